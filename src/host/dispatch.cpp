@@ -1,0 +1,64 @@
+#include "host/dispatch.h"
+
+#include "host/bag.h"
+
+namespace quorvel::host {
+
+const MemberInfo* findMember(std::span<const MemberInfo> members, std::string_view name) {
+    for (const MemberInfo& m : members)
+        if (equalsIgnoreCase(m.name, name)) return &m;
+    return nullptr;
+}
+
+Result<Variant> convertForMember(const Variant& value, MemberType type) {
+    switch (type) {
+    case MemberType::None: return Variant();
+    case MemberType::String: {
+        QV_ASSIGN(auto s, value.toString());
+        return Variant::string(std::move(s));
+    }
+    case MemberType::Integer: {
+        QV_ASSIGN(int16_t v, value.toInteger());
+        return Variant::integer(v);
+    }
+    case MemberType::Boolean: {
+        if (value.type() == VarType::Boolean) return value;
+        if (value.type() == VarType::String) {
+            QV_ASSIGN(int16_t b, value.toBoolean());
+            return Variant::booleanBits(b);
+        }
+        QV_ASSIGN(int16_t bits, value.toInteger());
+        return Variant::booleanBits(bits);
+    }
+    case MemberType::Color: {
+        QV_ASSIGN(int32_t v, value.toLong());
+        return Variant::long32(v);
+    }
+    case MemberType::Font: {
+        QV_ASSIGN(Font f, value.toFont());
+        return Variant::font(std::move(f));
+    }
+    }
+    return Err::TypeMismatch;
+}
+
+Result<Variant> getByName(Dispatch& obj, std::string_view name) {
+    const MemberInfo* m = findMember(obj.Members(), name);
+    if (m == nullptr || m->kind != MemberKind::Property) return Err::NotSupported;
+    return obj.GetProperty(m->dispid);
+}
+
+Status putByName(Dispatch& obj, std::string_view name, const Variant& value) {
+    const MemberInfo* m = findMember(obj.Members(), name);
+    if (m == nullptr || m->kind != MemberKind::Property) return Err::NotSupported;
+    QV_ASSIGN(Variant v, convertForMember(value, m->type));
+    return obj.PutProperty(m->dispid, v);
+}
+
+Status callByName(Dispatch& obj, std::string_view name) {
+    const MemberInfo* m = findMember(obj.Members(), name);
+    if (m == nullptr || m->kind != MemberKind::Method) return Err::NotSupported;
+    return obj.CallMethod(m->dispid);
+}
+
+} // namespace quorvel::host

@@ -1,0 +1,54 @@
+// Type information and call by name: get, put and call a member of an object by its name,
+// with the standard conversion of the passed value to the member's type.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "host/variant.h"
+
+namespace quorvel::host {
+
+enum class MemberKind : uint8_t { Property, Method };
+enum class MemberType : uint8_t { None, String, Integer, Boolean, Color, Font };
+
+struct MemberInfo {
+    std::string_view name;
+    MemberKind kind;
+    int dispid;
+    MemberType type;
+};
+
+enum class ParamType : uint8_t { Integer, Single };
+
+struct EventInfo {
+    std::string_view name;
+    int id;
+    std::span<const ParamType> params;
+    std::span<const std::string_view> paramNames;
+};
+
+// An object reachable by name.
+class Dispatch {
+public:
+    virtual ~Dispatch() = default;
+    virtual std::span<const MemberInfo> Members() const = 0;
+    // `value` is already of the member's type (see convertForMember).
+    virtual Result<Variant> GetProperty(int dispid) = 0;
+    virtual Status PutProperty(int dispid, const Variant& value) = 0;
+    virtual Status CallMethod(int dispid) = 0;
+};
+
+// The member of that name, compared without regard to case; nullptr when there is none.
+const MemberInfo* findMember(std::span<const MemberInfo> members, std::string_view name);
+
+// The standard conversion of a passed value to a member's type. A numeric value passed to a
+// Boolean member keeps its 16 bits; a colour is the 32 bits of a Long.
+Result<Variant> convertForMember(const Variant& value, MemberType type);
+
+// Unknown names, and a property called or a method read, fail with NotSupported.
+Result<Variant> getByName(Dispatch& obj, std::string_view name);
+Status putByName(Dispatch& obj, std::string_view name, const Variant& value);
+Status callByName(Dispatch& obj, std::string_view name);
+
+} // namespace quorvel::host

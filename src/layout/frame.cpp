@@ -1,0 +1,56 @@
+// The frame: fitted to the control on every resize, and sized to the grid when auto-aligned.
+#include <algorithm>
+
+#include "host/arith.h"
+#include "model/quorvel.h"
+
+namespace quorvel {
+
+using host::add16;
+using host::mul16;
+using host::sub16;
+
+Status Quorvel::Resize() {
+    QV_TRY(Frame1_.SetLeft(0));
+    QV_TRY(Frame1_.SetTop(0));
+    // A control under 50 twips high leaves no room below the frame: the frame collapses to 0
+    // instead of taking a negative height.
+    QV_TRY(Frame1_.SetHeight(std::max(0.0f, host_.Height() - 50)));
+    QV_TRY(Frame1_.SetWidth(host_.Width()));
+    return {};
+}
+
+Status Quorvel::AutoAlignStep() {
+    const long b = Frame1_.BorderStyle() != 0 ? 1 : 0;
+    QV_ASSIGN(const int16_t rows, Rows());
+    QV_ASSIGN(const int16_t cols, Cols());
+    QV_ASSIGN(const int16_t rowHeight, RowHeight());
+    QV_ASSIGN(const int16_t colWidth, ColWidth());
+    QV_ASSIGN(const int16_t yDistance, Y_Distance());
+    QV_ASSIGN(const int16_t xDistance, X_Distance());
+
+    // Frame: (Rows - 1) * Y_Distance + (Rows + 1) * RowHeight, all in 16 bits.
+    QV_ASSIGN(const int16_t rowsLess1, sub16(rows, 1));
+    QV_ASSIGN(const int16_t rowGaps, mul16(rowsLess1, yDistance));
+    QV_ASSIGN(const int16_t rowsPlus1, add16(rows, 1));
+    QV_ASSIGN(const int16_t rowBands, mul16(rowsPlus1, rowHeight));
+    QV_ASSIGN(const int16_t frameHeight, add16(rowGaps, rowBands));
+    QV_TRY(Frame1_.SetHeight(frameHeight));
+
+    // Frame: (Cols - 1) * X_Distance + Cols * ColWidth + 10, all in 16 bits.
+    QV_ASSIGN(const int16_t colsLess1, sub16(cols, 1));
+    QV_ASSIGN(const int16_t colGaps, mul16(colsLess1, xDistance));
+    QV_ASSIGN(const int16_t colSpan, mul16(cols, colWidth));
+    QV_ASSIGN(const int16_t frameWidthLess10, add16(colGaps, colSpan));
+    QV_ASSIGN(const int16_t frameWidth, add16(frameWidthLess10, 10));
+    QV_TRY(Frame1_.SetWidth(frameWidth));
+
+    // Control: the remaining arithmetic is not limited to 16 bits.
+    const long height = long{rowHeight} * (rows + b) + 50 * b + rowGaps;
+    QV_TRY(host_.SetHeight(static_cast<float>(height)));
+    const long width = long{colSpan} + 10 * b + colGaps;
+    QV_TRY(host_.SetWidth(static_cast<float>(width)));
+    return {};
+}
+
+} // namespace quorvel

@@ -1,0 +1,154 @@
+// The layout: corrects out-of-range settings, sizes the frame when auto-aligned, makes one item
+// per grid cell and places every item. The Show handler, and the rebuild after a setter.
+#include "host/arith.h"
+#include "model/quorvel.h"
+
+namespace quorvel {
+
+using host::add16;
+using host::mul16;
+using host::sub16;
+
+Status Quorvel::Layout() {
+    // 1. Grid settings below their floors, each through its setter (which nests a full layout).
+    QV_ASSIGN(int16_t cols, Cols());
+    if (cols < 1) QV_TRY(SetCols(1));
+    QV_ASSIGN(int16_t rows, Rows());
+    if (rows < 1) QV_TRY(SetRows(1));
+    QV_ASSIGN(int16_t colWidth, ColWidth());
+    if (colWidth < 300) QV_TRY(SetColWidth(300));
+    QV_ASSIGN(int16_t rowHeight, RowHeight());
+    if (rowHeight < 200) QV_TRY(SetRowHeight(200));
+
+    // 2. The selection within 0 .. Rows x Cols.
+    {
+        QV_ASSIGN(int16_t value, Value());
+        QV_ASSIGN(rows, Rows());
+        QV_ASSIGN(cols, Cols());
+        QV_ASSIGN(int16_t cells, mul16(rows, cols));
+        if (value > cells) QV_TRY(SetValue(cells));
+        QV_ASSIGN(value, Value());
+        if (value < 0) QV_TRY(SetValue(0));
+    }
+
+    // 3. The grid origin: inset below the title and inside the border, or the frame's corner.
+    const bool bordered = Frame1_.BorderStyle() != 0;
+    QV_TRY(Image1_[0].SetTop(bordered ? 240 : 0));
+    QV_TRY(Image1_[0].SetLeft(bordered ? 60 : 0));
+    QV_TRY(Label1_[0].SetTop(bordered ? 240 : 0));
+
+    // 4. Frame and control sized to the grid.
+    QV_ASSIGN(int16_t autoAlign, AutoAlign());
+    if (autoAlign != 0) QV_TRY(AutoAlignStep());
+
+    // 5. One item per cell.
+    QV_ASSIGN(rows, Rows());
+    QV_ASSIGN(cols, Cols());
+    QV_ASSIGN(int16_t n, mul16(rows, cols));
+    const int count = Image1_.Count();
+    if (count < n) {
+        for (int i = count; i < n; ++i) {
+            QV_TRY(Image1_.load(i));
+            QV_TRY(Image2_.load(i));
+            QV_TRY(Image3_.load(i));
+            QV_TRY(Label1_.load(i));
+        }
+    } else if (count > n) {
+        for (int i = n; i < count; ++i) {
+            QV_TRY(Image1_.unload(i));
+            QV_TRY(Image2_.unload(i));
+            QV_TRY(Image3_.unload(i));
+            QV_TRY(Label1_.unload(i));
+        }
+        KeepItemsInRange();
+    }
+
+    // 6. Place the items, row by row.
+    QV_TRY(LayoutItems());
+
+    // 7. The title uses the caption font; the frame follows the enabled state.
+    const bool e = host_.Enabled();
+    QV_TRY(Frame1_.SetFont(Label1_[0].FontValue()));
+    QV_TRY(Frame1_.SetEnabled(e));
+
+    // 8. The selected glyph from Value.
+    QV_ASSIGN(int16_t value, Value());
+    if (value != 0) {
+        QV_ASSIGN(CurrentItem_, sub16(value, 1));
+        FocusItem_ = CurrentItem_;
+        QV_ASSIGN(host::Image * unselected, Image1_.member(CurrentItem_));
+        QV_TRY(unselected->SetVisible(false));
+        QV_ASSIGN(host::Image * selected, Image2_.member(CurrentItem_));
+        QV_TRY(selected->SetVisible(e));
+    }
+    return {};
+}
+
+void Quorvel::KeepItemsInRange() {
+    // With Value 0 nothing re-derives CurrentItem from the selection; an index past the last
+    // item moves to the last one, so that no later click or key addresses a missing item.
+    const auto last = static_cast<int16_t>(Image1_.Count() - 1);
+    if (CurrentItem_ > last) CurrentItem_ = last;
+    if (FocusItem_ > last) FocusItem_ = last;
+}
+
+Status Quorvel::LayoutItems() {
+    QV_ASSIGN(const int16_t rows, Rows());
+    QV_ASSIGN(const int16_t cols, Cols());
+    QV_ASSIGN(const int16_t rowHeight, RowHeight());
+    QV_ASSIGN(const int16_t colWidth, ColWidth());
+    QV_ASSIGN(const int16_t yDistance, Y_Distance());
+    QV_ASSIGN(const int16_t xDistance, X_Distance());
+    QV_ASSIGN(const int16_t leftTitle, Left_Title());
+    QV_ASSIGN(const int16_t rowStep, add16(rowHeight, yDistance));
+    QV_ASSIGN(const int16_t colStep, add16(colWidth, xDistance));
+    const bool e = host_.Enabled();
+    const auto glyphSide = static_cast<float>(rowHeight - 40);
+
+    int i = 0;
+    for (int16_t r = 0; r < rows; ++r) {
+        QV_ASSIGN(const int16_t y, mul16(r, rowStep));
+        for (int16_t c = 0; c < cols; ++c) {
+            const double x = static_cast<double>(c) * colStep;
+            host::Image& g1 = Image1_[i];
+            host::Image& g2 = Image2_[i];
+            host::Image& g3 = Image3_[i];
+            host::Label& label = Label1_[i];
+
+            const float top = Image1_[0].Top() + y;
+            QV_TRY(g1.SetTop(top));
+            QV_TRY(g2.SetTop(top));
+            QV_TRY(g3.SetTop(top));
+            const auto left = static_cast<float>(Image1_[0].Left() + x);
+            QV_TRY(g1.SetLeft(left));
+            QV_TRY(g2.SetLeft(left));
+            QV_TRY(g3.SetLeft(left));
+            for (host::Image* g : {&g1, &g2, &g3}) {
+                QV_TRY(g->SetHeight(glyphSide));
+                QV_TRY(g->SetWidth(glyphSide));
+            }
+
+            QV_TRY(label.SetTop(Label1_[0].Top() + y));
+            QV_TRY(label.SetHeight(rowHeight));
+            // Measured from the cell's left edge, not from the glyph's.
+            QV_TRY(label.SetLeft(static_cast<float>(x + Image1_[0].Width() + leftTitle)));
+            QV_TRY(label.SetWidth(colWidth - Label1_[0].Left()));
+            if (i + 1 > kMaxItems) return Err::Subscript;
+            QV_TRY(label.SetCaption(ItemCaptions_[i + 1]));
+            QV_TRY(label.SetFont(Label1_[0].FontValue()));
+            QV_TRY(label.SetVisible(true));
+            QV_TRY(label.SetEnabled(e));
+
+            QV_TRY(g1.SetVisible(e));
+            QV_TRY(g2.SetVisible(false));
+            QV_TRY(g3.SetVisible(!e));
+            QV_TRY(g1.SetEnabled(e));
+            QV_TRY(g2.SetEnabled(e));
+            QV_TRY(g3.SetEnabled(!e));
+            ++i;
+        }
+    }
+    return {};
+}
+
+} // namespace quorvel

@@ -1,0 +1,185 @@
+// The option-group control: a framed, titled grid of mutually exclusive items.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/bag.h"
+#include "host/dispatch.h"
+#include "host/scene.h"
+#include "host/usercontrol.h"
+#include "host/variant.h"
+
+namespace quorvel {
+
+using host::Err;
+using host::Font;
+using host::OleColor;
+using host::Result;
+using host::Status;
+using host::Variant;
+
+// The largest number of items that carry a caption (ItemCaptions has indices 0 to 10000).
+inline constexpr int kMaxItems = 10000;
+// The size a designer gives a newly placed control, twips.
+inline constexpr float kDesignWidth = 2100;
+inline constexpr float kDesignHeight = 645;
+
+// The dispatch ids of the control's members, in their declared order.
+enum class QuorvelMember : int {
+    CaptionNames = 1,
+    Cols,
+    Rows,
+    ColWidth,
+    RowHeight,
+    Value,
+    Font,
+    Caption,
+    AutoAlign,
+    ForeColor,
+    BackColor,
+    BorderStyle,
+    Appearance,
+    X_Distance,
+    Y_Distance,
+    Left_Title,
+    ClearValueKey,
+    ClearValue,
+    enabled,
+    ShowAboutBox = -552,
+    CaptionsEdit = 21,
+};
+
+// The 19 properties and 2 methods, in declared order.
+std::span<const host::MemberInfo> quorvelMembers();
+// The 8 events, ids 1 to 8.
+std::span<const host::EventInfo> quorvelEvents();
+
+class Quorvel final : public host::UserControlEvents, public host::Dispatch {
+public:
+    // Creation (the host's Initialize): the creation values, nothing reported, nothing laid out.
+    explicit Quorvel(host::Site& site);
+    Quorvel(const Quorvel&) = delete;
+    Quorvel& operator=(const Quorvel&) = delete;
+
+    // ---- lifecycle -------------------------------------------------------------------------
+    Status ReadProperties(host::PropertyBag& bag);
+    Status WriteProperties(host::PropertyBag& bag);
+    // The host shows the control: the layout runs.
+    Status Show() { return Layout(); }
+    Status Resize() override;
+
+    // ---- properties --------------------------------------------------------------------------
+    Result<std::string> CaptionNames() const { return CaptionNames_; }
+    Status SetCaptionNames(const std::string& v);
+    Result<int16_t> Cols() const { return Cols_.toInteger(); }
+    Status SetCols(int16_t v);
+    Result<int16_t> Rows() const { return Rows_.toInteger(); }
+    Status SetRows(int16_t v);
+    Result<int16_t> ColWidth() const { return ColWidth_.toInteger(); }
+    Status SetColWidth(int16_t v);
+    Result<int16_t> RowHeight() const { return RowHeight_.toInteger(); }
+    Status SetRowHeight(int16_t v);
+    Result<int16_t> Value() const { return Value_.toInteger(); }
+    Status SetValue(int16_t v);
+    Result<host::Font> FontValue() const { return Label1_[0].FontValue(); }
+    Status SetFont(const host::Font& v);
+    Result<std::string> Caption() const { return Frame1_.Caption(); }
+    Status SetCaption(const std::string& v);
+    Result<int16_t> AutoAlign() const { return AutoAlign_.toBoolean(); }
+    Status SetAutoAlign(int16_t bits);
+    Result<OleColor> ForeColor() const { return Frame1_.ForeColor(); }
+    Status SetForeColor(OleColor v);
+    Result<OleColor> BackColor() const { return Frame1_.BackColor(); }
+    Status SetBackColor(OleColor v);
+    Result<int16_t> BorderStyle() const { return Frame1_.BorderStyle(); }
+    Status SetBorderStyle(int16_t v);
+    Result<int16_t> Appearance() const { return Frame1_.Appearance(); }
+    Status SetAppearance(int16_t v);
+    Result<int16_t> X_Distance() const { return X_Distance_.toInteger(); }
+    Status SetX_Distance(int16_t v);
+    Result<int16_t> Y_Distance() const { return Y_Distance_.toInteger(); }
+    Status SetY_Distance(int16_t v);
+    Result<int16_t> Left_Title() const { return Left_Title_.toInteger(); }
+    Status SetLeft_Title(int16_t v);
+    Result<int16_t> ClearValueKey() const { return ClearValueKey_; }
+    Status SetClearValueKey(int16_t v);
+    Result<int16_t> ClearValue() const { return ClearValue_; }
+    Status SetClearValue(int16_t bits);
+    Result<int16_t> enabled() const { return host_.Enabled() ? host::kTrue : host::kFalse; }
+    Status Setenabled(int16_t v);
+
+    // ---- methods -----------------------------------------------------------------------------
+    Status ShowAboutBox();
+    Status CaptionsEdit();
+
+    // ---- call by name ------------------------------------------------------------------------
+    std::span<const host::MemberInfo> Members() const override { return quorvelMembers(); }
+    Result<Variant> GetProperty(int dispid) override;
+    Status PutProperty(int dispid, const Variant& value) override;
+    Status CallMethod(int dispid) override;
+
+    // ---- input from the host ---------------------------------------------------------------
+    // Click of Image1, Image2 or Label1 member `Index` (the three handlers are one).
+    Status ItemClick(int16_t Index);
+    // The surface's own Click: the selection step.
+    Status Click();
+    Status DblClick();
+    Status MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+    Status MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
+    Status MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+    Status KeyDown(int16_t& KeyCode, int16_t& Shift);
+    Status KeyPress(int16_t& KeyAscii);
+    Status KeyUp(int16_t& KeyCode, int16_t& Shift);
+    Status GotFocus();
+    Status LostFocus();
+
+    // ---- the scene and internal state, for backends, containers and tests ---------------------
+    host::UserControl& userControl() { return host_; }
+    const host::UserControl& userControl() const { return host_; }
+    const host::Frame& Frame1() const { return Frame1_; }
+    const host::ControlArray<host::Image>& Image1() const { return Image1_; }
+    const host::ControlArray<host::Image>& Image2() const { return Image2_; }
+    const host::ControlArray<host::Image>& Image3() const { return Image3_; }
+    const host::ControlArray<host::Label>& Label1() const { return Label1_; }
+    int16_t CurrentItem() const { return CurrentItem_; }
+    int16_t FocusItem() const { return FocusItem_; }
+    // ItemCaptions(k), k from 0 to 10000; out of range: Subscript.
+    Result<std::string> ItemCaptions(int k) const;
+
+private:
+    // The layout: the Show handler, and the rebuild every setter but ClearValue runs.
+    Status Layout();
+    Status AutoAlignStep();
+    Status LayoutItems();
+    // Store, report, rebuild.
+    Status AfterStore(std::string_view name);
+
+    Status SelectionStep();
+    Status SetSelectedLook(int item, bool selected);
+    Status RaiseMouse(host::EventId id, int16_t& Button, int16_t& Shift, float& X, float& Y);
+
+    // Keeps CurrentItem and FocusItem on existing items after the grid shrank.
+    void KeepItemsInRange();
+
+    host::UserControl host_;
+    host::Frame Frame1_;
+    host::ControlArray<host::Image> Image1_;
+    host::ControlArray<host::Image> Image2_;
+    host::ControlArray<host::Image> Image3_;
+    host::ControlArray<host::Label> Label1_;
+
+    std::string CaptionNames_;
+    Variant Cols_, Rows_, ColWidth_, RowHeight_, Value_;
+    Variant AutoAlign_, X_Distance_, Y_Distance_, Left_Title_;
+    int16_t ClearValueKey_ = 0;
+    int16_t ClearValue_ = 0;
+    int16_t CurrentItem_ = 0;
+    int16_t FocusItem_ = 0;
+    std::vector<std::string> ItemCaptions_;
+};
+
+} // namespace quorvel

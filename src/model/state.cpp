@@ -1,0 +1,56 @@
+// Creation values of the control and its children.
+#include "model/quorvel.h"
+
+namespace quorvel {
+
+namespace {
+host::Image glyph(host::Scene* scene, const host::Child* frame, host::Picture picture) {
+    host::Image img(scene, frame);
+    // The 14 x 14 pixel picture at 15 twips per pixel, stretched over the image area.
+    (void)img.SetPicture(picture);
+    (void)img.SetStretch(true);
+    (void)img.SetWidth(210);
+    (void)img.SetHeight(210);
+    return img;
+}
+
+host::Label caption(host::Scene* scene, const host::Child* frame) {
+    host::Label label(scene, frame);
+    (void)label.SetCaption("RadioButton");
+    return label;
+}
+} // namespace
+
+Quorvel::Quorvel(host::Site& site)
+    : host_(site, *this), Frame1_(&host_.scene()),
+      Image1_(glyph(&host_.scene(), &Frame1_, host::Picture::GlyphUnselected)),
+      Image2_(glyph(&host_.scene(), &Frame1_, host::Picture::GlyphSelected)),
+      Image3_(glyph(&host_.scene(), &Frame1_, host::Picture::GlyphDisabled)),
+      Label1_(caption(&host_.scene(), &Frame1_)), ItemCaptions_(kMaxItems + 1) {
+    // The children's initial look follows the container: its font and colours, a bordered,
+    // three-dimensional frame without a title.
+    (void)Label1_[0].SetFont(site.AmbientFont());
+    (void)Frame1_.SetForeColor(site.AmbientForeColor());
+    (void)Frame1_.SetBackColor(site.AmbientBackColor());
+
+    CaptionNames_ = "RadioButton;";
+    Cols_ = Variant::integer(1);
+    Rows_ = Variant::integer(1);
+    ColWidth_ = Variant::integer(2000);
+    RowHeight_ = Variant::integer(250);
+    Value_ = Variant::integer(0);
+    FocusItem_ = 0;
+    CurrentItem_ = 0;
+    ItemCaptions_[1] = "RadioButton";
+    host_.SetEnabled(true);
+    ClearValue_ = host::kFalse;
+    Left_Title_ = Variant::integer(80);
+    ClearValueKey_ = 113;
+}
+
+Result<std::string> Quorvel::ItemCaptions(int k) const {
+    if (k < 0 || k > kMaxItems) return Err::Subscript;
+    return ItemCaptions_[k];
+}
+
+} // namespace quorvel
