@@ -66,7 +66,11 @@ Result<double> parseNumber(std::string_view text, char decimalSep) {
     std::string norm;
     norm.reserve(t.size());
     size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) norm += t[i++];
+    // from_chars takes no '+' on the mantissa.
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') norm += '-';
+        ++i;
+    }
     size_t digits = 0;
     while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
         norm += t[i++];
