@@ -35,8 +35,12 @@ Status Quorvel::NextFocus(int16_t KeyCode, bool& moved, int16_t& to) {
     QV_ASSIGN(const int16_t last, host::to16(Image1_.Count() - 1));
     moved = true;
     switch (KeyCode) {
-    case kRight: to = f < last ? static_cast<int16_t>(f + 1) : int16_t{0}; return {};
-    case kLeft: to = f != 0 ? static_cast<int16_t>(f - 1) : last; return {};
+    case kRight:
+        to = f < last ? static_cast<int16_t>(f + 1) : int16_t{0};
+        return {};
+    case kLeft:
+        to = f != 0 ? static_cast<int16_t>(f - 1) : last;
+        return {};
     case kHome:
         moved = f != 0;
         to = 0;
@@ -82,7 +86,9 @@ Status Quorvel::NextFocus(int16_t KeyCode, bool& moved, int16_t& to) {
         }
         return {};
     }
-    default: moved = false; return {};
+    default:
+        moved = false;
+        return {};
     }
 }
 
@@ -111,7 +117,9 @@ Status Quorvel::KeyDown(int16_t& KeyCode, int16_t& Shift) {
         }
         break;
     }
-    case kEnter: QV_TRY(EnterKey()); break;
+    case kEnter:
+        QV_TRY(EnterKey());
+        break;
     default:
         if (KeyCode == ClearValueKey_) QV_TRY(ClearKey());
         break;
@@ -142,7 +150,8 @@ Status Quorvel::EnterKey() {
 Status Quorvel::ClearKey() {
     // Clears whatever ClearValue says; CurrentItem, FocusItem and the marks stay.
     const int count = Label1_.Count();
-    for (int i = 0; i < count; ++i) QV_TRY(SetSelectedLook(i, false));
+    for (int i = 0; i < count; ++i)
+        QV_TRY(SetSelectedLook(i, false));
     Value_ = Variant::integer(0);
     return {};
 }

@@ -21,7 +21,9 @@ Status Quorvel::ItemClick(int16_t Index) {
     return SelectionStep();
 }
 
-Status Quorvel::Click() { return SelectionStep(); }
+Status Quorvel::Click() {
+    return SelectionStep();
+}
 
 Status Quorvel::SelectionStep() {
     if (!host_.Enabled()) return {};

@@ -2,5 +2,7 @@
 #include "model/quorvel.h"
 
 namespace quorvel {
-Status Quorvel::ShowAboutBox() { return Err::NotSupported; }
+Status Quorvel::ShowAboutBox() {
+    return Err::NotSupported;
+}
 } // namespace quorvel

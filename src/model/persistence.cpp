@@ -6,8 +6,12 @@
 namespace quorvel {
 
 namespace {
-Variant integer(int16_t v) { return Variant::integer(v); }
-Variant color(OleColor c) { return Variant::long32(static_cast<int32_t>(c)); }
+Variant integer(int16_t v) {
+    return Variant::integer(v);
+}
+Variant color(OleColor c) {
+    return Variant::long32(static_cast<int32_t>(c));
+}
 } // namespace
 
 Status Quorvel::ReadProperties(host::PropertyBag& bag) {
@@ -95,7 +99,8 @@ Status Quorvel::WriteProperties(host::PropertyBag& bag) {
     QV_TRY(write("ColWidth", ColWidth_, integer(2000)));
     QV_TRY(write("RowHeight", RowHeight_, integer(250)));
     QV_TRY(write("Value", Value_, integer(0)));
-    QV_TRY(write("Font", Variant::font(Label1_[0].FontValue()), Variant::font(host_.AmbientFont())));
+    QV_TRY(
+        write("Font", Variant::font(Label1_[0].FontValue()), Variant::font(host_.AmbientFont())));
     QV_TRY(write("Caption", Variant::string(Frame1_.Caption()), Variant::string("Quorvel")));
     QV_TRY(write("AutoAlign", AutoAlign_, Variant::boolean(false)));
     QV_TRY(write("ForeColor", color(Frame1_.ForeColor()), color(host_.AmbientForeColor())));

@@ -51,6 +51,8 @@ struct Shown {
     }
 };
 
-inline host::RectF rectOf(const host::Child& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+inline host::RectF rectOf(const host::Child& c) {
+    return {c.Left(), c.Top(), c.Width(), c.Height()};
+}
 
 } // namespace quorvel::testing
