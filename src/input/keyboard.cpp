@@ -111,6 +111,9 @@ Status Quorvel::KeyDown(int16_t& KeyCode, int16_t& Shift) {
             QV_ASSIGN(host::Label * from, Label1_.member(FocusItem_));
             QV_TRY(from->SetBorderStyle(0));
             QV_TRY(NextFocus(KeyCode, moved, to));
+            // Rows and Cols not yet laid out (read from a bag, or a rebuild that failed) can
+            // point past the items: the cursor never leaves them.
+            if (!Label1_.exists(to)) return Err::Subscript;
             FocusItem_ = to;
             QV_ASSIGN(host::Label * mark, Label1_.member(FocusItem_));
             QV_TRY(mark->SetBorderStyle(1));

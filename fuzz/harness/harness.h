@@ -1,0 +1,135 @@
+// Random operations on a control in the in-memory host, with the invariants checked after each.
+// Shared by the operations fuzz target and the stress test.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "host/bag.h"
+#include "host/scene.h"
+#include "host/site.h"
+#include "model/quorvel.h"
+#include "source.h"
+
+namespace quorvel::fuzz {
+
+class Harness;
+
+// A container that takes part the way a container's code may: its event handlers change the
+// by-reference arguments and, now and then, call back into the control from inside the event
+// or the change report.
+class ReactingSite final : public host::Site {
+public:
+    void PropertyChanged(std::string_view name) override;
+    void RaiseEvent(host::EventId id, std::span<const host::EventArg> args) override;
+    host::Font AmbientFont() const override {
+        return {"DejaVu Sans", 9, false, false, false, false};
+    }
+    host::OleColor AmbientForeColor() const override { return 0x80000012; }
+    host::OleColor AmbientBackColor() const override { return 0x8000000F; }
+    host::Status ShowModal(host::ModalForm&) override { return {}; }
+
+    Harness* harness = nullptr;
+    Source* source = nullptr;
+    int reactionsLeft = 0;
+    int changeReports = 0;
+    int events = 0;
+
+private:
+    void maybeReact();
+    bool reacting_ = false;
+};
+
+// A bag that fails the Nth read or write with the given error.
+class FailingBag final : public host::PropertyBag {
+public:
+    Result<Variant> ReadProperty(std::string_view key, const Variant& dflt) override;
+    Status WriteProperty(std::string_view key, const Variant& value, const Variant& dflt) override;
+
+    host::MemoryBag inner;
+    int failAt = 0; // 0: never
+    Err error = Err::TypeMismatch;
+
+private:
+    int calls_ = 0;
+};
+
+struct Options {
+    // Keep the grid at its size: no operation changes Rows or Cols (the stress test).
+    bool keepGrid = false;
+    // Arm the scene's fault plan now and then.
+    bool faults = false;
+    // Longest raw text; caption lists may still run to some 10,000 records.
+    size_t maxText = 64;
+    // The grid the control starts with (it is shown once before the first operation).
+    int16_t rows = 1, cols = 1;
+    // Nested calls from the container's handlers, per harness.
+    int reactions = 8;
+    // How many operations out of 256 run a full layout (the rest are input and persistence).
+    int layoutShare = 96;
+};
+
+class Harness {
+public:
+    explicit Harness(Options options);
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    // Draws one operation from `src`, runs it and checks the invariants. Returns the first
+    // broken invariant as text, empty when all hold.
+    std::string step(Source& src);
+    // Runs one operation without checking (a container's nested call).
+    void nested(Source& src);
+    std::string checkInvariants();
+
+    Quorvel& control() { return *q_; }
+    // The last operations, oldest first, for a reproduction.
+    const std::deque<std::string>& recent() const { return recent_; }
+    std::chrono::nanoseconds slowestStep() const { return slowest_; }
+    const std::string& slowestOp() const { return slowestOp_; }
+    long steps() const { return steps_; }
+
+private:
+    std::string run(Source& src, bool top);
+    void note(std::string op);
+
+    // Values.
+    int16_t anyInt16(Source& src);
+    int32_t anyInt32(Source& src);
+    float anyFloat(Source& src);
+    double anyDouble(Source& src);
+    std::string anyText(Source& src);
+    std::string captionList(Source& src);
+    host::Font anyFont(Source& src);
+    Variant anyValue(Source& src);
+    std::string propertyName(Source& src, bool& isGrid);
+    int16_t anyIndex(Source& src);
+    int16_t anyKey(Source& src);
+    void fillBag(Source& src, host::MemoryBag& bag);
+
+    // Checks.
+    std::string checkGridMatches(const char* after);
+    std::string checkSavedFormRoundTrip(const host::MemoryBag& saved);
+
+    Options options_;
+    ReactingSite site_;
+    std::unique_ptr<Quorvel> q_;
+    host::FaultPlan faults_;
+    bool faultArmed_ = false;
+    int nesting_ = 0;
+    // A fault fired since the last clean Show: the looks may be half drawn until then.
+    bool looksSuspect_ = false;
+    std::deque<std::string> recent_;
+    std::chrono::nanoseconds slowest_{0};
+    std::string slowestOp_;
+    long steps_ = 0;
+};
+
+// Text for a reproduction.
+std::string describe(const Variant& v);
+
+} // namespace quorvel::fuzz

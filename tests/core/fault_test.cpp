@@ -1,0 +1,159 @@
+// Failing child property sets: whichever set fails inside a handler, the handler returns that
+// error, and once the fault is gone a Show brings the control back in full working order.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "support.h"
+
+namespace {
+using namespace quorvel;
+using quorvel::testing::RecordingSite;
+
+// An error the control never produces itself, so that it can only come from the fault.
+constexpr Err kInjected = Err::ObjectRequired;
+
+// A shown 3 x 4 grid, auto-aligned, item 5 selected, with the focus: every handler has work.
+struct Grid {
+    RecordingSite site;
+    Quorvel q{site};
+    host::FaultPlan plan;
+
+    Grid() {
+        host::MemoryBag bag;
+        bag.set("Rows", Variant::integer(3));
+        bag.set("Cols", Variant::integer(4));
+        bag.set("ColWidth", Variant::integer(900));
+        bag.set("CaptionNames", Variant::string("a;b;c;d;e;f;g;h;i;j;k;l;"));
+        bag.set("AutoAlign", Variant::boolean(true));
+        bag.set("Value", Variant::integer(6));
+        EXPECT_TRUE(q.ReadProperties(bag).ok());
+        EXPECT_TRUE(q.Show().ok());
+        EXPECT_TRUE(q.GotFocus().ok());
+        q.userControl().scene().faults = &plan;
+        site.take();
+    }
+};
+
+struct Op {
+    const char* name;
+    std::function<Status(Quorvel&)> run;
+};
+
+Status key(Quorvel& q, int16_t code) {
+    int16_t shift = 0;
+    return q.KeyDown(code, shift);
+}
+
+const Op kOps[] = {
+    {"Show", [](Quorvel& q) { return q.Show(); }},
+    {"grow the grid", [](Quorvel& q) { return q.SetRows(4); }},
+    {"shrink the grid", [](Quorvel& q) { return q.SetCols(2); }},
+    {"Cols clamped from 0", [](Quorvel& q) { return q.SetCols(0); }},
+    {"Value clamped from 50", [](Quorvel& q) { return q.SetValue(50); }},
+    {"border off, auto-aligned", [](Quorvel& q) { return q.SetBorderStyle(0); }},
+    {"Font",
+     [](Quorvel& q) {
+         return q.SetFont({"Serif", 12, true, false, false, false});
+     }},
+    {"disable", [](Quorvel& q) { return q.Setenabled(0); }},
+    {"CaptionsEdit", [](Quorvel& q) { return q.CaptionsEdit(); }},
+    {"click another item", [](Quorvel& q) { return q.ItemClick(2); }},
+    {"click the selected item to clear it",
+     [](Quorvel& q) {
+         if (Status st = q.SetClearValue(host::kTrue); st.failed()) return st;
+         return q.ItemClick(5);
+     }},
+    {"click the surface", [](Quorvel& q) { return q.Click(); }},
+    {"Right", [](Quorvel& q) { return key(q, 39); }},
+    {"Up", [](Quorvel& q) { return key(q, 38); }},
+    {"Home", [](Quorvel& q) { return key(q, 36); }},
+    {"Enter on another item",
+     [](Quorvel& q) {
+         if (Status st = key(q, 39); st.failed()) return st;
+         return key(q, 13);
+     }},
+    {"clear key", [](Quorvel& q) { return key(q, 113); }},
+    {"GotFocus", [](Quorvel& q) { return q.GotFocus(); }},
+    {"LostFocus", [](Quorvel& q) { return q.LostFocus(); }},
+    {"ReadProperties",
+     [](Quorvel& q) {
+         host::MemoryBag bag;
+         bag.set("Rows", Variant::integer(2));
+         bag.set("Cols", Variant::integer(2));
+         bag.set("CaptionNames", Variant::string("w;x;y;z;"));
+         bag.set("Font", Variant::font({"Mono", 10, false, true, false, false}));
+         bag.set("Caption", Variant::string("Group"));
+         bag.set("ForeColor", Variant::long32(0xFF));
+         bag.set("BackColor", Variant::long32(0xFF00));
+         bag.set("BorderStyle", Variant::integer(0));
+         bag.set("Appearance", Variant::integer(0));
+         return q.ReadProperties(bag);
+     }},
+    {"resize", [](Quorvel& q) { return q.userControl().SetSize(3000, 1200); }},
+};
+
+// The child sets an operation makes on a fresh grid, counted by a plan that never fires.
+long setsMadeBy(const Op& op) {
+    Grid g;
+    g.plan.countdown = LONG_MAX;
+    EXPECT_TRUE(op.run(g.q).ok()) << op.name;
+    return LONG_MAX - g.plan.countdown;
+}
+
+std::vector<int> selectedLooks(const Quorvel& q) {
+    std::vector<int> out;
+    for (int i = 0; i < q.Image2().Count(); ++i)
+        if (q.Image2()[i].Visible()) out.push_back(i);
+    return out;
+}
+
+// What must hold even straight after a failure: four arrays of one size, and the current and
+// focus items among them.
+void expectConsistent(const Quorvel& q, const std::string& where) {
+    const int n = q.Image1().Count();
+    EXPECT_EQ(q.Image2().Count(), n) << where;
+    EXPECT_EQ(q.Image3().Count(), n) << where;
+    EXPECT_EQ(q.Label1().Count(), n) << where;
+    EXPECT_TRUE(q.CurrentItem() >= 0 && q.CurrentItem() < n) << where << " " << q.CurrentItem();
+    EXPECT_TRUE(q.FocusItem() >= 0 && q.FocusItem() < n) << where << " " << q.FocusItem();
+}
+
+// After the fault: Show succeeds, the grid is whole, the looks follow Value, clicks work.
+void expectUsable(Quorvel& q, const std::string& where) {
+    ASSERT_TRUE(q.Show().ok()) << where;
+    const int16_t rows = *q.Rows(), cols = *q.Cols(), value = *q.Value();
+    ASSERT_EQ(q.Image1().Count(), rows * cols) << where;
+    expectConsistent(q, where);
+    if (!q.userControl().Enabled()) {
+        EXPECT_EQ(selectedLooks(q), std::vector<int>{}) << where;
+        return;
+    }
+    EXPECT_EQ(selectedLooks(q), value != 0 ? std::vector<int>{value - 1} : std::vector<int>{})
+        << where;
+    ASSERT_TRUE(q.ItemClick(0).ok()) << where;
+    EXPECT_EQ(*q.Value(), 1) << where;
+    EXPECT_EQ(selectedLooks(q), std::vector<int>{0}) << where;
+}
+
+TEST(FaultInjection, EveryFailedChildSetIsReturnedAndShowRecovers) {
+    for (const Op& op : kOps) {
+        const long sets = setsMadeBy(op);
+        ASSERT_GT(sets, 0) << op.name;
+        for (long n = 1; n <= sets; ++n) {
+            const std::string where = std::string(op.name) + ", set " + std::to_string(n) + " of " +
+                                      std::to_string(sets) + " fails";
+            Grid g;
+            g.plan.countdown = n;
+            g.plan.error = kInjected;
+            EXPECT_EQ(op.run(g.q).code(), static_cast<int>(kInjected)) << where;
+            EXPECT_EQ(g.plan.countdown, 0) << where;
+            expectConsistent(g.q, where);
+            expectUsable(g.q, where);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+}
+
+} // namespace

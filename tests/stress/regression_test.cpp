@@ -1,0 +1,67 @@
+// Faults found by fuzzing and stress runs, each pinned by the smallest case that shows it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "harness/harness.h"
+
+namespace {
+using namespace quorvel;
+
+constexpr int16_t kRight = 39, kUp = 38, kDown = 40;
+
+Status key(Quorvel& q, int16_t code) {
+    int16_t shift = 0;
+    return q.KeyDown(code, shift);
+}
+
+// Up and Down compute the cursor from Rows and Cols. Stored settings that were not laid out yet
+// (read from a bag before Show, or a rebuild that failed before the items were made) disagree
+// with the items, and the cursor went to an item that does not exist (-1, -19999, 12, ...): every
+// later arrow key failed. Now the key fails without moving the cursor.
+TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
+    struct Case {
+        const char* name;
+        int16_t rows, cols; // shown
+        int16_t start;      // the item clicked first
+        std::function<void(Quorvel&)> unsettle;
+        int16_t key;
+    } cases[] = {
+        {"negative Cols read from a bag", 2, 2, 0,
+         [](Quorvel& q) {
+             host::MemoryBag bag;
+             bag.set("Rows", Variant::integer(2));
+             bag.set("Cols", Variant::boolean(true)); // -1
+             (void)q.ReadProperties(bag);
+         },
+         kDown},
+        {"more Rows read from a bag", 1, 3, 1,
+         [](Quorvel& q) {
+             host::MemoryBag bag;
+             bag.set("Rows", Variant::integer(5));
+             bag.set("Cols", Variant::integer(3));
+             (void)q.ReadProperties(bag);
+         },
+         kUp},
+        {"Cols whose layout overflows", 2, 2, 0,
+         [](Quorvel& q) { EXPECT_EQ(q.SetCols(20000), Err::Overflow); }, kDown},
+    };
+    for (const Case& c : cases) {
+        fuzz::ReactingSite site;
+        Quorvel q(site);
+        ASSERT_TRUE(q.SetCols(c.cols).ok());
+        ASSERT_TRUE(q.SetRows(c.rows).ok());
+        ASSERT_TRUE(q.ItemClick(c.start).ok());
+        c.unsettle(q);
+        const int events = site.events;
+
+        EXPECT_EQ(key(q, c.key), Err::Subscript) << c.name;
+        EXPECT_EQ(q.FocusItem(), c.start) << c.name;
+        EXPECT_EQ(site.events, events) << c.name << ": a failed key raises no KeyDown";
+        // The cursor still works along the items that exist.
+        EXPECT_TRUE(key(q, kRight).ok()) << c.name;
+        EXPECT_EQ(q.FocusItem(), c.start + 1) << c.name;
+    }
+}
+
+} // namespace
