@@ -16,7 +16,8 @@ public:
     // The value stored under the key, or `dflt` when the key is absent.
     virtual Result<Variant> ReadProperty(std::string_view key, const Variant& dflt) = 0;
     // Stores the value under the key; a value equal to its default is left out.
-    virtual Status WriteProperty(std::string_view key, const Variant& value, const Variant& dflt) = 0;
+    virtual Status WriteProperty(std::string_view key, const Variant& value,
+                                 const Variant& dflt) = 0;
 };
 
 // Whether a value equals its default for the bag's purpose: numbers (and Booleans and Empty,

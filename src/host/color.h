@@ -32,14 +32,26 @@ enum class SysColor : uint32_t {
     InfoBackground = 24,
 };
 
-constexpr OleColor systemColor(SysColor c) { return kSystemColorFlag | static_cast<uint32_t>(c); }
-constexpr bool isSystemColor(OleColor c) { return (c & kSystemColorFlag) != 0; }
-constexpr uint32_t systemColorIndex(OleColor c) { return c & 0xFFu; }
+constexpr OleColor systemColor(SysColor c) {
+    return kSystemColorFlag | static_cast<uint32_t>(c);
+}
+constexpr bool isSystemColor(OleColor c) {
+    return (c & kSystemColorFlag) != 0;
+}
+constexpr uint32_t systemColorIndex(OleColor c) {
+    return c & 0xFFu;
+}
 constexpr OleColor rgb(uint8_t r, uint8_t g, uint8_t b) {
     return OleColor{r} | (OleColor{g} << 8) | (OleColor{b} << 16);
 }
-constexpr uint8_t red(OleColor c) { return c & 0xFFu; }
-constexpr uint8_t green(OleColor c) { return (c >> 8) & 0xFFu; }
-constexpr uint8_t blue(OleColor c) { return (c >> 16) & 0xFFu; }
+constexpr uint8_t red(OleColor c) {
+    return c & 0xFFu;
+}
+constexpr uint8_t green(OleColor c) {
+    return (c >> 8) & 0xFFu;
+}
+constexpr uint8_t blue(OleColor c) {
+    return (c >> 16) & 0xFFu;
+}
 
 } // namespace quorvel::host

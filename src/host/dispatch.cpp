@@ -12,7 +12,8 @@ const MemberInfo* findMember(std::span<const MemberInfo> members, std::string_vi
 
 Result<Variant> convertForMember(const Variant& value, MemberType type) {
     switch (type) {
-    case MemberType::None: return Variant();
+    case MemberType::None:
+        return Variant();
     case MemberType::String: {
         QV_ASSIGN(auto s, value.toString());
         return Variant::string(std::move(s));

@@ -58,7 +58,8 @@ class Child {
 public:
     enum class Kind : uint8_t { Frame, Image, Label };
 
-    Child(Kind kind, Scene* scene, const Child* parent) : scene_(scene), parent_(parent), kind_(kind) {}
+    Child(Kind kind, Scene* scene, const Child* parent)
+        : scene_(scene), parent_(parent), kind_(kind) {}
 
     Kind kind() const { return kind_; }
     const Child* parent() const { return parent_; }
@@ -73,7 +74,9 @@ public:
     Status SetLeft(float v) { return set(left_, v); }
     Status SetTop(float v) { return set(top_, v); }
     Status SetWidth(float v) { return v < 0 ? Status(Err::InvalidPropertyValue) : set(width_, v); }
-    Status SetHeight(float v) { return v < 0 ? Status(Err::InvalidPropertyValue) : set(height_, v); }
+    Status SetHeight(float v) {
+        return v < 0 ? Status(Err::InvalidPropertyValue) : set(height_, v);
+    }
     Status SetVisible(bool v) { return set(visible_, v); }
     Status SetEnabled(bool v) { return set(enabled_, v); }
 
@@ -84,7 +87,8 @@ public:
     void hideForLoad() { visible_ = false; }
     // Tells the observer that the child disappears (unloaded).
     void notifyRemoved() const {
-        if (scene_->observer != nullptr && visible_) scene_->observer->childChanged(*this, bounds(), {});
+        if (scene_->observer != nullptr && visible_)
+            scene_->observer->childChanged(*this, bounds(), {});
     }
     // Whether this child and every parent is visible.
     bool shown() const;
@@ -224,7 +228,8 @@ public:
         members_[index]->notifyRemoved();
         members_[index].reset();
         --count_;
-        while (!members_.back()) members_.pop_back();
+        while (!members_.back())
+            members_.pop_back();
         return {};
     }
 

@@ -2,8 +2,12 @@
 
 namespace quorvel::host {
 
-Status UserControl::SetWidth(float w) { return SetSize(w, height_); }
-Status UserControl::SetHeight(float h) { return SetSize(width_, h); }
+Status UserControl::SetWidth(float w) {
+    return SetSize(w, height_);
+}
+Status UserControl::SetHeight(float h) {
+    return SetSize(width_, h);
+}
 
 Status UserControl::SetSize(float w, float h) {
     if (w < 0 || h < 0) return Err::InvalidPropertyValue;

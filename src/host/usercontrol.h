@@ -31,7 +31,9 @@ public:
     void SetEnabled(bool v);
 
     void PropertyChanged(std::string_view name) { site_->PropertyChanged(name); }
-    void RaiseEvent(EventId id, std::span<const EventArg> args = {}) { site_->RaiseEvent(id, args); }
+    void RaiseEvent(EventId id, std::span<const EventArg> args = {}) {
+        site_->RaiseEvent(id, args);
+    }
 
     Font AmbientFont() const { return site_->AmbientFont(); }
     OleColor AmbientForeColor() const { return site_->AmbientForeColor(); }

@@ -12,7 +12,9 @@ namespace quorvel::host {
 namespace {
 char g_separatorOverride = 0;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string shortest(auto v) {
     std::array<char, 64> buf{};
@@ -30,14 +32,22 @@ std::string shortest(auto v) {
 
 std::string_view typeName(VarType t) {
     switch (t) {
-    case VarType::Empty: return "Empty";
-    case VarType::Integer: return "Integer";
-    case VarType::Long: return "Long";
-    case VarType::Single: return "Single";
-    case VarType::Double: return "Double";
-    case VarType::String: return "String";
-    case VarType::Boolean: return "Boolean";
-    case VarType::Font: return "Font";
+    case VarType::Empty:
+        return "Empty";
+    case VarType::Integer:
+        return "Integer";
+    case VarType::Long:
+        return "Long";
+    case VarType::Single:
+        return "Single";
+    case VarType::Double:
+        return "Double";
+    case VarType::String:
+        return "String";
+    case VarType::Boolean:
+        return "Boolean";
+    case VarType::Font:
+        return "Font";
     }
     return "Empty";
 }
@@ -53,12 +63,16 @@ char decimalSeparator() {
 ScopedDecimalSeparator::ScopedDecimalSeparator(char sep) : previous_(g_separatorOverride) {
     g_separatorOverride = sep;
 }
-ScopedDecimalSeparator::~ScopedDecimalSeparator() { g_separatorOverride = previous_; }
+ScopedDecimalSeparator::~ScopedDecimalSeparator() {
+    g_separatorOverride = previous_;
+}
 
 Result<double> parseNumber(std::string_view text, char decimalSep) {
     size_t b = 0, e = text.size();
-    while (b < e && isBlank(text[b])) ++b;
-    while (e > b && isBlank(text[e - 1])) --e;
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
     std::string_view t = text.substr(b, e - b);
 
     // Validate the shape ourselves, then hand a normalised copy to strtod ('.' separator), so
@@ -66,7 +80,11 @@ Result<double> parseNumber(std::string_view text, char decimalSep) {
     std::string norm;
     norm.reserve(t.size());
     size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) norm += t[i++];
+    // from_chars takes no '+' on the mantissa.
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') norm += '-';
+        ++i;
+    }
     size_t digits = 0;
     while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
         norm += t[i++];
@@ -121,8 +139,12 @@ Result<int32_t> roundToLong(double v) {
     return static_cast<int32_t>(r);
 }
 
-std::string formatDouble(double v) { return shortest(v); }
-std::string formatSingle(float v) { return shortest(v); }
+std::string formatDouble(double v) {
+    return shortest(v);
+}
+std::string formatSingle(float v) {
+    return shortest(v);
+}
 
 bool Variant::isNumeric() const {
     switch (type()) {
@@ -130,26 +152,36 @@ bool Variant::isNumeric() const {
     case VarType::Long:
     case VarType::Single:
     case VarType::Double:
-    case VarType::Boolean: return true;
-    default: return false;
+    case VarType::Boolean:
+        return true;
+    default:
+        return false;
     }
 }
 
 Result<double> Variant::toDouble() const {
     switch (type()) {
-    case VarType::Empty: return 0.0;
-    case VarType::Integer: return static_cast<double>(rawInteger());
-    case VarType::Long: return static_cast<double>(rawLong());
-    case VarType::Single: return static_cast<double>(rawSingle());
-    case VarType::Double: return rawDouble();
-    case VarType::Boolean: return static_cast<double>(rawBoolean());
+    case VarType::Empty:
+        return 0.0;
+    case VarType::Integer:
+        return static_cast<double>(rawInteger());
+    case VarType::Long:
+        return static_cast<double>(rawLong());
+    case VarType::Single:
+        return static_cast<double>(rawSingle());
+    case VarType::Double:
+        return rawDouble();
+    case VarType::Boolean:
+        return static_cast<double>(rawBoolean());
     case VarType::String: {
         // Boolean words convert too, as the platform does.
         const std::string& s = rawString();
         auto word = [&](std::string_view w) {
             size_t b = 0, e = s.size();
-            while (b < e && isBlank(s[b])) ++b;
-            while (e > b && isBlank(s[e - 1])) --e;
+            while (b < e && isBlank(s[b]))
+                ++b;
+            while (e > b && isBlank(s[e - 1]))
+                --e;
             if (e - b != w.size()) return false;
             for (size_t i = 0; i < w.size(); ++i)
                 if (std::tolower(static_cast<unsigned char>(s[b + i])) != w[i]) return false;
@@ -159,16 +191,20 @@ Result<double> Variant::toDouble() const {
         if (word("false")) return 0.0;
         return parseNumber(s);
     }
-    case VarType::Font: return Err::TypeMismatch;
+    case VarType::Font:
+        return Err::TypeMismatch;
     }
     return Err::TypeMismatch;
 }
 
 Result<int16_t> Variant::toInteger() const {
     switch (type()) {
-    case VarType::Empty: return int16_t{0};
-    case VarType::Integer: return rawInteger();
-    case VarType::Boolean: return rawBoolean();
+    case VarType::Empty:
+        return int16_t{0};
+    case VarType::Integer:
+        return rawInteger();
+    case VarType::Boolean:
+        return rawBoolean();
     default: {
         QV_ASSIGN(double d, toDouble());
         return roundToInteger(d);
@@ -178,10 +214,14 @@ Result<int16_t> Variant::toInteger() const {
 
 Result<int32_t> Variant::toLong() const {
     switch (type()) {
-    case VarType::Empty: return int32_t{0};
-    case VarType::Integer: return int32_t{rawInteger()};
-    case VarType::Long: return rawLong();
-    case VarType::Boolean: return int32_t{rawBoolean()};
+    case VarType::Empty:
+        return int32_t{0};
+    case VarType::Integer:
+        return int32_t{rawInteger()};
+    case VarType::Long:
+        return rawLong();
+    case VarType::Boolean:
+        return int32_t{rawBoolean()};
     default: {
         QV_ASSIGN(double d, toDouble());
         return roundToLong(d);
@@ -203,14 +243,22 @@ Result<int16_t> Variant::toBoolean() const {
 
 Result<std::string> Variant::toString() const {
     switch (type()) {
-    case VarType::Empty: return std::string();
-    case VarType::Integer: return std::to_string(rawInteger());
-    case VarType::Long: return std::to_string(rawLong());
-    case VarType::Single: return formatSingle(rawSingle());
-    case VarType::Double: return formatDouble(rawDouble());
-    case VarType::String: return rawString();
-    case VarType::Boolean: return std::string(rawBoolean() != 0 ? "True" : "False");
-    case VarType::Font: return Err::TypeMismatch;
+    case VarType::Empty:
+        return std::string();
+    case VarType::Integer:
+        return std::to_string(rawInteger());
+    case VarType::Long:
+        return std::to_string(rawLong());
+    case VarType::Single:
+        return formatSingle(rawSingle());
+    case VarType::Double:
+        return formatDouble(rawDouble());
+    case VarType::String:
+        return rawString();
+    case VarType::Boolean:
+        return std::string(rawBoolean() != 0 ? "True" : "False");
+    case VarType::Font:
+        return Err::TypeMismatch;
     }
     return Err::TypeMismatch;
 }

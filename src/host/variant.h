@@ -64,8 +64,8 @@ private:
         int16_t bits;
         bool operator==(const BoolBits&) const = default;
     };
-    using Storage = std::variant<std::monostate, int16_t, int32_t, float, double, std::string,
-                                 BoolBits, Font>;
+    using Storage =
+        std::variant<std::monostate, int16_t, int32_t, float, double, std::string, BoolBits, Font>;
     explicit Variant(Storage s) : v_(std::move(s)) {}
     Storage v_;
 };

@@ -10,7 +10,9 @@ using host::MemberKind;
 using host::MemberType;
 
 namespace {
-constexpr int id(QuorvelMember m) { return static_cast<int>(m); }
+constexpr int id(QuorvelMember m) {
+    return static_cast<int>(m);
+}
 
 constexpr std::array<MemberInfo, 21> kMembers{{
     {"CaptionNames", MemberKind::Property, id(QuorvelMember::CaptionNames), MemberType::String},
@@ -29,8 +31,7 @@ constexpr std::array<MemberInfo, 21> kMembers{{
     {"X_Distance", MemberKind::Property, id(QuorvelMember::X_Distance), MemberType::Integer},
     {"Y_Distance", MemberKind::Property, id(QuorvelMember::Y_Distance), MemberType::Integer},
     {"Left_Title", MemberKind::Property, id(QuorvelMember::Left_Title), MemberType::Integer},
-    {"ClearValueKey", MemberKind::Property, id(QuorvelMember::ClearValueKey),
-     MemberType::Integer},
+    {"ClearValueKey", MemberKind::Property, id(QuorvelMember::ClearValueKey), MemberType::Integer},
     {"ClearValue", MemberKind::Property, id(QuorvelMember::ClearValue), MemberType::Boolean},
     {"enabled", MemberKind::Property, id(QuorvelMember::enabled), MemberType::Boolean},
     {"ShowAboutBox", MemberKind::Method, id(QuorvelMember::ShowAboutBox), MemberType::None},
@@ -61,38 +62,72 @@ template <class T> Result<Variant> wrap(const Result<T>& r, Variant (*make)(T)) 
     if (!r.ok()) return r.status();
     return make(*r);
 }
-Variant makeInteger(int16_t v) { return Variant::integer(v); }
-Variant makeBoolean(int16_t v) { return Variant::booleanBits(v); }
-Variant makeString(std::string v) { return Variant::string(std::move(v)); }
-Variant makeColor(OleColor v) { return Variant::long32(static_cast<int32_t>(v)); }
-Variant makeFont(host::Font v) { return Variant::font(std::move(v)); }
+Variant makeInteger(int16_t v) {
+    return Variant::integer(v);
+}
+Variant makeBoolean(int16_t v) {
+    return Variant::booleanBits(v);
+}
+Variant makeString(std::string v) {
+    return Variant::string(std::move(v));
+}
+Variant makeColor(OleColor v) {
+    return Variant::long32(static_cast<int32_t>(v));
+}
+Variant makeFont(host::Font v) {
+    return Variant::font(std::move(v));
+}
 } // namespace
 
-std::span<const MemberInfo> quorvelMembers() { return kMembers; }
-std::span<const host::EventInfo> quorvelEvents() { return kEvents; }
+std::span<const MemberInfo> quorvelMembers() {
+    return kMembers;
+}
+std::span<const host::EventInfo> quorvelEvents() {
+    return kEvents;
+}
 
 Result<Variant> Quorvel::GetProperty(int dispid) {
     switch (static_cast<QuorvelMember>(dispid)) {
-    case QuorvelMember::CaptionNames: return wrap(CaptionNames(), makeString);
-    case QuorvelMember::Cols: return wrap(Cols(), makeInteger);
-    case QuorvelMember::Rows: return wrap(Rows(), makeInteger);
-    case QuorvelMember::ColWidth: return wrap(ColWidth(), makeInteger);
-    case QuorvelMember::RowHeight: return wrap(RowHeight(), makeInteger);
-    case QuorvelMember::Value: return wrap(Value(), makeInteger);
-    case QuorvelMember::Font: return wrap(FontValue(), makeFont);
-    case QuorvelMember::Caption: return wrap(Caption(), makeString);
-    case QuorvelMember::AutoAlign: return wrap(AutoAlign(), makeBoolean);
-    case QuorvelMember::ForeColor: return wrap(ForeColor(), makeColor);
-    case QuorvelMember::BackColor: return wrap(BackColor(), makeColor);
-    case QuorvelMember::BorderStyle: return wrap(BorderStyle(), makeInteger);
-    case QuorvelMember::Appearance: return wrap(Appearance(), makeInteger);
-    case QuorvelMember::X_Distance: return wrap(X_Distance(), makeInteger);
-    case QuorvelMember::Y_Distance: return wrap(Y_Distance(), makeInteger);
-    case QuorvelMember::Left_Title: return wrap(Left_Title(), makeInteger);
-    case QuorvelMember::ClearValueKey: return wrap(ClearValueKey(), makeInteger);
-    case QuorvelMember::ClearValue: return wrap(ClearValue(), makeBoolean);
-    case QuorvelMember::enabled: return wrap(enabled(), makeBoolean);
-    default: return Err::NotSupported;
+    case QuorvelMember::CaptionNames:
+        return wrap(CaptionNames(), makeString);
+    case QuorvelMember::Cols:
+        return wrap(Cols(), makeInteger);
+    case QuorvelMember::Rows:
+        return wrap(Rows(), makeInteger);
+    case QuorvelMember::ColWidth:
+        return wrap(ColWidth(), makeInteger);
+    case QuorvelMember::RowHeight:
+        return wrap(RowHeight(), makeInteger);
+    case QuorvelMember::Value:
+        return wrap(Value(), makeInteger);
+    case QuorvelMember::Font:
+        return wrap(FontValue(), makeFont);
+    case QuorvelMember::Caption:
+        return wrap(Caption(), makeString);
+    case QuorvelMember::AutoAlign:
+        return wrap(AutoAlign(), makeBoolean);
+    case QuorvelMember::ForeColor:
+        return wrap(ForeColor(), makeColor);
+    case QuorvelMember::BackColor:
+        return wrap(BackColor(), makeColor);
+    case QuorvelMember::BorderStyle:
+        return wrap(BorderStyle(), makeInteger);
+    case QuorvelMember::Appearance:
+        return wrap(Appearance(), makeInteger);
+    case QuorvelMember::X_Distance:
+        return wrap(X_Distance(), makeInteger);
+    case QuorvelMember::Y_Distance:
+        return wrap(Y_Distance(), makeInteger);
+    case QuorvelMember::Left_Title:
+        return wrap(Left_Title(), makeInteger);
+    case QuorvelMember::ClearValueKey:
+        return wrap(ClearValueKey(), makeInteger);
+    case QuorvelMember::ClearValue:
+        return wrap(ClearValue(), makeBoolean);
+    case QuorvelMember::enabled:
+        return wrap(enabled(), makeBoolean);
+    default:
+        return Err::NotSupported;
     }
 }
 
@@ -104,34 +139,57 @@ Status Quorvel::PutProperty(int dispid, const Variant& value) {
     if (info == nullptr) return Err::NotSupported;
     QV_ASSIGN(Variant v, host::convertForMember(value, info->type));
     switch (member) {
-    case QuorvelMember::CaptionNames: return SetCaptionNames(v.rawString());
-    case QuorvelMember::Cols: return SetCols(v.rawInteger());
-    case QuorvelMember::Rows: return SetRows(v.rawInteger());
-    case QuorvelMember::ColWidth: return SetColWidth(v.rawInteger());
-    case QuorvelMember::RowHeight: return SetRowHeight(v.rawInteger());
-    case QuorvelMember::Value: return SetValue(v.rawInteger());
-    case QuorvelMember::Font: return SetFont(v.rawFont());
-    case QuorvelMember::Caption: return SetCaption(v.rawString());
-    case QuorvelMember::AutoAlign: return SetAutoAlign(v.rawBoolean());
-    case QuorvelMember::ForeColor: return SetForeColor(static_cast<OleColor>(v.rawLong()));
-    case QuorvelMember::BackColor: return SetBackColor(static_cast<OleColor>(v.rawLong()));
-    case QuorvelMember::BorderStyle: return SetBorderStyle(v.rawInteger());
-    case QuorvelMember::Appearance: return SetAppearance(v.rawInteger());
-    case QuorvelMember::X_Distance: return SetX_Distance(v.rawInteger());
-    case QuorvelMember::Y_Distance: return SetY_Distance(v.rawInteger());
-    case QuorvelMember::Left_Title: return SetLeft_Title(v.rawInteger());
-    case QuorvelMember::ClearValueKey: return SetClearValueKey(v.rawInteger());
-    case QuorvelMember::ClearValue: return SetClearValue(v.rawBoolean());
-    case QuorvelMember::enabled: return Setenabled(v.rawBoolean());
-    default: return Err::NotSupported;
+    case QuorvelMember::CaptionNames:
+        return SetCaptionNames(v.rawString());
+    case QuorvelMember::Cols:
+        return SetCols(v.rawInteger());
+    case QuorvelMember::Rows:
+        return SetRows(v.rawInteger());
+    case QuorvelMember::ColWidth:
+        return SetColWidth(v.rawInteger());
+    case QuorvelMember::RowHeight:
+        return SetRowHeight(v.rawInteger());
+    case QuorvelMember::Value:
+        return SetValue(v.rawInteger());
+    case QuorvelMember::Font:
+        return SetFont(v.rawFont());
+    case QuorvelMember::Caption:
+        return SetCaption(v.rawString());
+    case QuorvelMember::AutoAlign:
+        return SetAutoAlign(v.rawBoolean());
+    case QuorvelMember::ForeColor:
+        return SetForeColor(static_cast<OleColor>(v.rawLong()));
+    case QuorvelMember::BackColor:
+        return SetBackColor(static_cast<OleColor>(v.rawLong()));
+    case QuorvelMember::BorderStyle:
+        return SetBorderStyle(v.rawInteger());
+    case QuorvelMember::Appearance:
+        return SetAppearance(v.rawInteger());
+    case QuorvelMember::X_Distance:
+        return SetX_Distance(v.rawInteger());
+    case QuorvelMember::Y_Distance:
+        return SetY_Distance(v.rawInteger());
+    case QuorvelMember::Left_Title:
+        return SetLeft_Title(v.rawInteger());
+    case QuorvelMember::ClearValueKey:
+        return SetClearValueKey(v.rawInteger());
+    case QuorvelMember::ClearValue:
+        return SetClearValue(v.rawBoolean());
+    case QuorvelMember::enabled:
+        return Setenabled(v.rawBoolean());
+    default:
+        return Err::NotSupported;
     }
 }
 
 Status Quorvel::CallMethod(int dispid) {
     switch (static_cast<QuorvelMember>(dispid)) {
-    case QuorvelMember::ShowAboutBox: return ShowAboutBox();
-    case QuorvelMember::CaptionsEdit: return CaptionsEdit();
-    default: return Err::NotSupported;
+    case QuorvelMember::ShowAboutBox:
+        return ShowAboutBox();
+    case QuorvelMember::CaptionsEdit:
+        return CaptionsEdit();
+    default:
+        return Err::NotSupported;
     }
 }
 

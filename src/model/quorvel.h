@@ -160,6 +160,11 @@ private:
 
     Status SelectionStep();
     Status SetSelectedLook(int item, bool selected);
+    Status MoveFocus(int16_t to);
+    // Where a navigation key moves the focus mark; `moved` is false when it stays put.
+    Status NextFocus(int16_t KeyCode, bool& moved, int16_t& to);
+    Status EnterKey();
+    Status ClearKey();
     Status RaiseMouse(host::EventId id, int16_t& Button, int16_t& Shift, float& X, float& Y);
 
     // Keeps CurrentItem and FocusItem on existing items after the grid shrank.

@@ -1,0 +1,159 @@
+// Keyboard: the arrows, Home and End move the focus mark; Enter selects or clears the item
+// under it; ClearValueKey clears the selection. Every key then reaches the container.
+#include <array>
+
+#include "host/arith.h"
+#include "model/quorvel.h"
+
+namespace quorvel {
+
+namespace {
+enum Key : int16_t {
+    kRight = 39,
+    kLeft = 37,
+    kHome = 36,
+    kEnd = 35,
+    kUp = 38,
+    kDown = 40,
+    kEnter = 13,
+};
+} // namespace
+
+Status Quorvel::MoveFocus(int16_t to) {
+    QV_ASSIGN(host::Label * from, Label1_.member(FocusItem_));
+    QV_TRY(from->SetBorderStyle(0));
+    FocusItem_ = to;
+    QV_ASSIGN(host::Label * mark, Label1_.member(FocusItem_));
+    return mark->SetBorderStyle(1);
+}
+
+Status Quorvel::NextFocus(int16_t KeyCode, bool& moved, int16_t& to) {
+    using host::add16;
+    using host::mul16;
+    using host::sub16;
+    const int16_t f = FocusItem_;
+    QV_ASSIGN(const int16_t last, host::to16(Image1_.Count() - 1));
+    moved = true;
+    switch (KeyCode) {
+    case kRight:
+        to = f < last ? static_cast<int16_t>(f + 1) : int16_t{0};
+        return {};
+    case kLeft:
+        to = f != 0 ? static_cast<int16_t>(f - 1) : last;
+        return {};
+    case kHome:
+        moved = f != 0;
+        to = 0;
+        return {};
+    case kEnd:
+        moved = f != last;
+        to = last;
+        return {};
+    case kUp: {
+        // Up and Down walk the grid column by column, cyclically.
+        QV_ASSIGN(const int16_t c, Cols());
+        QV_ASSIGN(const int16_t r, Rows());
+        if (f == 0) {
+            to = last;
+            return {};
+        }
+        QV_ASSIGN(const int16_t above, sub16(f, c));
+        if (above < 0) {
+            QV_ASSIGN(const int16_t rowsLess1, sub16(r, 1));
+            QV_ASSIGN(const int16_t span, mul16(rowsLess1, c));
+            QV_ASSIGN(const int16_t bottom, add16(f, span));
+            QV_ASSIGN(to, sub16(bottom, 1));
+        } else {
+            to = above;
+        }
+        return {};
+    }
+    case kDown: {
+        QV_ASSIGN(const int16_t c, Cols());
+        QV_ASSIGN(const int16_t r, Rows());
+        if (f == last) {
+            to = 0;
+            return {};
+        }
+        QV_ASSIGN(const int16_t below, add16(f, c));
+        if (below > last) {
+            QV_ASSIGN(const int16_t rowsLess1, sub16(r, 1));
+            QV_ASSIGN(const int16_t span, mul16(rowsLess1, c));
+            QV_ASSIGN(const int16_t top, sub16(f, span));
+            QV_ASSIGN(to, add16(top, 1));
+        } else {
+            to = below;
+        }
+        return {};
+    }
+    default:
+        moved = false;
+        return {};
+    }
+}
+
+Status Quorvel::KeyDown(int16_t& KeyCode, int16_t& Shift) {
+    if (!host_.Enabled()) return {};
+    switch (KeyCode) {
+    case kRight:
+    case kLeft:
+    case kHome:
+    case kEnd:
+    case kUp:
+    case kDown: {
+        // The mark comes off first: a move redraws it even when it stays on the same item.
+        bool moved = false;
+        int16_t to = 0;
+        if (KeyCode == kHome || KeyCode == kEnd) {
+            QV_TRY(NextFocus(KeyCode, moved, to));
+            if (moved) QV_TRY(MoveFocus(to));
+        } else {
+            QV_ASSIGN(host::Label * from, Label1_.member(FocusItem_));
+            QV_TRY(from->SetBorderStyle(0));
+            QV_TRY(NextFocus(KeyCode, moved, to));
+            FocusItem_ = to;
+            QV_ASSIGN(host::Label * mark, Label1_.member(FocusItem_));
+            QV_TRY(mark->SetBorderStyle(1));
+        }
+        break;
+    }
+    case kEnter:
+        QV_TRY(EnterKey());
+        break;
+    default:
+        if (KeyCode == ClearValueKey_) QV_TRY(ClearKey());
+        break;
+    }
+    // Shift is never examined; both arguments reach the container as the same storage.
+    std::array<host::EventArg, 2> args{&KeyCode, &Shift};
+    host_.RaiseEvent(host::EventId::KeyDown, args);
+    return {};
+}
+
+Status Quorvel::EnterKey() {
+    const int16_t f = FocusItem_;
+    QV_ASSIGN(const host::Image* selectedGlyph, std::as_const(Image2_).member(f));
+    const int16_t look = selectedGlyph->Visible() ? host::kTrue : host::kFalse;
+    if ((ClearValue_ & look) != 0) {
+        QV_TRY(SetSelectedLook(f, false));
+        Value_ = Variant::integer(0);
+        return {};
+    }
+    QV_TRY(SetSelectedLook(CurrentItem_, false));
+    QV_TRY(SetSelectedLook(f, true));
+    CurrentItem_ = f;
+    QV_ASSIGN(const int16_t value, host::add16(CurrentItem_, 1));
+    Value_ = Variant::integer(value);
+    return {};
+}
+
+Status Quorvel::ClearKey() {
+    // Clears whatever ClearValue says; CurrentItem, FocusItem and the marks stay.
+    const int count = Label1_.Count();
+    for (int i = 0; i < count; ++i)
+        QV_TRY(SetSelectedLook(i, false));
+    Value_ = Variant::integer(0);
+    return {};
+}
+
+} // namespace quorvel

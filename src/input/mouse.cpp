@@ -1,0 +1,51 @@
+// Selection by mouse: a click on an item's glyph or caption, or on the control's surface.
+#include "host/arith.h"
+#include "model/quorvel.h"
+
+namespace quorvel {
+
+Status Quorvel::SetSelectedLook(int item, bool selected) {
+    QV_ASSIGN(host::Image * unselected, Image1_.member(item));
+    QV_ASSIGN(host::Image * selectedGlyph, Image2_.member(item));
+    QV_TRY(selectedGlyph->SetVisible(selected));
+    QV_TRY(unselected->SetVisible(!selected));
+    return {};
+}
+
+Status Quorvel::ItemClick(int16_t Index) {
+    if (!host_.Enabled()) return {};
+    // The platform clicks only loaded members; refuse anything else before changing state.
+    if (!Label1_.exists(Index)) return Err::Subscript;
+    if (CurrentItem_ != Index) QV_TRY(SetSelectedLook(CurrentItem_, false));
+    CurrentItem_ = Index;
+    return SelectionStep();
+}
+
+Status Quorvel::Click() {
+    return SelectionStep();
+}
+
+Status Quorvel::SelectionStep() {
+    if (!host_.Enabled()) return {};
+    QV_ASSIGN(const host::Image* selectedGlyph, std::as_const(Image2_).member(CurrentItem_));
+    // The toggle test is the 16-bit AND of ClearValue and the selected look (True is -1).
+    const int16_t look = selectedGlyph->Visible() ? host::kTrue : host::kFalse;
+    if ((ClearValue_ & look) != 0) {
+        QV_TRY(SetSelectedLook(CurrentItem_, false));
+        Value_ = Variant::integer(0);
+    } else {
+        QV_TRY(SetSelectedLook(CurrentItem_, true));
+        FocusItem_ = CurrentItem_;
+        const int count = Label1_.Count();
+        for (int i = 0; i < count; ++i) {
+            QV_ASSIGN(host::Label * label, Label1_.member(i));
+            QV_TRY(label->SetBorderStyle(i == FocusItem_ ? 1 : 0));
+        }
+        QV_ASSIGN(const int16_t value, host::add16(CurrentItem_, 1));
+        Value_ = Variant::integer(value);
+    }
+    host_.RaiseEvent(host::EventId::Click);
+    return {};
+}
+
+} // namespace quorvel

@@ -1,0 +1,13 @@
+#include "layout/captions.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+std::string sanitizeCaption(std::string_view caption) {
+    std::string s(caption);
+    std::replace(s.begin(), s.end(), ';', ' ');
+    return s;
+}
+
+} // namespace quorvel
