@@ -28,8 +28,7 @@ using SubParser = Parsed<Action> (*)(const CommandLine& line);
 // A string-literal argument.
 Parsed<std::string> stringArg(const CommandLine& line, size_t i) {
     const Token& t = line.arg(i);
-    if (t.kind != Token::Kind::String)
-        return SyntaxError{"a string expected, not \"" + excerpt(t.text) + "\""};
+    if (t.kind != Token::Kind::String) return SyntaxError{"a string expected: " + excerpt(t.text)};
     return t.text;
 }
 
