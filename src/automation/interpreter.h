@@ -105,7 +105,7 @@ private:
     CommandTable commands_;
     std::vector<std::unique_ptr<Instance>> instances_;
     int current_ = -1;
-    std::unique_ptr<PlacedPage> page_; // holds pointers to controls: goes first
+    std::unique_ptr<PlacedPage> page_; // points at controls: destroyed before them
     host::MemoryBag bag_;
     Ambient ambient_;
     BagFiles* bagFiles_ = nullptr;
