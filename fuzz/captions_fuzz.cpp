@@ -179,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Small grids mostly; now and then one just above 10,000 items.
     int16_t rows = static_cast<int16_t>((data[2] % 9) - 1);
     int16_t cols = static_cast<int16_t>((data[3] % 9) - 1);
-    if ((mode & 0xC0) == 0xC0) {
+    if ((mode & 0xC7) == 0xC0) {
         rows = 100;
         cols = static_cast<int16_t>(99 + data[3] % 3);
     }

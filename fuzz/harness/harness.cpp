@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "host/dispatch.h"
@@ -25,30 +26,6 @@ constexpr std::array<int16_t, 40> kInt16{
 
 std::string statusText(Status s) {
     return s.ok() ? "ok" : "error " + std::to_string(s.code());
-}
-
-bool sameNumber(double a, double b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
-bool sameFont(const host::Font& a, const host::Font& b) {
-    return a.name == b.name && sameNumber(a.size, b.size) && a.bold == b.bold &&
-           a.italic == b.italic && a.underline == b.underline && a.strikethrough == b.strikethrough;
-}
-
-// Equality in which a NaN equals a NaN: a saved NaN must come back as a NaN.
-bool sameVariant(const Variant& a, const Variant& b) {
-    if (a.type() != b.type()) return false;
-    switch (a.type()) {
-    case host::VarType::Single:
-        return sameNumber(a.rawSingle(), b.rawSingle());
-    case host::VarType::Double:
-        return sameNumber(a.rawDouble(), b.rawDouble());
-    case host::VarType::Font:
-        return sameFont(a.rawFont(), b.rawFont());
-    default:
-        return a == b;
-    }
 }
 
 std::string flipCase(std::string_view name, Source& src) {
@@ -86,6 +63,43 @@ std::string describe(const Variant& v) {
     }
     }
     return "?";
+}
+
+// Bit for bit; a NaN equals any NaN (a file keeps no NaN payload).
+bool sameNumber(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool sameFont(const host::Font& a, const host::Font& b) {
+    return a.name == b.name && sameNumber(a.size, b.size) && a.bold == b.bold &&
+           a.italic == b.italic && a.underline == b.underline && a.strikethrough == b.strikethrough;
+}
+
+bool sameValue(const Variant& a, const Variant& b) {
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+    case host::VarType::Single:
+        return sameNumber(a.rawSingle(), b.rawSingle());
+    case host::VarType::Double:
+        return sameNumber(a.rawDouble(), b.rawDouble());
+    case host::VarType::Font:
+        return sameFont(a.rawFont(), b.rawFont());
+    default:
+        return a == b;
+    }
+}
+
+std::string bagDifference(const host::MemoryBag& a, const host::MemoryBag& b) {
+    const auto& x = a.entries();
+    const auto& y = b.entries();
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i)
+        if (x[i].first != y[i].first || !sameValue(x[i].second, y[i].second))
+            return x[i].first + "=" + describe(x[i].second) + " came back as " + y[i].first + "=" +
+                   describe(y[i].second);
+    if (x.size() != y.size())
+        return std::to_string(x.size()) + " keys came back as " + std::to_string(y.size());
+    return {};
 }
 
 // ---- the container ------------------------------------------------------------------------
@@ -586,7 +600,10 @@ std::string Harness::run(Source& src, bool top) {
 // ---- invariants ---------------------------------------------------------------------------
 
 std::string Harness::checkInvariants() {
-    const Quorvel& q = *q_;
+    return checkControl(*q_, !looksSuspect_);
+}
+
+std::string checkControl(const Quorvel& q, bool looks) {
     const int n = q.Image1().Count();
     if (q.Image2().Count() != n || q.Image3().Count() != n || q.Label1().Count() != n)
         return "the item arrays differ: Image1 " + std::to_string(n) + ", Image2 " +
@@ -602,7 +619,7 @@ std::string Harness::checkInvariants() {
     if (q.FocusItem() < 0 || q.FocusItem() >= n)
         return "FocusItem " + std::to_string(q.FocusItem()) + " names no item (count " +
                std::to_string(n) + ")";
-    if (q.userControl().Enabled() && !looksSuspect_) {
+    if (q.userControl().Enabled() && looks) {
         int selected = 0;
         for (int i = 0; i < n; ++i)
             selected += q.Image2()[i].Visible() ? 1 : 0;
@@ -631,15 +648,8 @@ std::string Harness::checkSavedFormRoundTrip(const host::MemoryBag& saved) {
     host::MemoryBag again;
     if (Status st = q2.WriteProperties(again); !st.ok())
         return "saving a read-back form failed: " + statusText(st);
-    const auto& a = saved.entries();
-    const auto& b = again.entries();
-    if (a.size() != b.size())
-        return "a saved form of " + std::to_string(a.size()) + " keys read back as " +
-               std::to_string(b.size());
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].first != b[i].first || !sameVariant(a[i].second, b[i].second))
-            return "saved " + a[i].first + "=" + describe(a[i].second) + " read back as " +
-                   b[i].first + "=" + describe(b[i].second);
+    if (std::string d = bagDifference(saved, again); !d.empty())
+        return "a saved form, read back and saved again: " + d;
     for (std::string_view name : kProperties) {
         auto x = host::getByName(*q_, name);
         auto y = host::getByName(q2, name);
@@ -649,7 +659,7 @@ std::string Harness::checkSavedFormRoundTrip(const host::MemoryBag& saved) {
             if (name == "ClearValue")
                 same = (x->rawBoolean() != 0) == (y->rawBoolean() != 0);
             else
-                same = sameVariant(*x, *y);
+                same = sameValue(*x, *y);
         }
         if (!same)
             return std::string(name) + " reads " +

@@ -129,6 +129,16 @@ private:
     long steps_ = 0;
 };
 
+// The invariants of a control that hold after any handler, failed or not: four item arrays of
+// one size without gaps, CurrentItem and FocusItem on items, and, while enabled and `looks`, at
+// most one item with the selected look. Empty when all hold.
+std::string checkControl(const Quorvel& q, bool looks = true);
+
+// Values bit for bit, where a NaN equals any NaN; and the first difference of two bags (keys,
+// order and values), empty when they are the same.
+bool sameValue(const Variant& a, const Variant& b);
+std::string bagDifference(const host::MemoryBag& a, const host::MemoryBag& b);
+
 // Text for a reproduction.
 std::string describe(const Variant& v);
 
