@@ -413,10 +413,6 @@ std::string Harness::step(Source& src) {
         slowest_ = std::chrono::duration_cast<std::chrono::nanoseconds>(took);
         slowestOp_ = recent_.empty() ? "" : recent_.back();
     }
-    if (faults_.countdown == 0 && faultArmed_) {
-        faultArmed_ = false;
-        looksSuspect_ = true;
-    }
     if (broken.empty()) broken = checkInvariants();
     site_.source = nullptr;
     return broken;
@@ -442,7 +438,6 @@ std::string Harness::run(Source& src, bool top) {
         case 3: {
             Status st = q.Show();
             note("Show -> " + statusText(st));
-            if (st.ok() && faults_.countdown == 0 && !faultArmed_) looksSuspect_ = false;
             if (top && st.ok()) return checkGridMatches("a successful Show");
             return {};
         }
@@ -589,7 +584,6 @@ std::string Harness::run(Source& src, bool top) {
                                             Err::Subscript, Err::InvalidCall, Err::TypeMismatch};
         faults_.countdown = src.coin() ? 1 + src.below(64) : 1 + src.u16();
         faults_.error = errors[src.below(errors.size())];
-        faultArmed_ = true;
         note("arm a fault at child set " + std::to_string(faults_.countdown) + ", error " +
              std::to_string(static_cast<int>(faults_.error)));
         return {};
@@ -600,10 +594,10 @@ std::string Harness::run(Source& src, bool top) {
 // ---- invariants ---------------------------------------------------------------------------
 
 std::string Harness::checkInvariants() {
-    return checkControl(*q_, !looksSuspect_);
+    return checkControl(*q_);
 }
 
-std::string checkControl(const Quorvel& q, bool looks) {
+std::string checkControl(const Quorvel& q) {
     const int n = q.Image1().Count();
     if (q.Image2().Count() != n || q.Image3().Count() != n || q.Label1().Count() != n)
         return "the item arrays differ: Image1 " + std::to_string(n) + ", Image2 " +
@@ -619,7 +613,7 @@ std::string checkControl(const Quorvel& q, bool looks) {
     if (q.FocusItem() < 0 || q.FocusItem() >= n)
         return "FocusItem " + std::to_string(q.FocusItem()) + " names no item (count " +
                std::to_string(n) + ")";
-    if (q.userControl().Enabled() && looks) {
+    if (q.userControl().Enabled()) {
         int selected = 0;
         for (int i = 0; i < n; ++i)
             selected += q.Image2()[i].Visible() ? 1 : 0;

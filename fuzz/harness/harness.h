@@ -119,10 +119,7 @@ private:
     ReactingSite site_;
     std::unique_ptr<Quorvel> q_;
     host::FaultPlan faults_;
-    bool faultArmed_ = false;
     int nesting_ = 0;
-    // A fault fired since the last clean Show: the looks may be half drawn until then.
-    bool looksSuspect_ = false;
     std::deque<std::string> recent_;
     std::chrono::nanoseconds slowest_{0};
     std::string slowestOp_;
@@ -130,9 +127,9 @@ private:
 };
 
 // The invariants of a control that hold after any handler, failed or not: four item arrays of
-// one size without gaps, CurrentItem and FocusItem on items, and, while enabled and `looks`, at
-// most one item with the selected look. Empty when all hold.
-std::string checkControl(const Quorvel& q, bool looks = true);
+// one size without gaps, CurrentItem and FocusItem on items, and while enabled at most one item
+// with the selected look. Empty when all hold.
+std::string checkControl(const Quorvel& q);
 
 // Values bit for bit, where a NaN equals any NaN; and the first difference of two bags (keys,
 // order and values), empty when they are the same.

@@ -143,8 +143,10 @@ Status Quorvel::EnterKey() {
         return {};
     }
     QV_TRY(SetSelectedLook(CurrentItem_, false));
-    QV_TRY(SetSelectedLook(f, true));
+    // CurrentItem moves first, so that it names the item whose look is being drawn even when
+    // drawing fails: a later click then takes that look off again.
     CurrentItem_ = f;
+    QV_TRY(SetSelectedLook(f, true));
     QV_ASSIGN(const int16_t value, host::add16(CurrentItem_, 1));
     Value_ = Variant::integer(value);
     return {};

@@ -109,8 +109,8 @@ std::vector<int> selectedLooks(const Quorvel& q) {
     return out;
 }
 
-// What must hold even straight after a failure: four arrays of one size, and the current and
-// focus items among them.
+// What must hold even straight after a failure: four arrays of one size, the current and focus
+// items among them, and while enabled at most one item with the selected look.
 void expectConsistent(const Quorvel& q, const std::string& where) {
     const int n = q.Image1().Count();
     EXPECT_EQ(q.Image2().Count(), n) << where;
@@ -118,6 +118,9 @@ void expectConsistent(const Quorvel& q, const std::string& where) {
     EXPECT_EQ(q.Label1().Count(), n) << where;
     EXPECT_TRUE(q.CurrentItem() >= 0 && q.CurrentItem() < n) << where << " " << q.CurrentItem();
     EXPECT_TRUE(q.FocusItem() >= 0 && q.FocusItem() < n) << where << " " << q.FocusItem();
+    if (q.userControl().Enabled()) {
+        EXPECT_LE(selectedLooks(q).size(), 1u) << where;
+    }
 }
 
 // After the fault: Show succeeds, the grid is whole, the looks follow Value, clicks work.
@@ -150,10 +153,28 @@ TEST(FaultInjection, EveryFailedChildSetIsReturnedAndShowRecovers) {
             EXPECT_EQ(op.run(g.q).code(), static_cast<int>(kInjected)) << where;
             EXPECT_EQ(g.plan.countdown, 0) << where;
             expectConsistent(g.q, where);
+            // Before any Show: a click elsewhere still leaves a single selected look.
+            g.plan.countdown = 0;
+            (void)g.q.ItemClick(static_cast<int16_t>(g.q.Label1().Count() - 1));
+            expectConsistent(g.q, where + ", then a click");
             expectUsable(g.q, where);
             if (::testing::Test::HasFatalFailure()) return;
         }
     }
+}
+
+// Enter drew the selected look on the cursor's item before making it the current item; when
+// hiding its unselected glyph failed, the look stayed on an item that was not current, and the
+// next click selected a second item beside it.
+TEST(FailedEnterKey, LeavesOneItemWithTheSelectedLook) {
+    Grid g;
+    ASSERT_TRUE(key(g.q, 39).ok()); // the cursor from item 5 to item 6
+    g.plan.countdown = 4;           // Enter: Image2(5), Image1(5), Image2(6), then Image1(6)
+    g.plan.error = kInjected;
+    EXPECT_EQ(key(g.q, 13).code(), static_cast<int>(kInjected));
+    EXPECT_EQ(g.q.CurrentItem(), 6);
+    ASSERT_TRUE(g.q.ItemClick(0).ok());
+    EXPECT_EQ(selectedLooks(g.q), std::vector<int>{0});
 }
 
 } // namespace
