@@ -179,9 +179,8 @@ void BM_Core_CaptionWriteBack(benchmark::State& state) {
             check(current.status(), "get");
             Result<std::string> list = current->toString();
             check(list.status(), "toString");
-            std::string next = *list;
-            next += caption;
-            next += ';';
+            std::string next = std::move(list).value();
+            next += caption + ";";
             check(host::putByName(c.q, "CaptionNames", Variant::string(std::move(next))), "put");
         }
         check(host::callByName(c.q, "CaptionsEdit"), "CaptionsEdit");
