@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Instructions per item of one full layout on the in-memory host, counted by callgrind.
+# Instructions per item of one full layout on the in-memory host, counted by callgrind:
+#   full       the inputs changed (a new title), the items stay where they are
+#   moved      every item moves (a new X_Distance)
+#   unchanged  nothing the layout reads changed (the layout returns at once)
 # Usage: bench/callgrind.sh [path/to/quorvel_callgrind_layout]
 set -euo pipefail
 driver=${1:-build/bench/quorvel_callgrind_layout}
@@ -10,7 +13,7 @@ trap 'rm -rf "$out"' EXIT
 layouts=10
 goal=270
 printf '%-10s %-10s %8s %16s %18s\n' mode grid items instructions "per item, layout"
-for mode in full unchanged; do
+for mode in full moved unchanged; do
   for side in 1 10 32 100; do
     n=$((side * side))
     valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/cg.$mode.$side" \

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "common.h"
@@ -10,6 +11,7 @@
 
 #ifdef QUORVEL_BENCH_QT
 #include <QApplication>
+#include <QtGlobal>
 #endif
 
 namespace {
@@ -51,12 +53,28 @@ void printRatios() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // --no_memory: timings only (the memory table builds every subject at 10,000 items).
+    bool memory = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--no_memory") != 0) continue;
+        memory = false;
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+        break;
+    }
 #ifdef QUORVEL_BENCH_QT
+    // The offscreen platform says on every top-level resize that it keeps no size hints.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        if (msg.contains("propagateSizeHints")) return;
+        std::fprintf(stderr, "%s\n", qPrintable(msg));
+        if (type == QtFatalMsg) std::abort();
+    });
     QApplication app(argc, argv);
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    quorvel::bench::reportMemory();
+    if (memory) quorvel::bench::reportMemory();
     KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatios();

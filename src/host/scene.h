@@ -304,6 +304,10 @@ public:
     T& operator[](int index) { return *members_[index]; }
     const T& operator[](int index) const { return *members_[index]; }
 
+    // Room for members 0 to n - 1 without moving them again while they are loaded.
+    void reserve(int n) {
+        if (n > 0) members_.reserve(static_cast<size_t>(n));
+    }
     Status load(int index) {
         if (index <= 0 || index > 32767) return Err::InvalidCall;
         if (exists(index)) return Err::InvalidCall; // already loaded

@@ -79,6 +79,11 @@ Status Quorvel::LayoutSteps() {
     QV_ASSIGN(int16_t n, mul16(rows, cols));
     const int count = Image1_.Count();
     if (count < n) {
+        // Sized once: growing a member at a time would leave up to twice the room needed.
+        Image1_.reserve(n);
+        Image2_.reserve(n);
+        Image3_.reserve(n);
+        Label1_.reserve(n);
         for (int i = count; i < n; ++i) {
             QV_TRY(Image1_.load(i));
             QV_TRY(Image2_.load(i));
