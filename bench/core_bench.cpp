@@ -89,7 +89,7 @@ void BM_Core_CaptionSplit(benchmark::State& state) {
     state.SetComplexityN(n);
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_Core_CaptionSplit)->RangeMultiplier(4)->Range(1, 16384)->Complexity();
+BENCHMARK(BM_Core_CaptionSplit)->RangeMultiplier(4)->Range(1, 16384)->Complexity(benchmark::oN);
 
 // CaptionsEdit at growing sizes (1 to 10,000 items), for the fitted complexity.
 void BM_Core_CaptionsEditGrowth(benchmark::State& state) {
@@ -110,7 +110,7 @@ BENCHMARK(BM_Core_CaptionsEditGrowth)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
-    ->Complexity()
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_Core_WriteSettings(benchmark::State& state) {
