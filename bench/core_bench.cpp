@@ -13,6 +13,7 @@ int items(const benchmark::State& state) {
     return static_cast<int>(state.range(0) * state.range(1));
 }
 
+// Items per second for work that visits every item.
 void finish(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * items(state));
     state.counters["items"] = items(state);
@@ -143,7 +144,7 @@ void BM_Core_KeyRight(benchmark::State& state) {
         int16_t key = 39;
         check(c.q.KeyDown(key, shift), "KeyDown");
     }
-    finish(state);
+    state.counters["items"] = items(state);
 }
 BENCHMARK(BM_Core_KeyRight)->Apply(gridShapes);
 
