@@ -1,0 +1,39 @@
+// quorvel-shell: runs a script of the automation language on the in-memory host and prints the
+// transcript. Exit status 2 when a line had a syntax error, 1 when the script cannot be read.
+#include <fstream>
+#include <iostream>
+#include <string_view>
+
+#include "automation/headless.h"
+#include "automation/interpreter.h"
+
+namespace {
+constexpr std::string_view kUsage =
+    "usage: quorvel-shell [SCRIPT]   (no SCRIPT or -: standard input)\n";
+}
+
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::cerr << kUsage;
+        return 1;
+    }
+    const std::string_view arg = argc == 2 ? argv[1] : "-";
+    if (arg == "-h" || arg == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+
+    quorvel::automation::HeadlessDriver driver;
+    quorvel::automation::Interpreter interp(driver, std::cout);
+    if (arg == "-") {
+        interp.run(std::cin);
+    } else {
+        std::ifstream script{std::string(arg), std::ios::binary};
+        if (!script) {
+            std::cerr << "quorvel-shell: cannot open " << arg << "\n";
+            return 1;
+        }
+        interp.run(script);
+    }
+    return interp.exitStatus();
+}

@@ -1,0 +1,144 @@
+#include "automation/interpreter.h"
+
+#include <istream>
+#include <ostream>
+
+#include "automation/format.h"
+
+namespace quorvel::automation {
+
+// The container side of one control: change reports and events become transcript lines.
+class Interpreter::ControlSite final : public host::Site {
+public:
+    ControlSite(Interpreter& interp, Instance& instance) : interp_(interp), instance_(instance) {}
+
+    void PropertyChanged(std::string_view name) override {
+        interp_.print("changed " + std::string(name));
+    }
+    void RaiseEvent(host::EventId id, std::span<const host::EventArg> args) override {
+        interp_.raise(instance_, id, args);
+    }
+    host::Font AmbientFont() const override { return interp_.ambient_.font; }
+    host::OleColor AmbientForeColor() const override { return interp_.ambient_.foreColor; }
+    host::OleColor AmbientBackColor() const override { return interp_.ambient_.backColor; }
+
+    // The modal form's interface comes with the about dialog. Connected, this prints
+    // modalShown(title), lets the driver answer the form by its default button and prints
+    // modalClosed(title) before returning.
+    host::Status ShowModal(host::ModalForm&) override { return host::Err::NotSupported; }
+
+private:
+    Interpreter& interp_;
+    Instance& instance_;
+};
+
+struct Interpreter::Instance {
+    std::unique_ptr<ControlSite> site;
+    std::unique_ptr<PlacedControl> placed; // destroyed before its site
+    // The script's handlers by event id (1 to 8).
+    std::array<Action, 9> handlers;
+    static constexpr size_t kSlots = 9;
+};
+
+Reply noCurrentControl() {
+    return Reply::failure("no current control (use new or read first)");
+}
+
+Interpreter::Interpreter(Driver& driver, std::ostream& out) : driver_(&driver), out_(&out) {
+    addStandardCommands(commands_);
+}
+
+Interpreter::~Interpreter() {
+    // Controls go before their sites.
+    for (auto& instance : instances_)
+        instance->placed.reset();
+}
+
+void Interpreter::print(std::string_view line) {
+    *out_ << line << '\n';
+}
+
+void Interpreter::run(std::istream& script) {
+    std::string line;
+    while (std::getline(script, line))
+        runLine(line);
+    out_->flush();
+}
+
+void Interpreter::runLine(std::string_view line) {
+    if (isBlankOrComment(line)) return;
+    auto action = commands_.parse(line);
+    if (!action.ok()) {
+        ++syntaxErrors_;
+        print("syntax error: " + action.error().reason);
+    } else {
+        print((*action)(*this).text());
+    }
+    out_->flush();
+}
+
+PlacedControl& Interpreter::create() {
+    auto instance = std::make_unique<Instance>();
+    instance->site = std::make_unique<ControlSite>(*this, *instance);
+    instance->placed = driver_->place(*instance->site);
+    instances_.push_back(std::move(instance));
+    current_ = static_cast<int>(instances_.size()) - 1;
+    return *instances_.back()->placed;
+}
+
+PlacedControl* Interpreter::current() {
+    return current_ < 0 ? nullptr : instances_[current_]->placed.get();
+}
+
+bool Interpreter::select(long number) {
+    if (number < 1 || number > static_cast<long>(instances_.size())) return false;
+    current_ = static_cast<int>(number - 1);
+    return true;
+}
+
+bool Interpreter::setHandler(host::EventId event, Action action) {
+    if (current_ < 0) return false;
+    const auto id = static_cast<size_t>(event);
+    if (id < 1 || id >= Instance::kSlots) return false;
+    instances_[current_]->handlers[id] = std::move(action);
+    return true;
+}
+
+void Interpreter::raise(Instance& instance, host::EventId id,
+                        std::span<const host::EventArg> args) {
+    const auto events = quorvelEvents();
+    const auto index = static_cast<size_t>(id);
+    std::string line = "event ";
+    line += index >= 1 && index <= events.size() ? std::string(events[index - 1].name)
+                                                 : std::to_string(index);
+    for (const host::EventArg& a : args) {
+        line += ' ';
+        if (auto* i = std::get_if<int16_t*>(&a))
+            line += std::to_string(**i);
+        else
+            line += host::formatSingle(*std::get<float*>(a));
+    }
+    print(line);
+
+    if (index >= instance.handlers.size() || !instance.handlers[index]) return;
+    if (handlerDepth_ >= kMaxHandlerDepth) {
+        print(Reply::failure("event handlers nested " + std::to_string(kMaxHandlerDepth) +
+                             " deep; this one does not run")
+                  .text());
+        return;
+    }
+    // A copy: the handler may replace itself while it runs.
+    Action handler = instance.handlers[index];
+    ++handlerDepth_;
+    print(handler(*this).text());
+    --handlerDepth_;
+}
+
+void Interpreter::modalShown(std::string_view title) {
+    print("modal " + quote(title));
+}
+void Interpreter::modalClosed(std::string_view title) {
+    print("closed " + quote(title));
+}
+
+} // namespace quorvel::automation

@@ -1,0 +1,109 @@
+// The interpreter of the automation language: it owns the controls of a script, the current
+// property bag and the container's ambient values, runs one line after another and prints the
+// transcript. Everything that differs between containers goes through a Driver.
+#pragma once
+
+#include <array>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "automation/commands.h"
+#include "automation/driver.h"
+#include "host/bag.h"
+#include "host/color.h"
+#include "host/font.h"
+#include "host/site.h"
+
+namespace quorvel::automation {
+
+// Saving the bag to, and loading it from, a form file; supplied by the application.
+class BagFiles {
+public:
+    virtual ~BagFiles() = default;
+    virtual Reply save(const host::MemoryBag& bag, const std::string& path) = 0;
+    // Replaces the bag's contents with the file's.
+    virtual Reply load(const std::string& path, host::MemoryBag& bag) = 0;
+};
+
+// The container's ambient values, as the controls fetch them.
+struct Ambient {
+    host::Font font;
+    host::OleColor foreColor = host::systemColor(host::SysColor::ButtonText);
+    host::OleColor backColor = host::systemColor(host::SysColor::ButtonFace);
+};
+
+class Interpreter {
+public:
+    // Handlers that run handlers stop at this depth (a handler whose command raises its own
+    // event again).
+    static constexpr int kMaxHandlerDepth = 32;
+
+    Interpreter(Driver& driver, std::ostream& out);
+    ~Interpreter();
+    Interpreter(const Interpreter&) = delete;
+    Interpreter& operator=(const Interpreter&) = delete;
+
+    // Runs every line of a script.
+    void run(std::istream& script);
+    // Runs one line: nothing for a blank or comment line, else its notifications and result.
+    void runLine(std::string_view line);
+
+    int syntaxErrors() const { return syntaxErrors_; }
+    // 2 when any line had a syntax error, else 0.
+    int exitStatus() const { return syntaxErrors_ > 0 ? 2 : 0; }
+
+    // ---- for commands -------------------------------------------------------------------
+    CommandTable& commands() { return commands_; }
+    Driver& driver() { return *driver_; }
+    // Prints one transcript line.
+    void print(std::string_view line);
+
+    // A new control (numbered from 1 in creation order); it becomes the current one.
+    PlacedControl& create();
+    // The current control, or nullptr before the first `new` or `read`.
+    PlacedControl* current();
+    int instanceCount() const { return static_cast<int>(instances_.size()); }
+    // Makes control `number` current; false when there is none of that number.
+    bool select(long number);
+
+    // From now on the current control's `event` runs `action` (an empty action removes it).
+    // False when there is no current control.
+    bool setHandler(host::EventId event, Action action);
+
+    host::MemoryBag& bag() { return bag_; }
+    Ambient& ambient() { return ambient_; }
+
+    // Form files for `bag save` and `bag load`; nullptr (the default) when the container has
+    // none.
+    void setBagFiles(BagFiles* files) { bagFiles_ = files; }
+    BagFiles* bagFiles() { return bagFiles_; }
+
+    // The lines a container prints around a modal dialog that the script answers.
+    void modalShown(std::string_view title);
+    void modalClosed(std::string_view title);
+
+private:
+    class ControlSite;
+    struct Instance;
+
+    void raise(Instance& instance, host::EventId id, std::span<const host::EventArg> args);
+
+    Driver* driver_;
+    std::ostream* out_;
+    CommandTable commands_;
+    std::vector<std::unique_ptr<Instance>> instances_;
+    int current_ = -1;
+    host::MemoryBag bag_;
+    Ambient ambient_;
+    BagFiles* bagFiles_ = nullptr;
+    int syntaxErrors_ = 0;
+    int handlerDepth_ = 0;
+};
+
+// The result of a command that needs a control when there is none.
+Reply noCurrentControl();
+
+} // namespace quorvel::automation

@@ -1,0 +1,208 @@
+// The interpreter against a recording driver: what reaches the driver, in which form, and how
+// the transcript follows.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "automation/headless.h"
+#include "automation/interpreter.h"
+
+namespace quorvel::automation {
+namespace {
+
+// Records every call of the driver; input goes nowhere, so only the interpreter's own checks
+// and printing are seen.
+class RecordingDriver final : public Driver {
+public:
+    class Placed final : public PlacedControl {
+    public:
+        Placed(host::Site& site, std::vector<std::string>& log) : q_(site), log_(log) {}
+        Quorvel& control() override { return q_; }
+        Reply show() override { return note("show"); }
+        Reply resize(float w, float h) override {
+            return note("resize " + host::formatSingle(w) + " " + host::formatSingle(h));
+        }
+        Reply clickItem(ItemArray a, int i) override {
+            return note("click " + std::to_string(static_cast<int>(a)) + " " + std::to_string(i));
+        }
+        Reply clickSurface() override { return note("click surface"); }
+        Reply dblClick() override { return note("dblclick"); }
+        Reply mouse(MouseAction a, int16_t b, int16_t s, float x, float y) override {
+            return note("mouse " + std::to_string(static_cast<int>(a)) + " " + std::to_string(b) +
+                        " " + std::to_string(s) + " " + host::formatSingle(x) + " " +
+                        host::formatSingle(y));
+        }
+        Reply key(KeyAction a, int16_t code, int16_t shift) override {
+            return note("key " + std::to_string(static_cast<int>(a)) + " " + std::to_string(code) +
+                        " " + std::to_string(shift));
+        }
+        Reply keyPress(int16_t ascii) override { return note("keypress " + std::to_string(ascii)); }
+        Reply focus(bool gained) override { return note(gained ? "gotfocus" : "lostfocus"); }
+
+    private:
+        Reply note(std::string what) {
+            log_.push_back(std::move(what));
+            return Reply::ok();
+        }
+        Quorvel q_;
+        std::vector<std::string>& log_;
+    };
+
+    std::unique_ptr<PlacedControl> place(host::Site& site) override {
+        log.push_back("place");
+        return std::make_unique<Placed>(site, log);
+    }
+    Reply screenshot(const std::string& path) override {
+        log.push_back("screenshot " + path);
+        return Reply::ok();
+    }
+
+    std::vector<std::string> log;
+};
+
+struct Session {
+    RecordingDriver driver;
+    std::ostringstream out;
+    Interpreter interp{driver, out};
+
+    // The transcript of the given lines.
+    std::string run(std::string_view script) {
+        out.str("");
+        std::istringstream in{std::string(script)};
+        interp.run(in);
+        return out.str();
+    }
+};
+
+TEST(Interpreter, InputCommandsReachTheDriverWithTheirArguments) {
+    Session s;
+    EXPECT_EQ(s.run("new\n"
+                    "click Label1 0\nclick image3 0\nCLICK Surface\ndblclick\n"
+                    "mousedown 1 2 120 45.5\nmousemove 0 0 -3 1e3\nmouseup 2 1 0.1 7\n"
+                    "keydown 39\nkeydown 40 1\nkeyup 65 2\nkeypress 97\n"
+                    "gotfocus\nlostfocus\nresize 3000 1200.5\nshow\nscreenshot \"a b.png\"\n"),
+              "ok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\n");
+    const std::vector<std::string> expected{"place",
+                                            "click 3 0",
+                                            "click 2 0",
+                                            "click surface",
+                                            "dblclick",
+                                            "mouse 0 1 2 120 45.5",
+                                            "mouse 1 0 0 -3 1000",
+                                            "mouse 2 2 1 0.1 7",
+                                            "key 0 39 0",
+                                            "key 0 40 1",
+                                            "key 1 65 2",
+                                            "keypress 97",
+                                            "gotfocus",
+                                            "lostfocus",
+                                            "resize 3000 1200.5",
+                                            "show",
+                                            "screenshot a b.png"};
+    EXPECT_EQ(s.driver.log, expected);
+}
+
+TEST(Interpreter, MissingMembersAndBadArgumentsNeverReachTheDriver) {
+    Session s;
+    EXPECT_EQ(s.run("new\nclick Label1 1\nclick Image1 -1\nclick Image2 1e10\n"
+                    "keydown 40000\nmousedown 1 0 1e39 0\nkeypress \"a\"\n"),
+              "ok\nerror 9\nerror 9\nerror 9\nerror 6\nerror 6\n"
+              "syntax error: a number expected, not a string: \"a\"\n");
+    EXPECT_EQ(s.driver.log, std::vector<std::string>{"place"});
+    EXPECT_EQ(s.interp.exitStatus(), 2);
+}
+
+TEST(Interpreter, HandlersBelongToTheirControlAndRunInsideTheEvent) {
+    // The headless driver, so that clicks raise real events.
+    HeadlessDriver driver;
+    std::ostringstream out;
+    Interpreter interp(driver, out);
+    std::istringstream script("new\nput Caption \"one\"\nnew\nput Caption \"two\"\n"
+                              "on click get Caption\nuse 1\nclick surface\nuse 2\nclick surface\n"
+                              "on Click\nclick surface\n");
+    interp.run(script);
+    EXPECT_EQ(out.str(), "ok\nchanged Caption\nok\nok\nchanged Caption\nok\n"
+                         "ok\nok\nevent Click\nok\nok\nevent Click\nCaption = \"two\"\nok\n"
+                         "ok\nevent Click\nok\n");
+    EXPECT_EQ(interp.exitStatus(), 0);
+}
+
+TEST(Interpreter, AHandlerThatRaisesItsOwnEventStopsAtTheDepthLimit) {
+    HeadlessDriver driver;
+    std::ostringstream out;
+    Interpreter interp(driver, out);
+    std::istringstream script("new\non Click click surface\nclick surface\nget Value\n");
+    interp.run(script);
+
+    std::string expected = "ok\nok\n";
+    for (int i = 0; i <= Interpreter::kMaxHandlerDepth; ++i)
+        expected += "event Click\n";
+    expected += "error event handlers nested 32 deep; this one does not run\n";
+    for (int i = 0; i < Interpreter::kMaxHandlerDepth; ++i)
+        expected += "ok\n";
+    expected += "ok\nValue = 1\n";
+    EXPECT_EQ(out.str(), expected);
+}
+
+TEST(Interpreter, HostileLinesGiveOneLineEachAndNoCrash) {
+    Session s;
+    std::string junk;
+    for (int i = 0; i < 256; ++i)
+        if (i != '\n') junk += static_cast<char>(i);
+    const std::string caption(200000, 'x');
+    const std::string script = junk + "\n" + std::string(100000, '(') + "\n" +
+                               "put Cols 99999999999999999999999999999999999999999\n" +
+                               "put Cols 1e400\n" + "use 0\nuse 99\nuse -1e300\n" + "new\n" +
+                               "put Caption \"" + caption + "\"\n" + "get Caption\n" + "get\n" +
+                               "inspect\n" + "on\n" + "on Click on Click on Click get Value\n" +
+                               "\"new\"\n" + "put Cols 99999999999999999999999999999999999999999\n";
+    const std::string out = s.run(script);
+    std::vector<std::string> lines;
+    std::istringstream split(out);
+    for (std::string l; std::getline(split, l);)
+        lines.push_back(l);
+    ASSERT_EQ(lines.size(), 17u) << out.substr(0, 2000);
+    EXPECT_EQ(lines[0].rfind("syntax error: ", 0), 0u);
+    EXPECT_EQ(lines[1], "syntax error: missing ')'");
+    EXPECT_EQ(lines[2], "error no current control (use new or read first)");
+    EXPECT_EQ(lines[3], "syntax error: number out of range: 1e400");
+    EXPECT_EQ(lines[4], "error no control 0 (there are 0)");
+    EXPECT_EQ(lines[5], "error no control 99 (there are 0)");
+    EXPECT_EQ(lines[6], "error no control -1e300 (there are 0)");
+    EXPECT_EQ(lines[7], "ok");
+    EXPECT_EQ(lines[8], "changed Caption");
+    EXPECT_EQ(lines[9], "ok");
+    EXPECT_EQ(lines[10], "Caption = \"" + caption + "\"");
+    EXPECT_EQ(lines[11], "syntax error: missing argument, usage: get NAME");
+    EXPECT_EQ(lines[12].rfind("syntax error: missing argument, usage: inspect", 0), 0u);
+    EXPECT_EQ(lines[13], "syntax error: missing argument, usage: on EVENT [COMMAND...]");
+    EXPECT_EQ(lines[14], "ok");
+    EXPECT_EQ(lines[15], "syntax error: unknown command \"new\"");
+    EXPECT_EQ(lines[16], "error 6"); // a Double beyond 16 bits
+    EXPECT_EQ(s.interp.exitStatus(), 2);
+}
+
+TEST(Interpreter, FormFilesGoThroughTheApplicationsHook) {
+    struct Files final : BagFiles {
+        Reply save(const host::MemoryBag& bag, const std::string& path) override {
+            saved = path + " " + std::to_string(bag.entries().size());
+            return Reply::ok();
+        }
+        Reply load(const std::string& path, host::MemoryBag& bag) override {
+            bag.clear();
+            bag.set("Cols", host::Variant::integer(4));
+            return path == "missing" ? Reply::failure("cannot read missing") : Reply::ok();
+        }
+        std::string saved;
+    } files;
+    Session s;
+    EXPECT_EQ(s.run("bag save f.frm\n"), "error form files are not available in this container\n");
+    s.interp.setBagFiles(&files);
+    EXPECT_EQ(s.run("bag set A 1\nbag set B 2\nbag save \"my form.frm\"\nbag load x\n"
+                    "bag get Cols\nbag get A\nbag load missing\n"),
+              "ok\nok\nok\nok\nCols = Integer 4\nA absent\nerror cannot read missing\n");
+    EXPECT_EQ(files.saved, "my form.frm 2");
+}
+
+} // namespace
+} // namespace quorvel::automation

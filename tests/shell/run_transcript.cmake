@@ -1,0 +1,36 @@
+# Runs SHELL on SCRIPT and compares standard output with EXPECTED. The exit status must be 2
+# when the expected transcript reports a syntax error, else 0.
+foreach(var SHELL SCRIPT EXPECTED)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "${var} is not set")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${SHELL} ${SCRIPT}
+                OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE status)
+file(READ ${EXPECTED} expected)
+
+set(expected_status 0)
+if(expected MATCHES "(^|\n)syntax error: ")
+  set(expected_status 2)
+endif()
+
+set(failed FALSE)
+if(NOT actual STREQUAL expected)
+  set(failed TRUE)
+  get_filename_component(name ${SCRIPT} NAME_WE)
+  set(actual_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual)
+  file(WRITE ${actual_file} "${actual}")
+  execute_process(COMMAND diff -u ${EXPECTED} ${actual_file} OUTPUT_VARIABLE diff)
+  message("transcript differs (- expected, + actual):\n${diff}")
+endif()
+if(NOT status STREQUAL expected_status)
+  set(failed TRUE)
+  message("exit status ${status}, expected ${expected_status}")
+endif()
+if(errors)
+  message("standard error:\n${errors}")
+endif()
+if(failed)
+  message(FATAL_ERROR "transcript test failed")
+endif()
