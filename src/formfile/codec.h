@@ -1,0 +1,62 @@
+// Shared by the reader and the writer: paths into the document, number encodings, descriptions
+// of what was found. Private to the library.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "formfile/formfile.h"
+
+namespace quorvel::formfile::detail {
+
+using json = nlohmann::json;
+using ojson = nlohmann::ordered_json;
+
+// Where a problem is and what it is. `place` is "line:column" for a syntax error, the path of a
+// value otherwise, and empty for a problem with the whole file.
+struct Problem {
+    std::string place;
+    std::string what;
+};
+using Check = std::optional<Problem>;
+
+FormError formError(std::string_view source, const Problem& p);
+
+// Paths: "controls[2].bag[5].value"; the empty path is the document itself.
+std::string member(std::string_view path, std::string_view key);
+std::string element(std::string_view path, std::size_t index);
+
+// A short account of a JSON value for an error message: 40000, "abc", an object, ...
+std::string describe(const json& j);
+std::string jsonQuoted(std::string_view text); // as a JSON string, shortened when long
+
+// The members of `j` named in `names`, or a problem: `j` is no object, has a member not in
+// `names` (reported first, it is usually a misspelling) or lacks one.
+Check expectMembers(const json& j, std::string_view path, std::string_view expected,
+                    std::initializer_list<std::string_view> names);
+
+Check readInteger(const json& j, std::string_view path, int64_t lo, int64_t hi, int64_t& out);
+Check readBool(const json& j, std::string_view path, bool& out);
+Check readString(const json& j, std::string_view path, bool nonEmpty, std::string& out);
+// A finite number that fits a Single, at least `min`.
+Check readGeometry(const json& j, std::string_view path, float min, float& out);
+// A number, or one of "NaN", "Infinity", "-Infinity".
+Check readDouble(const json& j, std::string_view path, double& out);
+Check readSingle(const json& j, std::string_view path, float& out);
+
+// Numbers as JSON that read back bit for bit (non-finite values as the strings above). A Single
+// is written with its shortest digits when those read back to the same Single.
+ojson doubleToJson(double v);
+ojson singleToJson(float v);
+
+bool validUtf8(std::string_view s);
+
+// The text with ASCII letters in lower case: keys and names match without regard to case.
+std::string lowered(std::string_view s);
+
+} // namespace quorvel::formfile::detail

@@ -1,0 +1,90 @@
+// Form files: a form's size and caption and each control's property bag, kept on disk as one
+// JSON document. Nothing here throws; every failure comes back as a FormError.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "host/bag.h"
+
+namespace quorvel::formfile {
+
+class FileOps;
+
+inline constexpr std::string_view kFormatId = "quorvel-form";
+inline constexpr int kFormatVersion = 1;
+
+// Limits that keep a hostile or damaged file from exhausting memory.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxStringBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxJsonValues = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxDepth = 32;
+
+struct FormControl {
+    std::string name;
+    float left = 0, top = 0, width = 2100, height = 645; // twips
+    host::MemoryBag bag;
+};
+
+struct Form {
+    float width = 6000, height = 4000; // twips
+    std::string caption;
+    std::vector<FormControl> controls;
+};
+
+// What went wrong: the file, the place (line:column, or the path of the JSON value such as
+// controls[2].bag[5].value) and what was expected there.
+struct FormError {
+    std::string message;
+};
+
+// A value or the error that prevented it.
+template <class T> class [[nodiscard]] Expected {
+public:
+    Expected(T value) : v_(std::in_place_index<0>, std::move(value)) {}
+    Expected(FormError error) : v_(std::in_place_index<1>, std::move(error)) {}
+
+    bool ok() const { return v_.index() == 0; }
+    explicit operator bool() const { return ok(); }
+    const T& value() const& { return std::get<0>(v_); }
+    T& value() & { return std::get<0>(v_); }
+    T&& value() && { return std::get<0>(std::move(v_)); }
+    const FormError& error() const { return std::get<1>(v_); }
+
+private:
+    std::variant<T, FormError> v_;
+};
+
+template <> class [[nodiscard]] Expected<void> {
+public:
+    Expected() = default;
+    Expected(FormError error) : error_(std::move(error)) {}
+
+    bool ok() const { return !error_.has_value(); }
+    explicit operator bool() const { return ok(); }
+    const FormError& error() const { return *error_; }
+
+private:
+    std::optional<FormError> error_;
+};
+
+// Reads a form file. `sourceName` is the name errors give the text.
+Expected<Form> load(const std::filesystem::path& file);
+Expected<Form> parse(std::string_view text, std::string_view sourceName);
+
+// Writes the form as a document that `parse` reads back to an equal form. Text that is not valid
+// UTF-8 is written with U+FFFD in place of the bad bytes (save refuses such a form instead).
+std::string serialize(const Form& form);
+
+// Replaces the file atomically: either the whole new form is on disk or the previous file is left
+// byte for byte. A form that would not load back (a duplicate control name, text that is not
+// UTF-8, ...) is refused before anything is written. `ops` defaults to the real file system.
+Expected<void> save(const std::filesystem::path& file, const Form& form, FileOps* ops = nullptr);
+
+} // namespace quorvel::formfile
