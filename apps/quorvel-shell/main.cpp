@@ -1,5 +1,6 @@
 // quorvel-shell: runs a script of the automation language on the in-memory host and prints the
 // transcript. Exit status 2 when a line had a syntax error, 1 when the script cannot be read.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string_view>
@@ -28,8 +29,9 @@ int main(int argc, char** argv) {
     if (arg == "-") {
         interp.run(std::cin);
     } else {
+        std::error_code ec;
         std::ifstream script{std::string(arg), std::ios::binary};
-        if (!script) {
+        if (!script || std::filesystem::is_directory(std::string(arg), ec)) {
             std::cerr << "quorvel-shell: cannot open " << arg << "\n";
             return 1;
         }

@@ -16,6 +16,11 @@ Action withControl(std::function<Reply(Interpreter&, PlacedControl&)> f) {
     };
 }
 
+Reply tooManyControls() {
+    return Reply::failure("too many controls (at most " +
+                          std::to_string(Interpreter::kMaxControls) + ")");
+}
+
 // The size a designer gives a newly placed control.
 Status placeAtDesignSize(Quorvel& q) {
     return q.userControl().SetSize(kDesignWidth, kDesignHeight);
@@ -23,14 +28,18 @@ Status placeAtDesignSize(Quorvel& q) {
 
 Parsed<Action> parseNew(const CommandLine& line) {
     if (auto e = checkArity(line, 0, 0, "new")) return *e;
-    return Action(
-        [](Interpreter& in) { return Reply::from(placeAtDesignSize(in.create().control())); });
+    return Action([](Interpreter& in) {
+        PlacedControl* pc = in.create();
+        return pc == nullptr ? tooManyControls() : Reply::from(placeAtDesignSize(pc->control()));
+    });
 }
 
 Parsed<Action> parseRead(const CommandLine& line) {
     if (auto e = checkArity(line, 0, 0, "read")) return *e;
     return Action([](Interpreter& in) {
-        Quorvel& q = in.create().control();
+        PlacedControl* pc = in.create();
+        if (pc == nullptr) return tooManyControls();
+        Quorvel& q = pc->control();
         // The instance stays, partly loaded, when the read fails.
         const Status read = q.ReadProperties(in.bag());
         const Status sized = placeAtDesignSize(q);
@@ -152,6 +161,9 @@ Parsed<Action> parseOn(const CommandLine& line) {
 
     Action handler;
     if (line.argCount() > 1) {
+        // One level only: a handler's command is no handler definition itself.
+        if (host::equalsIgnoreCase(line.arg(1).text, "on"))
+            return SyntaxError{"a handler's command cannot be another on"};
         auto command = line.table->parse(line.restFrom(1));
         if (!command.ok()) return SyntaxError{"in the handler: " + command.error().reason};
         handler = std::move(command).value();

@@ -77,13 +77,14 @@ void Interpreter::runLine(std::string_view line) {
     out_->flush();
 }
 
-PlacedControl& Interpreter::create() {
+PlacedControl* Interpreter::create() {
+    if (instanceCount() >= kMaxControls) return nullptr;
     auto instance = std::make_unique<Instance>();
     instance->site = std::make_unique<ControlSite>(*this, *instance);
     instance->placed = driver_->place(*instance->site);
     instances_.push_back(std::move(instance));
     current_ = static_cast<int>(instances_.size()) - 1;
-    return *instances_.back()->placed;
+    return instances_.back()->placed.get();
 }
 
 PlacedControl* Interpreter::current() {

@@ -40,6 +40,8 @@ public:
     // Handlers that run handlers stop at this depth (a handler whose command raises its own
     // event again).
     static constexpr int kMaxHandlerDepth = 32;
+    // A script creates at most this many controls (each holds its caption table).
+    static constexpr int kMaxControls = 100;
 
     Interpreter(Driver& driver, std::ostream& out);
     ~Interpreter();
@@ -62,7 +64,8 @@ public:
     void print(std::string_view line);
 
     // A new control (numbered from 1 in creation order); it becomes the current one.
-    PlacedControl& create();
+    // nullptr when kMaxControls exist already.
+    PlacedControl* create();
     // The current control, or nullptr before the first `new` or `read`.
     PlacedControl* current();
     int instanceCount() const { return static_cast<int>(instances_.size()); }

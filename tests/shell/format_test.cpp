@@ -15,7 +15,9 @@ struct FormatCase {
     std::string_view printed;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.printed; }
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.printed;
+}
 
 class FormatTest : public ::testing::TestWithParam<FormatCase> {};
 

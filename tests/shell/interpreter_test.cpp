@@ -176,10 +176,23 @@ TEST(Interpreter, HostileLinesGiveOneLineEachAndNoCrash) {
     EXPECT_EQ(lines[11], "syntax error: missing argument, usage: get NAME");
     EXPECT_EQ(lines[12].rfind("syntax error: missing argument, usage: inspect", 0), 0u);
     EXPECT_EQ(lines[13], "syntax error: missing argument, usage: on EVENT [COMMAND...]");
-    EXPECT_EQ(lines[14], "ok");
+    EXPECT_EQ(lines[14], "syntax error: a handler's command cannot be another on");
     EXPECT_EQ(lines[15], "syntax error: unknown command \"new\"");
     EXPECT_EQ(lines[16], "error 6"); // a Double beyond 16 bits
     EXPECT_EQ(s.interp.exitStatus(), 2);
+}
+
+TEST(Interpreter, ControlsStopAtTheLimit) {
+    Session s;
+    std::string script;
+    for (int i = 0; i <= Interpreter::kMaxControls; ++i)
+        script += i % 2 == 0 ? "new\n" : "read\n";
+    script += "use 100\nget Caption\n";
+    std::string expected;
+    for (int i = 0; i < Interpreter::kMaxControls; ++i)
+        expected += "ok\n";
+    expected += "error too many controls (at most 100)\nok\nCaption = \"Quorvel\"\n";
+    EXPECT_EQ(s.run(script), expected);
 }
 
 TEST(Interpreter, FormFilesGoThroughTheApplicationsHook) {

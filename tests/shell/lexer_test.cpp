@@ -15,7 +15,9 @@ struct LiteralCase {
     std::string_view printed; // the value as a transcript prints it
 };
 
-void PrintTo(const LiteralCase& c, std::ostream* os) { *os << c.literal; }
+void PrintTo(const LiteralCase& c, std::ostream* os) {
+    *os << c.literal;
+}
 
 class LiteralTest : public ::testing::TestWithParam<LiteralCase> {};
 
