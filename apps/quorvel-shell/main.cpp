@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "automation/files/form_bag_files.h"
 #include "automation/headless.h"
 #include "automation/interpreter.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
 
     quorvel::automation::HeadlessDriver driver;
     quorvel::automation::Interpreter interp(driver, std::cout);
+    quorvel::automation::FormBagFiles files;
+    interp.setBagFiles(&files);
     if (arg == "-") {
         interp.run(std::cin);
     } else {

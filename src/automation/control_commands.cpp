@@ -1,7 +1,5 @@
 // Creating, choosing, showing and sizing controls; the container's ambient values; property
 // get, put and method call by name; event handlers; screenshots.
-#include <array>
-
 #include "automation/format.h"
 #include "automation/interpreter.h"
 

@@ -21,7 +21,6 @@ public:
     static Reply line(std::string text) { return Reply(std::move(text)); }
 
     const std::string& text() const { return text_; }
-    bool isOk() const { return text_ == "ok"; }
 
 private:
     explicit Reply(std::string text) : text_(std::move(text)) {}

@@ -22,7 +22,7 @@ using host::Status;
 
 class QuorvelPrprts final : public host::PropertyPageEvents {
 public:
-    // Page client area, twips.
+    // Page client area, twips: the two frames with their left margin on the right as well.
     static constexpr float kWidth = 4815;
     static constexpr float kHeight = 3805;
 
@@ -105,6 +105,7 @@ private:
     host::PropertyPage page_; // first: the children below register with its surface
     host::ui::Frame Frame1_;
     host::ui::Frame Frame2_;
+    // The captions beside the boxes, in the settings frame's order (Label7 is the column title).
     host::ui::Label Label1_, Label2_, Label3_, Label4_, Label5_, Label6_, Label8_, Label9_;
     host::ui::TextBox Text1_, Text2_, Text3_, Text4_, Text5_, Text6_, Text7_;
     host::ui::CheckBox Check1_;
