@@ -52,6 +52,7 @@ PropertyDialog::PropertyDialog(QuorvelPrprts& page, QWidget* parent)
     message_ = new QLabel(this);
     message_->setStyleSheet(QStringLiteral("color: #b00000"));
     message_->setWordWrap(true);
+    message_->hide();
 
     buttons_ = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
@@ -97,12 +98,14 @@ host::Status PropertyDialog::apply() {
 void PropertyDialog::showStatus(host::Status st) {
     if (st.ok()) {
         message_->clear();
+        message_->hide();
         return;
     }
     QString text = errorText(st);
     if (!page_->lastErrorMember().empty())
         text = QString::fromStdString(page_->lastErrorMember()) + QStringLiteral(": ") + text;
     message_->setText(text);
+    message_->show();
 }
 
 } // namespace quorvel::qt::page

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 
 #include "host/bag.h"
 #include "qt/page/units.h"
+#include "qt/qt_convert.h"
 #include "resources/pictures.h"
 
 namespace quorvel::qt::page {
@@ -59,6 +61,17 @@ QIcon buttonIcon(const ui::CommandButton& b) {
 QSize pictureSize(const ui::CommandButton& b) {
     QSize size = resources::image(b.PictureId()).size();
     return size.expandedTo(resources::image(b.DisabledPicture()).size());
+}
+
+// The label's font, made smaller where the caption would not fit its width: the faces here
+// are wider than the classic dialog face that the page's label widths were made for.
+void fitLabel(QLabel& label, QFont font) {
+    const int room = label.width();
+    for (int step = 0; step < 6 && room > 0; ++step) {
+        if (QFontMetrics(font).horizontalAdvance(label.text()) <= room) break;
+        font.setPointSizeF(font.pointSizeF() * 0.94);
+    }
+    label.setFont(font);
 }
 
 } // namespace
@@ -193,14 +206,14 @@ void ListViewWidget::currentChanged(const QModelIndex& current, const QModelInde
 }
 
 void ListViewWidget::keyPressEvent(QKeyEvent* e) {
-    const int16_t code = virtualKey(*e);
+    const int16_t code = qt::virtualKey(*e);
     if (code == 0) {
         QTreeWidget::keyPressEvent(e);
         return;
     }
     // The page's handler and the list's own arrow handling (which the control performs).
     QPointer<ListViewWidget> self(this);
-    owner_->report(list_->KeyDown(code, shiftState(e->modifiers())));
+    owner_->report(list_->KeyDown(code, qt::shiftMask(e->modifiers())));
     if (self.isNull()) return;
     constexpr int16_t kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
     if (code == kUp || code == kDown || code == kLeft || code == kRight) return;
@@ -316,6 +329,9 @@ void SurfaceWidget::sync(const ui::Control& c, ui::Aspect what) {
     switch (what) {
     case A::Geometry:
         w->setGeometry(toPixels(c.bounds()));
+        if (c.kind() == ui::Kind::Label)
+            fitLabel(*static_cast<QLabel*>(w),
+                     qt::toQFont(static_cast<const ui::Label&>(c).FontValue()));
         return;
     case A::Visible:
         w->setVisible(c.Visible());
@@ -332,14 +348,14 @@ void SurfaceWidget::sync(const ui::Control& c, ui::Aspect what) {
         const auto& f = static_cast<const ui::Frame&>(c);
         auto* g = static_cast<QGroupBox*>(w);
         if (what == A::Caption) g->setTitle(qs(f.Caption()));
-        if (what == A::Font) g->setFont(toQFont(f.FontValue()));
+        if (what == A::Font) g->setFont(qt::toQFont(f.FontValue()));
         break;
     }
     case ui::Kind::Label: {
         const auto& l = static_cast<const ui::Label&>(c);
         auto* q = static_cast<QLabel*>(w);
         if (what == A::Caption) q->setText(qs(l.Caption()));
-        if (what == A::Font) q->setFont(toQFont(l.FontValue()));
+        if (what == A::Caption || what == A::Font) fitLabel(*q, qt::toQFont(l.FontValue()));
         break;
     }
     case ui::Kind::TextBox: {
