@@ -147,6 +147,18 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 }
 } // namespace
 
+namespace {
+AnnounceHook announceHook = nullptr;
+void send(QAccessibleEvent& event) {
+    if (announceHook != nullptr) announceHook(&event);
+    QAccessible::updateAccessibility(&event);
+}
+} // namespace
+
+void setAnnounceHook(AnnounceHook hook) {
+    announceHook = hook;
+}
+
 void installAccessibility() {
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(factory); });
@@ -158,19 +170,19 @@ void announceChecked(QuorvelWidget* w, int item) {
     changed.checked = true;
     QAccessibleStateChangeEvent event(w, changed);
     event.setChild(item);
-    QAccessible::updateAccessibility(&event);
+    send(event);
 }
 
 void announceName(QuorvelWidget* w) {
     QAccessibleEvent event(w, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    send(event);
 }
 
 void announceFocus(QuorvelWidget* w, int item) {
     if (item < 0 || item >= w->control().Label1().Count()) return;
     QAccessibleEvent event(w, QAccessible::Focus);
     event.setChild(item);
-    QAccessible::updateAccessibility(&event);
+    send(event);
 }
 
 } // namespace quorvel::qt

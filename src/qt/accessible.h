@@ -31,6 +31,11 @@ namespace quorvel::qt {
 // Installs the factory that gives QuorvelWidget its accessible interface (once per process).
 void installAccessibility();
 
+// Sees every event the widgets send to assistive technology before Qt passes it on; Qt drops
+// them while no assistive technology is active (tests).
+using AnnounceHook = void (*)(QAccessibleEvent* event);
+void setAnnounceHook(AnnounceHook hook);
+
 // Tells assistive technology that item `item` changed its checked state (ignored for -1).
 void announceChecked(QuorvelWidget* w, int item);
 // The group's name changed.

@@ -286,6 +286,9 @@ int keyAscii(const QKeyEvent& e) {
         return 8;
     case Qt::Key_Delete:
         return -1; // deletes, types nothing
+    case Qt::Key_Tab:
+        if (e.modifiers() & Qt::ControlModifier) return -1;
+        break;
     default:
         break;
     }
