@@ -16,6 +16,11 @@ public:
 
     std::unique_ptr<automation::PlacedControl> place(host::Site& site) override;
     automation::Reply screenshot(const std::string& path) override;
+    // The page in a "Quorvel Properties" dialog beside the form; each page command acts on
+    // the dialog's widgets.
+    std::unique_ptr<automation::PlacedPage> openPage() override;
+    // A real modal dialog, answered by a click on its default button once it is up.
+    host::Status showModal(host::ModalForm& form, std::function<void()> unloaded) override;
 
     QWidget& form() const { return *form_; }
     // Grows the form to hold every control (and at least `minimum`).

@@ -81,9 +81,17 @@ TEST_F(PageDialog, BoxesShowTheControlAndApplyCorrectsAndWritesWhatWasTyped) {
     const auto log = c.site.take();
     EXPECT_NE(std::find(log.begin(), log.end(), "changed Cols"), log.end());
     EXPECT_TRUE(dialog->messageLabel()->text().isEmpty());
-    // Applied: nothing pending until the next change.
+    // The page stays marked changed, as it was.
+    EXPECT_TRUE(dialog->applyButton()->isEnabled());
+}
+
+TEST_F(PageDialog, ApplyIsEnabledOnceThePageIsMarkedChanged) {
+    dialog = std::make_unique<PropertyDialog>(page);
+    dialog->show();
     EXPECT_FALSE(dialog->applyButton()->isEnabled());
+    // Typing into a box is a Change, which marks the page changed.
     QTest::keyClicks(widget<QLineEdit>("Text2"), "0");
+    EXPECT_TRUE(page.page().Changed());
     EXPECT_TRUE(dialog->applyButton()->isEnabled());
 }
 
@@ -178,7 +186,7 @@ protected:
         ASSERT_NE(lv, nullptr);
         ASSERT_EQ(lv->topLevelItemCount(), 2);
         // Nothing pending, so that the edit below shows whether it marks the page changed.
-        ASSERT_TRUE(dialog->apply().ok());
+        page.page().SetChanged(false);
         lv->setFocus();
         // The designer clicks the second caption of the first column ("C").
         click(lv->viewport(), lv->visualItemRect(lv->topLevelItem(1)).center());

@@ -19,7 +19,10 @@ ModalDialog::ModalDialog(host::ModalForm& form, QWidget* parent) : QDialog(paren
     surface_ = new SurfaceWidget(form.surface(), form.ClientWidth(), form.ClientHeight(), this);
     setFixedSize(surface_->size());
     if (QPushButton* b = defaultButton()) b->setFocus(Qt::OtherFocusReason);
-    form.onUnload([this] { done(QDialog::Accepted); });
+    form.onUnload([this] {
+        if (unloaded_) unloaded_();
+        done(QDialog::Accepted);
+    });
 }
 
 ModalDialog::~ModalDialog() {
@@ -50,11 +53,13 @@ void ModalDialog::reject() {
     // Escape does not close a form that has no cancel button; the close box does (closeEvent).
 }
 
-host::Status showModal(host::ModalForm& form, std::function<void(ModalDialog&)> whenShown) {
+host::Status showModal(host::ModalForm& form, std::function<void(ModalDialog&)> whenShown,
+                       std::function<void()> unloaded) {
     if (!form.Loaded()) return {};
     ModalDialog dialog(form);
     dialog.surfaceWidget().onFailure([](host::Status) {});
     dialog.whenShown(std::move(whenShown));
+    dialog.whenUnloaded(std::move(unloaded));
     dialog.exec();
     return {};
 }

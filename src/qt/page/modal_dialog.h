@@ -27,6 +27,8 @@ public:
 
     // Runs once the dialog is up (a script answers it from here).
     void whenShown(std::function<void(ModalDialog&)> f) { whenShown_ = std::move(f); }
+    // Runs when the form unloads, before the modal display ends.
+    void whenUnloaded(std::function<void()> f) { unloaded_ = std::move(f); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -37,10 +39,12 @@ private:
     host::ModalForm* form_;
     SurfaceWidget* surface_;
     std::function<void(ModalDialog&)> whenShown_;
+    std::function<void()> unloaded_;
 };
 
 // Shows `form` modally with no owner and returns once it has been closed. `whenShown`, when
-// given, runs once the dialog is up.
-host::Status showModal(host::ModalForm& form, std::function<void(ModalDialog&)> whenShown = {});
+// given, runs once the dialog is up; `unloaded` when the form unloads.
+host::Status showModal(host::ModalForm& form, std::function<void(ModalDialog&)> whenShown = {},
+                       std::function<void()> unloaded = {});
 
 } // namespace quorvel::qt::page

@@ -90,8 +90,6 @@ QPushButton* PropertyDialog::applyButton() const {
 host::Status PropertyDialog::apply() {
     const host::Status st = page_->page().Apply();
     showStatus(st);
-    // Like a property frame: once applied, the page has nothing pending.
-    if (st.ok()) page_->page().SetChanged(false);
     return st;
 }
 

@@ -1,5 +1,7 @@
 // The container's property dialog, "Quorvel Properties": the page's widgets above OK, Cancel
-// and Apply. Apply is enabled while the page is marked changed; OK applies and closes.
+// and Apply. Apply is enabled while the page is marked changed; OK applies and closes. Like the
+// in-memory host, the dialog leaves the page marked changed after an apply, so that a page
+// reads the same in both containers.
 #pragma once
 
 #include <QDialog>
@@ -28,8 +30,7 @@ public:
     // The line under the page that shows the last failure ("" when the last action succeeded).
     QLabel* messageLabel() const { return message_; }
 
-    // Applies the page; on success the page is no longer marked changed. A failure is shown
-    // under the page and returned.
+    // Applies the page. A failure is shown under the page and returned.
     host::Status apply();
 
 private:

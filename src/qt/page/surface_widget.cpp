@@ -215,8 +215,11 @@ void ListViewWidget::keyPressEvent(QKeyEvent* e) {
     QPointer<ListViewWidget> self(this);
     owner_->report(list_->KeyDown(code, qt::shiftMask(e->modifiers())));
     if (self.isNull()) return;
-    constexpr int16_t kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
-    if (code == kUp || code == kDown || code == kLeft || code == kRight) return;
+    // The control moved the selection for the arrows itself. Enter and escape stay in the list:
+    // they neither press the dialog's default button nor close it.
+    constexpr int16_t kEnter = 13, kEscape = 27, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+    for (int16_t own : {kEnter, kEscape, kLeft, kUp, kRight, kDown})
+        if (code == own) return;
     if (list_->LabelEditing()) return; // the editor has the focus now
     QTreeWidget::keyPressEvent(e);
 }
