@@ -60,7 +60,11 @@ FormWindow::FormWindow(formfile::Form form, QString path, bool design, QWidget* 
     split->addWidget(stack_);
     split->addWidget(side_);
     split->setStretchFactor(0, 1);
+    side_->setStretchFactor(0, 2);
+    side_->setStretchFactor(1, 1);
     setCentralWidget(split);
+    resize(960, 560);
+    split->setSizes({620, 340});
 
     connect(sheet_, &PropertySheet::failed, this, &FormWindow::message);
     connect(sheet_, &PropertySheet::aboutRequested, this, &FormWindow::showAbout);

@@ -40,6 +40,9 @@ PropertySheet::PropertySheet(QWidget* parent) : QTableWidget(parent) {
     setRowCount(static_cast<int>(members_.size()) + offset);
     setHorizontalHeaderLabels({tr("Property"), tr("Value")});
     verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
     horizontalHeader()->setStretchLastSection(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |

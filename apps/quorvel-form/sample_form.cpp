@@ -46,7 +46,7 @@ void add(formfile::Form& form, const char* name, float left, float top, float wi
 
 formfile::Form sampleForm() {
     formfile::Form form;
-    form.width = 7800;
+    form.width = 8040;
     form.height = 2880;
     form.caption = "Quorvel sample";
 
@@ -62,7 +62,7 @@ formfile::Form sampleForm() {
         (void)q.SetValue(2);
     });
     // No border; the control sizes itself to its grid.
-    add(form, "Alignment", 4800, 180, 2100, 645, [](Quorvel& q) {
+    add(form, "Alignment", 4740, 180, 2100, 645, [](Quorvel& q) {
         (void)q.SetBorderStyle(0);
         (void)q.SetCaption("Alignment");
         (void)q.SetCols(3);

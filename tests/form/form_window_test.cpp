@@ -270,6 +270,26 @@ TEST_F(Window, SavedFormReopensWithTheSameControls) {
     EXPECT_EQ(shownCaptions(b[4]->control()), (std::vector<std::string>{"", "One", "Two"}));
 }
 
+TEST(ExampleForms, SampleFileIsTheBuiltInSampleAndEveryExampleOpensCleanly) {
+    const QDir dir(QStringLiteral(QUORVEL_EXAMPLE_FORMS));
+    auto sample = formfile::load(dir.filePath("sample.json").toStdString());
+    ASSERT_TRUE(sample.ok()) << sample.error().message;
+    EXPECT_EQ(formfile::serialize(sample.value()), formfile::serialize(form::sampleForm()));
+
+    const QStringList files = dir.entryList({"*.json"}, QDir::Files);
+    EXPECT_GE(files.size(), 2);
+    for (const QString& f : files) {
+        SCOPED_TRACE(f.toStdString());
+        auto form = formfile::load(dir.filePath(f).toStdString());
+        ASSERT_TRUE(form.ok()) << form.error().message;
+        FormCanvas canvas(FormCanvas::Mode::Run, {});
+        QStringList problems;
+        canvas.load(form.value(), &problems);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join("; ").toStdString();
+        EXPECT_EQ(canvas.controls().size(), form.value().controls.size());
+    }
+}
+
 TEST_F(Window, ClosingWithUnsavedChangesAsksFirst) {
     open(true);
     (void)window->addControl();
