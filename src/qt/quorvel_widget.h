@@ -1,8 +1,10 @@
 // QuorvelWidget: the option-group control as a Qt widget.
 //
-//     auto* group = new QuorvelWidget(form);
-//     group->setCaptionNames("Small;Medium;Large;");
-//     connect(group, &QuorvelWidget::clicked, form, [group] { qDebug() << group->value(); });
+//     auto* size = new QuorvelWidget(form);
+//     size->setCols(3);
+//     size->setCaptionNames("Small;Medium;Large;");
+//     size->captionsEdit(); // shows the caption list on the items of the grid
+//     connect(size, &QuorvelWidget::valueChanged, form, [](int value) { qDebug() << value; });
 //
 // The widget owns one quorvel::Quorvel, paints its scene, and turns Qt's input into the
 // control's handlers. The control's properties are Qt properties with change signals; its
