@@ -3,12 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "automation/reply.h"
+#include "host/form.h"
 #include "host/site.h"
 #include "model/quorvel.h"
+
+namespace quorvel {
+class QuorvelPrprts;
+}
 
 namespace quorvel::automation {
 
@@ -41,6 +48,42 @@ public:
     virtual Reply focus(bool gained) = 0;
 };
 
+enum class ColumnButton : uint8_t { Next, Previous }; // Command1, Command2
+
+// What a key that went down in the page's list did.
+struct ListKeyReply {
+    Reply result;
+    bool editStarted = false; // in-place editing of the selected caption began
+};
+
+// The property page as a container shows it. The page keeps its state in its own child
+// controls, so the interpreter reads it from page(); each method is one thing the designer does
+// and returns the command's result.
+class PlacedPage {
+public:
+    virtual ~PlacedPage() = default;
+
+    virtual QuorvelPrprts& page() = 0;
+
+    // The selection becomes `controls`, in that order, and the page is told.
+    virtual Reply select(const std::vector<PlacedControl*>& controls) = 0;
+    // The designer types into text box k (1 to 7): its text becomes `text`.
+    virtual Reply typeText(int k, const std::string& text) = 0;
+    // The check box becomes 0, 1 or 2.
+    virtual Reply setCheck(int16_t state) = 0;
+    virtual Reply apply() = 0;
+    virtual Reply click(ColumnButton button) = 0;
+    // Row `row` (from 1) of the visible list becomes its selected item.
+    virtual Reply selectItem(int row) = 0;
+    // A key goes down in the visible list.
+    virtual ListKeyReply keyDown(int16_t code, int16_t shift) = 0;
+    // The in-place edit of the visible list's selected item ends with `text`.
+    virtual Reply endEdit(const std::string& text) = 0;
+};
+
+// The page on the in-memory host: each method makes the one call on the page that it names.
+std::unique_ptr<PlacedPage> makeMemoryPage();
+
 class Driver {
 public:
     virtual ~Driver() = default;
@@ -51,6 +94,18 @@ public:
 
     // Renders the form as it is now to a PNG file.
     virtual Reply screenshot(const std::string& path) = 0;
+
+    // Creates the control's property page. By default, the page on the in-memory host.
+    virtual std::unique_ptr<PlacedPage> openPage() { return makeMemoryPage(); }
+
+    // Shows `form` modally for a script: answers it by pressing its default button once it is
+    // up, and returns once the form is closed. `unloaded` must run when the form unloads (set it
+    // as, or call it from, the form's onUnload hook). By default there is no window: the button
+    // is pressed at once.
+    virtual host::Status showModal(host::ModalForm& form, std::function<void()> unloaded) {
+        form.onUnload(std::move(unloaded));
+        return form.PressDefaultButton();
+    }
 };
 
 } // namespace quorvel::automation

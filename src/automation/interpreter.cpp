@@ -22,10 +22,15 @@ public:
     host::OleColor AmbientForeColor() const override { return interp_.ambient_.foreColor; }
     host::OleColor AmbientBackColor() const override { return interp_.ambient_.backColor; }
 
-    // The modal form's interface comes with the about dialog. Connected, this prints
-    // modalShown(title), lets the driver answer the form by its default button and prints
-    // modalClosed(title) before returning.
-    host::Status ShowModal(host::ModalForm&) override { return host::Err::NotSupported; }
+    // A script cannot answer a dialog: the driver answers it by its default button. The title
+    // is printed when the form comes up and again when it unloads, which is before ShowModal
+    // returns when the button closes it.
+    host::Status ShowModal(host::ModalForm& form) override {
+        std::string title = form.Caption();
+        interp_.modalShown(title);
+        return interp_.driver().showModal(
+            form, [&interp = interp_, title = std::move(title)] { interp.modalClosed(title); });
+    }
 
 private:
     Interpreter& interp_;
@@ -49,6 +54,7 @@ Interpreter::Interpreter(Driver& driver, std::ostream& out) : driver_(&driver), 
 }
 
 Interpreter::~Interpreter() {
+    page_.reset();
     // Controls go before their sites.
     for (auto& instance : instances_)
         instance->placed.reset();
@@ -95,6 +101,17 @@ bool Interpreter::select(long number) {
     if (number < 1 || number > static_cast<long>(instances_.size())) return false;
     current_ = static_cast<int>(number - 1);
     return true;
+}
+
+PlacedControl* Interpreter::instance(long number) {
+    if (number < 1 || number > static_cast<long>(instances_.size())) return nullptr;
+    return instances_[number - 1]->placed.get();
+}
+
+PlacedPage* Interpreter::openPage() {
+    page_.reset();
+    page_ = driver_->openPage();
+    return page_.get();
 }
 
 bool Interpreter::setHandler(host::EventId event, Action action) {

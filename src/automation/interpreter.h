@@ -71,6 +71,8 @@ public:
     int instanceCount() const { return static_cast<int>(instances_.size()); }
     // Makes control `number` current; false when there is none of that number.
     bool select(long number);
+    // Control `number` (from 1), or nullptr when there is none of that number.
+    PlacedControl* instance(long number);
 
     // From now on the current control's `event` runs `action` (an empty action removes it).
     // False when there is no current control.
@@ -83,6 +85,10 @@ public:
     // none.
     void setBagFiles(BagFiles* files) { bagFiles_ = files; }
     BagFiles* bagFiles() { return bagFiles_; }
+
+    // The property page, or nullptr before `page open`. Opening replaces an open page.
+    PlacedPage* page() { return page_.get(); }
+    PlacedPage* openPage();
 
     // The lines a container prints around a modal dialog that the script answers.
     void modalShown(std::string_view title);
@@ -99,6 +105,7 @@ private:
     CommandTable commands_;
     std::vector<std::unique_ptr<Instance>> instances_;
     int current_ = -1;
+    std::unique_ptr<PlacedPage> page_; // points at controls: destroyed before them
     host::MemoryBag bag_;
     Ambient ambient_;
     BagFiles* bagFiles_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "automation/headless.h"
 #include "automation/interpreter.h"
+#include "proppage/quorvel_prprts.h"
 
 namespace quorvel::automation {
 namespace {
@@ -215,6 +216,112 @@ TEST(Interpreter, FormFilesGoThroughTheApplicationsHook) {
                     "bag get Cols\nbag get A\nbag load missing\n"),
               "ok\nok\nok\nok\nCols = Integer 4\nA absent\nerror cannot read missing\n");
     EXPECT_EQ(files.saved, "my form.frm 2");
+}
+
+// A container with a page of its own: logs what reaches it, the selection by the controls'
+// captions; the letter A starts an edit.
+class PageDriver final : public Driver {
+public:
+    class Page final : public PlacedPage {
+    public:
+        explicit Page(std::vector<std::string>& log) : log_(log) {}
+        QuorvelPrprts& page() override { return prp_; }
+        Reply select(const std::vector<PlacedControl*>& controls) override {
+            std::string line = "select";
+            for (PlacedControl* c : controls)
+                line += " " + c->control().Caption().value();
+            return note(line);
+        }
+        Reply typeText(int k, const std::string& text) override {
+            return note("text " + std::to_string(k) + " " + text);
+        }
+        Reply setCheck(int16_t state) override { return note("check " + std::to_string(state)); }
+        Reply apply() override { return note("apply"); }
+        Reply click(ColumnButton b) override {
+            return note(b == ColumnButton::Next ? "click next" : "click previous");
+        }
+        Reply selectItem(int row) override { return note("item " + std::to_string(row)); }
+        ListKeyReply keyDown(int16_t code, int16_t shift) override {
+            return {note("key " + std::to_string(code) + " " + std::to_string(shift)), code == 65};
+        }
+        Reply endEdit(const std::string& text) override { return note("edit " + text); }
+
+    private:
+        Reply note(std::string what) {
+            log_.push_back(std::move(what));
+            return Reply::ok();
+        }
+        std::vector<std::string>& log_;
+        QuorvelPrprts prp_;
+    };
+
+    std::unique_ptr<PlacedPage> openPage() override {
+        log.push_back("open");
+        return std::make_unique<Page>(log);
+    }
+    std::unique_ptr<PlacedControl> place(host::Site& site) override {
+        return HeadlessDriver().place(site);
+    }
+    Reply screenshot(const std::string&) override { return Reply::ok(); }
+
+    std::vector<std::string> log;
+};
+
+TEST(Interpreter, PageCommandsReachTheContainersPage) {
+    PageDriver driver;
+    std::ostringstream out;
+    Interpreter interp(driver, out);
+    std::istringstream script("new\nput Caption \"one\"\nnew\nput Caption \"two\"\n"
+                              "page open\npage select 2 1\npage settext text3 \"a b\"\n"
+                              "page setcheck 2\npage apply\npage click command1\n"
+                              "page click COMMAND2\npage selectitem 2\npage keydown 65 1\n"
+                              "page keydown 40\npage edit \"x;y\"\npage open\n");
+    interp.run(script);
+    EXPECT_EQ(out.str(), "ok\nchanged Caption\nok\nok\nchanged Caption\nok\n"
+                         "ok\nok\nok\nok\nok\nok\nok\nok\nedit started\nok\nok\nok\nok\n");
+    const std::vector<std::string> expected{
+        "open",           "select two one", "text 3 a b", "check 2",  "apply",    "click next",
+        "click previous", "item 2",         "key 65 1",   "key 40 0", "edit x;y", "open"};
+    EXPECT_EQ(driver.log, expected);
+}
+
+// A container that answers a dialog its own way: the close line comes from the form's unload,
+// whoever unloads it.
+TEST(Interpreter, ModalDialogsGoThroughTheContainer) {
+    struct Case {
+        bool closes;       // the container closes the dialog (as its window frame would)
+        host::Status give; // what its modal display returns
+        std::string result;
+    };
+    for (const Case& c : {Case{true, {}, "ok"}, Case{false, host::Err::InvalidCall, "error 5"}}) {
+        struct ModalDriver final : Driver {
+            std::unique_ptr<PlacedControl> place(host::Site& site) override {
+                return HeadlessDriver().place(site);
+            }
+            Reply screenshot(const std::string&) override { return Reply::ok(); }
+            host::Status showModal(host::ModalForm& form, std::function<void()> unloaded) override {
+                log.push_back("shown " + form.Caption());
+                form.onUnload([this, unloaded] {
+                    log.push_back("unloaded");
+                    unloaded();
+                });
+                if (closes) form.Unload();
+                return give;
+            }
+            bool closes = false;
+            host::Status give;
+            std::vector<std::string> log;
+        } driver;
+        driver.closes = c.closes;
+        driver.give = c.give;
+        std::ostringstream out;
+        Interpreter interp(driver, out);
+        std::istringstream script("new\ncall ShowAboutBox\n");
+        interp.run(script);
+        EXPECT_EQ(out.str(),
+                  "ok\nmodal \"About Quorvel\"\nclosed \"About Quorvel\"\n" + c.result + "\n");
+        EXPECT_EQ(driver.log, (std::vector<std::string>{"shown About Quorvel", "unloaded"}));
+    }
 }
 
 } // namespace
