@@ -173,8 +173,8 @@ signals:
     void keyPress(QuorvelKeyPressEvent& event);
     void keyUp(QuorvelKeyEvent& event);
 
-    // A property changed, by the control's own name ("X_Distance", "enabled"); sent when the
-    // control reports a change and when the user's selection changes Value.
+    // The control reported a change of a property, by its own name ("X_Distance", "enabled").
+    // A choice the user makes changes Value without a report: valueChanged tells of it.
     void propertyChanged(const QString& name);
     void captionNamesChanged(const QString& captionNames);
     void colsChanged(int cols);
