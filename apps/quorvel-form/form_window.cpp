@@ -261,6 +261,7 @@ bool FormWindow::openFile(const QString& path) {
     stored_ = std::move(loaded).value();
     path_ = path;
     const bool design = designMode();
+    sheet_->setControls({});
     delete design_;
     design_ = nullptr;
     delete runArea_->takeWidget();
