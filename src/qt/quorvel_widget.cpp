@@ -239,12 +239,8 @@ void QuorvelWidget::Private::notifyProperty(std::string_view name) {
 void QuorvelWidget::Private::syncWidgetFont() {
     const auto f = q.FontValue();
     if (!f.ok()) return;
-    const QFont font = qtc::toQFont(*f);
-    if (widget->QWidget::font() == font &&
-        widget->QWidget::font().resolveMask() == font.resolveMask())
-        return;
     applyingFont = true;
-    widget->QWidget::setFont(font);
+    widget->QWidget::setFont(qtc::toQFont(*f));
     applyingFont = false;
 }
 

@@ -1,8 +1,10 @@
 // QuorvelWidget: the option-group control as a Qt widget.
 //
-//     auto* group = new QuorvelWidget(form);
-//     group->setCaptionNames("Small;Medium;Large;");
-//     connect(group, &QuorvelWidget::clicked, form, [group] { qDebug() << group->value(); });
+//     auto* size = new QuorvelWidget(form);
+//     size->setCols(3);
+//     size->setCaptionNames("Small;Medium;Large;");
+//     size->captionsEdit(); // shows the caption list on the items of the grid
+//     connect(size, &QuorvelWidget::valueChanged, form, [](int value) { qDebug() << value; });
 //
 // The widget owns one quorvel::Quorvel, paints its scene, and turns Qt's input into the
 // control's handlers. The control's properties are Qt properties with change signals; its
@@ -171,8 +173,8 @@ signals:
     void keyPress(QuorvelKeyPressEvent& event);
     void keyUp(QuorvelKeyEvent& event);
 
-    // A property changed, by the control's own name ("X_Distance", "enabled"); sent when the
-    // control reports a change and when the user's selection changes Value.
+    // The control reported a change of a property, by its own name ("X_Distance", "enabled").
+    // A choice the user makes changes Value without a report: valueChanged tells of it.
     void propertyChanged(const QString& name);
     void captionNamesChanged(const QString& captionNames);
     void colsChanged(int cols);

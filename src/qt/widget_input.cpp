@@ -243,6 +243,7 @@ void QuorvelWidget::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     switch (e->type()) {
     case QEvent::EnabledChange: {
+        d->press = Private::Press::None; // a disabled widget sees no release
         // The widget's own setting is the control's enabled property; a disabled ancestor
         // only stops the input.
         const bool on = !testAttribute(Qt::WA_ForceDisabled);
