@@ -43,6 +43,24 @@ Result<Variant> convertForMember(const Variant& value, MemberType type) {
     return Err::TypeMismatch;
 }
 
+bool hasMemberType(const Variant& value, MemberType type) {
+    switch (type) {
+    case MemberType::String:
+        return value.type() == VarType::String;
+    case MemberType::Integer:
+        return value.type() == VarType::Integer;
+    case MemberType::Boolean:
+        return value.type() == VarType::Boolean;
+    case MemberType::Color:
+        return value.type() == VarType::Long;
+    case MemberType::Font:
+        return value.type() == VarType::Font;
+    case MemberType::None:
+        break;
+    }
+    return false;
+}
+
 Result<Variant> getByName(Dispatch& obj, std::string_view name) {
     const MemberInfo* m = findMember(obj.Members(), name);
     if (m == nullptr || m->kind != MemberKind::Property) return Err::NotSupported;
@@ -52,6 +70,7 @@ Result<Variant> getByName(Dispatch& obj, std::string_view name) {
 Status putByName(Dispatch& obj, std::string_view name, const Variant& value) {
     const MemberInfo* m = findMember(obj.Members(), name);
     if (m == nullptr || m->kind != MemberKind::Property) return Err::NotSupported;
+    if (hasMemberType(value, m->type)) return obj.PutProperty(m->dispid, value);
     QV_ASSIGN(Variant v, convertForMember(value, m->type));
     return obj.PutProperty(m->dispid, v);
 }

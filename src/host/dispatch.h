@@ -45,6 +45,9 @@ const MemberInfo* findMember(std::span<const MemberInfo> members, std::string_vi
 // The standard conversion of a passed value to a member's type. A numeric value passed to a
 // Boolean member keeps its 16 bits; a colour is the 32 bits of a Long.
 Result<Variant> convertForMember(const Variant& value, MemberType type);
+// Whether the value already has the member's type, so that the conversion would return it as it
+// is (a String for String, an Integer for Integer, a Boolean, a Long for Color, a font).
+bool hasMemberType(const Variant& value, MemberType type);
 
 // Unknown names, and a property called or a method read, fail with NotSupported.
 Result<Variant> getByName(Dispatch& obj, std::string_view name);

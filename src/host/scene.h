@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,7 +40,18 @@ struct FaultPlan {
 struct Scene {
     SceneObserver* observer = nullptr;
     FaultPlan* faults = nullptr;
+    // Counts the changes to the children: every property set that changed a value, every load
+    // and unload. Equal counts mean that no child changed in between.
+    uint64_t revision = 0;
+
+    // No observer to tell and no fault plan to count: a set then only stores (see Hooks).
+    bool quiet() const { return observer == nullptr && faults == nullptr; }
 };
+
+// The setters' template argument. Hooks::On, the default, consults the fault plan and tells the
+// observer. Hooks::Off is for a caller that checked Scene::quiet() once for a run of sets that
+// calls out nowhere: the value stored and the change counted are the same, without the checks.
+enum class Hooks : bool { Off, On };
 
 enum class Picture : uint8_t {
     None,
@@ -52,6 +64,37 @@ enum class Picture : uint8_t {
     ArrowPrevRed,
     ArrowPrevBlue,
 };
+
+// Equality as operator== has it, cheaper for the short texts of captions and font names: two
+// overlapping word compares in place of a call.
+inline bool sameValue(const std::string& a, const std::string& b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    auto words = [p, q, n]<class W>(W) {
+        W p0, p1, q0, q1;
+        std::memcpy(&p0, p, sizeof(W));
+        std::memcpy(&q0, q, sizeof(W));
+        std::memcpy(&p1, p + n - sizeof(W), sizeof(W));
+        std::memcpy(&q1, q + n - sizeof(W), sizeof(W));
+        return ((p0 ^ q0) | (p1 ^ q1)) == 0;
+    };
+    if (n > 16) return std::memcmp(p, q, n) == 0;
+    if (n >= 8) return words(uint64_t{});
+    if (n >= 4) return words(uint32_t{});
+    for (size_t i = 0; i < n; ++i)
+        if (p[i] != q[i]) return false;
+    return true;
+}
+inline bool sameValue(const Font& a, const Font& b) {
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline && a.strikethrough == b.strikethrough &&
+           sameValue(a.name, b.name);
+}
+template <class T> bool sameValue(const T& a, const T& b) {
+    return a == b;
+}
 
 // Geometry and state common to every child control. Lengths are twips, relative to the parent.
 class Child {
@@ -71,22 +114,36 @@ public:
     bool Visible() const { return visible_; }
     bool Enabled() const { return enabled_; }
 
-    Status SetLeft(float v) { return set(left_, v); }
-    Status SetTop(float v) { return set(top_, v); }
-    Status SetWidth(float v) { return v < 0 ? Status(Err::InvalidPropertyValue) : set(width_, v); }
-    Status SetHeight(float v) {
-        return v < 0 ? Status(Err::InvalidPropertyValue) : set(height_, v);
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetLeft(float v) {
+        return set<H>(left_, v);
     }
-    Status SetVisible(bool v) { return set(visible_, v); }
-    Status SetEnabled(bool v) { return set(enabled_, v); }
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetTop(float v) {
+        return set<H>(top_, v);
+    }
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetWidth(float v) {
+        return v < 0 ? Status(Err::InvalidPropertyValue) : set<H>(width_, v);
+    }
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetHeight(float v) {
+        return v < 0 ? Status(Err::InvalidPropertyValue) : set<H>(height_, v);
+    }
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetVisible(bool v) {
+        return set<H>(visible_, v);
+    }
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetEnabled(bool v) {
+        return set<H>(enabled_, v);
+    }
 
     // The extent in the user control's coordinates.
     RectF bounds() const;
     // A member just loaded into a control array starts hidden; nothing was shown, so nothing
     // needs repainting.
-    void hideForLoad() { visible_ = false; }
+    void hideForLoad() {
+        visible_ = false;
+        ++scene_->revision;
+    }
     // Tells the observer that the child disappears (unloaded).
     void notifyRemoved() const {
+        ++scene_->revision;
         if (scene_->observer != nullptr && visible_)
             scene_->observer->childChanged(*this, bounds(), {});
     }
@@ -94,9 +151,22 @@ public:
     bool shown() const;
 
 protected:
-    template <class T> Status set(T& field, const T& v) {
+    // Inlined everywhere: with Hooks::Off a set is a compare and, on a change, a store.
+    template <Hooks H, class T> [[gnu::always_inline]] Status set(T& field, const T& v) {
+        if constexpr (H == Hooks::On) {
+            return setHooked(field, v);
+        } else {
+            if (!sameValue(field, v)) {
+                field = v;
+                ++scene_->revision;
+            }
+            return {};
+        }
+    }
+    template <class T> Status setHooked(T& field, const T& v) {
         if (scene_->faults != nullptr && scene_->faults->fire()) return scene_->faults->error;
-        if (field == v) return {};
+        if (sameValue(field, v)) return {};
+        ++scene_->revision;
         if (scene_->observer == nullptr) {
             field = v;
             return {};
@@ -115,36 +185,60 @@ protected:
     Kind kind_;
 };
 
-class Frame : public Child {
+// What the frame and the labels share: a caption in a font and colours, and a border style
+// (0 none, 1 single line; anything else is refused).
+class TextChild : public Child {
 public:
-    explicit Frame(Scene* scene) : Child(Kind::Frame, scene, nullptr) {}
-
     const std::string& Caption() const { return caption_; }
     const Font& FontValue() const { return font_; }
     OleColor ForeColor() const { return foreColor_; }
     OleColor BackColor() const { return backColor_; }
     int16_t BorderStyle() const { return borderStyle_; }
-    int16_t Appearance() const { return appearance_; }
 
-    Status SetCaption(const std::string& v) { return set(caption_, v); }
-    Status SetFont(const Font& v) { return set(font_, v); }
-    Status SetForeColor(OleColor v) { return set(foreColor_, v); }
-    Status SetBackColor(OleColor v) { return set(backColor_, v); }
-    // 0 none, 1 single line; anything else is refused.
-    Status SetBorderStyle(int16_t v) {
-        return v == 0 || v == 1 ? set(borderStyle_, v) : Status(Err::InvalidPropertyValue);
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetCaption(const std::string& v) {
+        return set<H>(caption_, v);
     }
-    // 0 flat, 1 three-dimensional; anything else is refused.
-    Status SetAppearance(int16_t v) {
-        return v == 0 || v == 1 ? set(appearance_, v) : Status(Err::InvalidPropertyValue);
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetFont(const Font& v) {
+        return set<H>(font_, v);
     }
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetForeColor(OleColor v) {
+        return set<H>(foreColor_, v);
+    }
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetBackColor(OleColor v) {
+        return set<H>(backColor_, v);
+    }
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetBorderStyle(int16_t v) {
+        return v == 0 || v == 1 ? set<H>(borderStyle_, v) : Status(Err::InvalidPropertyValue);
+    }
+
+protected:
+    TextChild(Kind kind, Scene* scene, const Child* parent, OleColor fore, OleColor back,
+              int16_t borderStyle)
+        : Child(kind, scene, parent), foreColor_(fore), backColor_(back),
+          borderStyle_(borderStyle) {}
 
 private:
     std::string caption_;
     Font font_;
-    OleColor foreColor_ = systemColor(SysColor::ButtonText);
-    OleColor backColor_ = systemColor(SysColor::ButtonFace);
-    int16_t borderStyle_ = 1;
+    OleColor foreColor_;
+    OleColor backColor_;
+    int16_t borderStyle_;
+};
+
+// The group's border and title, bordered and three-dimensional to begin with.
+class Frame : public TextChild {
+public:
+    explicit Frame(Scene* scene)
+        : TextChild(Kind::Frame, scene, nullptr, systemColor(SysColor::ButtonText),
+                    systemColor(SysColor::ButtonFace), 1) {}
+
+    int16_t Appearance() const { return appearance_; }
+    // 0 flat, 1 three-dimensional; anything else is refused.
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetAppearance(int16_t v) {
+        return v == 0 || v == 1 ? set<H>(appearance_, v) : Status(Err::InvalidPropertyValue);
+    }
+
+private:
     int16_t appearance_ = 1;
 };
 
@@ -154,38 +248,24 @@ public:
 
     Picture PictureId() const { return picture_; }
     bool Stretch() const { return stretch_; }
-    Status SetPicture(Picture p) { return set(picture_, p); }
-    Status SetStretch(bool v) { return set(stretch_, v); }
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetPicture(Picture p) {
+        return set<H>(picture_, p);
+    }
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetStretch(bool v) {
+        return set<H>(stretch_, v);
+    }
 
 private:
     Picture picture_ = Picture::None;
     bool stretch_ = false;
 };
 
-class Label : public Child {
+// An item's caption: window text on the window background, without a border.
+class Label : public TextChild {
 public:
-    Label(Scene* scene, const Child* parent) : Child(Kind::Label, scene, parent) {}
-
-    const std::string& Caption() const { return caption_; }
-    const Font& FontValue() const { return font_; }
-    OleColor ForeColor() const { return foreColor_; }
-    OleColor BackColor() const { return backColor_; }
-    int16_t BorderStyle() const { return borderStyle_; }
-
-    Status SetCaption(const std::string& v) { return set(caption_, v); }
-    Status SetFont(const Font& v) { return set(font_, v); }
-    Status SetForeColor(OleColor v) { return set(foreColor_, v); }
-    Status SetBackColor(OleColor v) { return set(backColor_, v); }
-    Status SetBorderStyle(int16_t v) {
-        return v == 0 || v == 1 ? set(borderStyle_, v) : Status(Err::InvalidPropertyValue);
-    }
-
-private:
-    std::string caption_;
-    Font font_;
-    OleColor foreColor_ = systemColor(SysColor::WindowText);
-    OleColor backColor_ = systemColor(SysColor::Window);
-    int16_t borderStyle_ = 0;
+    Label(Scene* scene, const Child* parent)
+        : TextChild(Kind::Label, scene, parent, systemColor(SysColor::WindowText),
+                    systemColor(SysColor::Window), 0) {}
 };
 
 // A control array: member 0 always exists; load(i) adds member i as a hidden copy of member 0,
@@ -214,6 +294,10 @@ public:
     T& operator[](int index) { return *members_[index]; }
     const T& operator[](int index) const { return *members_[index]; }
 
+    // Room for members 0 to n - 1 without moving them again while they are loaded.
+    void reserve(int n) {
+        if (n > 0) members_.reserve(static_cast<size_t>(n));
+    }
     Status load(int index) {
         if (index <= 0 || index > 32767) return Err::InvalidCall;
         if (exists(index)) return Err::InvalidCall; // already loaded

@@ -11,6 +11,7 @@ Status Quorvel::CaptionsEdit() {
     QV_ASSIGN(const int16_t rows, Rows());
     QV_ASSIGN(const int16_t n, host::mul16(rows, cols));
     // Nothing else changes: no report, no rebuild; positions, glyphs and Value stay.
+    ++captionsRevision_;
     return forEachCaption(list, n, [this](int k, std::string_view caption) -> Status {
         QV_ASSIGN(host::Label * label, Label1_.member(k - 1));
         QV_TRY(label->SetCaption(std::string(caption)));

@@ -9,7 +9,39 @@ using host::add16;
 using host::mul16;
 using host::sub16;
 
+Quorvel::LayoutInputs Quorvel::layoutInputs() const {
+    LayoutInputs in{{Cols_, Rows_, ColWidth_, RowHeight_, Value_, AutoAlign_, X_Distance_,
+                     Y_Distance_, Left_Title_},
+                    host_.scene().revision,
+                    captionsRevision_,
+                    host_.Width(),
+                    host_.Height(),
+                    CurrentItem_,
+                    FocusItem_,
+                    host_.Enabled()};
+    for (const Variant& v : in.fields)
+        if (v.type() == host::VarType::String) in.decimalSeparator = host::decimalSeparator();
+    return in;
+}
+
 Status Quorvel::Layout() {
+    // A layout that changed nothing changes nothing again from the same inputs: the property
+    // page's write-back runs one layout per caption and relies on that. Never while a fault
+    // plan counts the sets.
+    if (!layoutShortcuts_ || host_.scene().faults != nullptr) {
+        settled_.reset();
+        return LayoutSteps();
+    }
+    LayoutInputs before = layoutInputs();
+    if (settled_ && *settled_ == before) return {};
+    settled_.reset();
+    const uint64_t reports = reports_;
+    QV_TRY(LayoutSteps());
+    if (reports_ == reports && layoutInputs() == before) settled_ = std::move(before);
+    return {};
+}
+
+Status Quorvel::LayoutSteps() {
     // 1. Grid settings below their floors, each through its setter (which nests a full layout).
     QV_ASSIGN(int16_t cols, Cols());
     if (cols < 1) QV_TRY(SetCols(1));
@@ -47,6 +79,11 @@ Status Quorvel::Layout() {
     QV_ASSIGN(int16_t n, mul16(rows, cols));
     const int count = Image1_.Count();
     if (count < n) {
+        // Sized once: growing a member at a time would leave up to twice the room needed.
+        Image1_.reserve(n);
+        Image2_.reserve(n);
+        Image3_.reserve(n);
+        Label1_.reserve(n);
         for (int i = count; i < n; ++i) {
             QV_TRY(Image1_.load(i));
             QV_TRY(Image2_.load(i));
@@ -63,8 +100,12 @@ Status Quorvel::Layout() {
         KeepItemsInRange();
     }
 
-    // 6. Place the items, row by row.
-    QV_TRY(LayoutItems());
+    // 6. Place the items, row by row. Nothing in that loop calls out, so with no observer and
+    // no fault plan the sets need no checks.
+    if (layoutShortcuts_ && host_.scene().quiet())
+        QV_TRY(LayoutItems<host::Hooks::Off>());
+    else
+        QV_TRY(LayoutItems<host::Hooks::On>());
 
     // 7. The title uses the caption font; the frame follows the enabled state.
     const bool e = host_.Enabled();
@@ -92,7 +133,7 @@ void Quorvel::KeepItemsInRange() {
     if (FocusItem_ > last) FocusItem_ = last;
 }
 
-Status Quorvel::LayoutItems() {
+template <host::Hooks H> Status Quorvel::LayoutItems() {
     QV_ASSIGN(const int16_t rows, Rows());
     QV_ASSIGN(const int16_t cols, Cols());
     QV_ASSIGN(const int16_t rowHeight, RowHeight());
@@ -104,6 +145,8 @@ Status Quorvel::LayoutItems() {
     QV_ASSIGN(const int16_t colStep, add16(colWidth, xDistance));
     const bool e = host_.Enabled();
     const auto glyphSide = static_cast<float>(rowHeight - 40);
+    const host::Image& origin = Image1_[0];
+    const host::Label& label0 = Label1_[0];
 
     int i = 0;
     for (int16_t r = 0; r < rows; ++r) {
@@ -115,36 +158,40 @@ Status Quorvel::LayoutItems() {
             host::Image& g3 = Image3_[i];
             host::Label& label = Label1_[i];
 
-            const float top = Image1_[0].Top() + y;
-            QV_TRY(g1.SetTop(top));
-            QV_TRY(g2.SetTop(top));
-            QV_TRY(g3.SetTop(top));
-            const auto left = static_cast<float>(Image1_[0].Left() + x);
-            QV_TRY(g1.SetLeft(left));
-            QV_TRY(g2.SetLeft(left));
-            QV_TRY(g3.SetLeft(left));
-            for (host::Image* g : {&g1, &g2, &g3}) {
-                QV_TRY(g->SetHeight(glyphSide));
-                QV_TRY(g->SetWidth(glyphSide));
-            }
+            // Item 0 is the origin: its own sets change what later items read from it, so
+            // every value is read where it is used.
+            const float top = origin.Top() + y;
+            QV_TRY(g1.template SetTop<H>(top));
+            QV_TRY(g2.template SetTop<H>(top));
+            QV_TRY(g3.template SetTop<H>(top));
+            const auto left = static_cast<float>(origin.Left() + x);
+            QV_TRY(g1.template SetLeft<H>(left));
+            QV_TRY(g2.template SetLeft<H>(left));
+            QV_TRY(g3.template SetLeft<H>(left));
+            QV_TRY(g1.template SetHeight<H>(glyphSide));
+            QV_TRY(g1.template SetWidth<H>(glyphSide));
+            QV_TRY(g2.template SetHeight<H>(glyphSide));
+            QV_TRY(g2.template SetWidth<H>(glyphSide));
+            QV_TRY(g3.template SetHeight<H>(glyphSide));
+            QV_TRY(g3.template SetWidth<H>(glyphSide));
 
-            QV_TRY(label.SetTop(Label1_[0].Top() + y));
-            QV_TRY(label.SetHeight(rowHeight));
+            QV_TRY(label.template SetTop<H>(label0.Top() + y));
+            QV_TRY(label.template SetHeight<H>(rowHeight));
             // Measured from the cell's left edge, not from the glyph's.
-            QV_TRY(label.SetLeft(static_cast<float>(x + Image1_[0].Width() + leftTitle)));
-            QV_TRY(label.SetWidth(colWidth - Label1_[0].Left()));
+            QV_TRY(label.template SetLeft<H>(static_cast<float>(x + origin.Width() + leftTitle)));
+            QV_TRY(label.template SetWidth<H>(colWidth - label0.Left()));
             if (i + 1 > kMaxItems) return Err::Subscript;
-            QV_TRY(label.SetCaption(ItemCaptions_[i + 1]));
-            QV_TRY(label.SetFont(Label1_[0].FontValue()));
-            QV_TRY(label.SetVisible(true));
-            QV_TRY(label.SetEnabled(e));
+            QV_TRY(label.template SetCaption<H>(ItemCaptions_[i + 1]));
+            QV_TRY(label.template SetFont<H>(label0.FontValue()));
+            QV_TRY(label.template SetVisible<H>(true));
+            QV_TRY(label.template SetEnabled<H>(e));
 
-            QV_TRY(g1.SetVisible(e));
-            QV_TRY(g2.SetVisible(false));
-            QV_TRY(g3.SetVisible(!e));
-            QV_TRY(g1.SetEnabled(e));
-            QV_TRY(g2.SetEnabled(e));
-            QV_TRY(g3.SetEnabled(!e));
+            QV_TRY(g1.template SetVisible<H>(e));
+            QV_TRY(g2.template SetVisible<H>(false));
+            QV_TRY(g3.template SetVisible<H>(!e));
+            QV_TRY(g1.template SetEnabled<H>(e));
+            QV_TRY(g2.template SetEnabled<H>(e));
+            QV_TRY(g3.template SetEnabled<H>(!e));
             ++i;
         }
     }

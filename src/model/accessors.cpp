@@ -4,6 +4,7 @@
 namespace quorvel {
 
 Status Quorvel::AfterStore(std::string_view name) {
+    ++reports_;
     host_.PropertyChanged(name);
     return Layout();
 }
@@ -79,6 +80,7 @@ Status Quorvel::SetClearValueKey(int16_t v) {
 Status Quorvel::SetClearValue(int16_t bits) {
     // The one setter that does not rebuild: the flag only matters to the next click or Enter.
     ClearValue_ = bits;
+    ++reports_;
     host_.PropertyChanged("ClearValue");
     return {};
 }

@@ -58,9 +58,9 @@ constexpr std::array<host::EventInfo, 8> kEvents{{
     {"KeyUp", 8, kKeyParams, kKeyNames},
 }};
 
-template <class T> Result<Variant> wrap(const Result<T>& r, Variant (*make)(T)) {
+template <class T> Result<Variant> wrap(Result<T> r, Variant (*make)(T)) {
     if (!r.ok()) return r.status();
-    return make(*r);
+    return make(std::move(r).value());
 }
 Variant makeInteger(int16_t v) {
     return Variant::integer(v);
@@ -137,7 +137,14 @@ Status Quorvel::PutProperty(int dispid, const Variant& value) {
     for (const MemberInfo& m : kMembers)
         if (m.dispid == dispid && m.kind == MemberKind::Property) info = &m;
     if (info == nullptr) return Err::NotSupported;
-    QV_ASSIGN(Variant v, host::convertForMember(value, info->type));
+    // A value of the member's type already is what the conversion would make: no copy (the
+    // property page writes the whole caption list once per caption).
+    Variant converted;
+    const bool asIs = host::hasMemberType(value, info->type);
+    if (!asIs) {
+        QV_ASSIGN(converted, host::convertForMember(value, info->type));
+    }
+    const Variant& v = asIs ? value : converted;
     switch (member) {
     case QuorvelMember::CaptionNames:
         return SetCaptionNames(v.rawString());

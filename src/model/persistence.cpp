@@ -82,6 +82,7 @@ Status Quorvel::ReadProperties(host::PropertyBag& bag) {
     QV_ASSIGN(const int16_t cols, Cols());
     QV_ASSIGN(const int16_t rows, Rows());
     QV_ASSIGN(const int16_t n, host::mul16(cols, rows));
+    ++captionsRevision_;
     return forEachCaption(CaptionNames_, n, [this](int k, std::string_view caption) -> Status {
         if (k > kMaxItems) return Err::Subscript;
         ItemCaptions_[k] = std::string(caption);

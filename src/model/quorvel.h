@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -150,11 +151,31 @@ public:
     // ItemCaptions(k), k from 0 to 10000; out of range: Subscript.
     Result<std::string> ItemCaptions(int k) const;
 
+    // For tests: off, every layout runs whole through the checked setters, the reference that
+    // the shortcuts (an unchanged layout skipped, the unchecked item loop) must match.
+    void setLayoutShortcuts(bool on) { layoutShortcuts_ = on; }
+
 private:
+    // Everything the layout reads or writes outside the children, and the children's change
+    // count. A layout that succeeded with the same inputs before and after changed nothing
+    // and reported nothing; from the same inputs it would again change nothing.
+    struct LayoutInputs {
+        std::array<Variant, 9> fields; // Cols_ to Left_Title_
+        uint64_t sceneRevision = 0;
+        uint64_t captionsRevision = 0;
+        float width = 0, height = 0;
+        int16_t currentItem = 0, focusItem = 0;
+        bool enabled = false;
+        char decimalSeparator = 0; // set when a field holds text: its conversion depends on it
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs layoutInputs() const;
+    Status LayoutSteps();
+
     // The layout: the Show handler, and the rebuild every setter but ClearValue runs.
     Status Layout();
     Status AutoAlignStep();
-    Status LayoutItems();
+    template <host::Hooks H> Status LayoutItems();
     // Store, report, rebuild.
     Status AfterStore(std::string_view name);
 
@@ -185,6 +206,13 @@ private:
     int16_t CurrentItem_ = 0;
     int16_t FocusItem_ = 0;
     std::vector<std::string> ItemCaptions_;
+    // Bumped by every writer of ItemCaptions_ (the layout reads the table).
+    uint64_t captionsRevision_ = 0;
+    // Counts the reports to the container (a layout that reported something changed something).
+    uint64_t reports_ = 0;
+    // The inputs of the last layout that changed nothing, while they hold.
+    std::optional<LayoutInputs> settled_;
+    bool layoutShortcuts_ = true;
 };
 
 } // namespace quorvel

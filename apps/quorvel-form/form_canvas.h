@@ -1,0 +1,164 @@
+// The form: a surface holding the placed controls at their positions. At run time the controls
+// take the user's input; at design time an overlay takes it instead, to select, move and resize
+// them.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "formfile/formfile.h"
+#include "host/site.h"
+#include "model/quorvel.h"
+
+class QuorvelWidget;
+
+namespace quorvel::form {
+
+class FormCanvas;
+
+// One control on the form and its container side.
+class PlacedControl final : public host::Site {
+public:
+    PlacedControl(FormCanvas& canvas, QString name);
+    ~PlacedControl() override;
+    PlacedControl(const PlacedControl&) = delete;
+    PlacedControl& operator=(const PlacedControl&) = delete;
+
+    const QString& name() const { return name_; }
+    QuorvelWidget& widget() const { return *widget_; }
+    Quorvel& control() const;
+    // Where the control sits on the form, twips (its size is the control's own).
+    QPointF position() const { return position_; }
+    void moveTo(QPointF twips);
+
+    // ---- host::Site ----
+    void PropertyChanged(std::string_view name) override;
+    void RaiseEvent(host::EventId id, std::span<const host::EventArg> args) override;
+    host::Font AmbientFont() const override;
+    host::OleColor AmbientForeColor() const override;
+    host::OleColor AmbientBackColor() const override;
+    host::Status ShowModal(host::ModalForm& form) override;
+
+private:
+    FormCanvas* canvas_;
+    QString name_;
+    QPointF position_;
+    QuorvelWidget* widget_;
+};
+
+class DesignOverlay;
+
+class FormCanvas final : public QWidget {
+    Q_OBJECT
+public:
+    enum class Mode { Run, Design };
+
+    // What a container does with the things its controls tell it.
+    struct Hooks {
+        // A change report or an event, as a line of the automation language.
+        std::function<void(PlacedControl&, const QString& line)> report;
+        // Shows a modal form; returns once it closed.
+        std::function<host::Status(host::ModalForm&)> showModal;
+    };
+
+    FormCanvas(Mode mode, Hooks hooks, QWidget* parent = nullptr);
+    ~FormCanvas() override;
+
+    Mode mode() const { return mode_; }
+    const std::vector<std::unique_ptr<PlacedControl>>& controls() const { return controls_; }
+    PlacedControl* find(const QString& name) const;
+    // A name no control has yet: Quorvel1, Quorvel2, ...
+    QString freeName() const;
+
+    // The form's size in twips (the canvas shows it at 15 twips per pixel).
+    QSizeF formSize() const { return formSize_; }
+    void setFormSize(QSizeF twips);
+    QString caption() const { return caption_; }
+    void setCaption(const QString& c) { caption_ = c; }
+
+    // A control created on the form at `position` (twips), not shown until the canvas shows
+    // it or `show` is called: newly placed (`bag` null, the design size unless `size` is
+    // given) or read from `bag`. `readStatus` receives the read's outcome; the control stays
+    // either way.
+    PlacedControl& place(const QString& name, QPointF position, const QSizeF& size,
+                         const host::MemoryBag* bag, host::Status* readStatus = nullptr);
+    void remove(PlacedControl& c);
+
+    // Loads a form: its size, caption and controls, each read from its bag. Failed reads are
+    // listed in `problems` ("Quorvel2: error 5 reading its settings").
+    void load(const formfile::Form& form, QStringList* problems = nullptr);
+    // The form with each control's settings written into its bag.
+    formfile::Form toForm(QStringList* problems = nullptr) const;
+
+    // ---- design time ----
+    const std::vector<PlacedControl*>& selection() const { return selection_; }
+    void select(PlacedControl* c, bool extend);
+    void setSelection(std::vector<PlacedControl*> s);
+    void clearSelection() { setSelection({}); }
+    DesignOverlay* overlay() const { return overlay_; }
+
+    // Twips and the canvas's pixels.
+    static QPoint toPixels(QPointF twips);
+    static QPointF toTwips(QPointF pixels);
+
+signals:
+    void selectionChanged();
+    // The designer changed the form: a property, a move, a size, a control added or removed.
+    void modified();
+    // A selected control's property changed (the property list refreshes).
+    void propertyChanged(PlacedControl* c, const QString& name);
+    // The designer asks for the page or the context menu of the selection.
+    void propertiesRequested();
+    void contextMenuRequested(QPoint globalPos);
+
+private:
+    friend class PlacedControl;
+    friend class DesignOverlay;
+    void reportLine(PlacedControl& c, const QString& line);
+    host::Status showModal(host::ModalForm& form);
+    void controlChanged(PlacedControl& c, std::string_view name);
+
+    Mode mode_;
+    Hooks hooks_;
+    QSizeF formSize_{6000, 4000};
+    QString caption_;
+    std::vector<std::unique_ptr<PlacedControl>> controls_;
+    std::vector<PlacedControl*> selection_;
+    DesignOverlay* overlay_ = nullptr;
+};
+
+// Design time: draws the selection and turns the mouse into selecting, moving and resizing.
+class DesignOverlay final : public QWidget {
+public:
+    explicit DesignOverlay(FormCanvas& canvas);
+
+    // The control under a point of the canvas, topmost first; nullptr for the bare form.
+    PlacedControl* controlAt(QPoint pos) const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    enum class Drag { None, Move, Resize };
+    // The resize handle at the bottom-right corner of a selected control.
+    QRect handleOf(const PlacedControl& c) const;
+
+    FormCanvas* canvas_;
+    Drag drag_ = Drag::None;
+    QPoint pressPos_;
+    bool moved_ = false;
+    std::vector<QPointF> startPositions_;
+    QSize startSize_;
+};
+
+} // namespace quorvel::form

@@ -1,0 +1,83 @@
+// quorvel-form: the Qt container of the control.
+//
+//   quorvel-form [FORM]                  the form (the built-in sample without FORM), run mode
+//   quorvel-form --design [FORM]         the same in design mode
+//   quorvel-form --screenshot PNG [FORM] renders the form to a PNG file and exits
+//   quorvel-form --page-screenshot PNG [FORM]
+//                                        renders the property page of the form's first control
+//   quorvel-form --script FILE           runs a script of the automation language on real
+//                                        widgets and prints its transcript
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "form_window.h"
+#include "sample_form.h"
+#include "screenshots.h"
+#include "script_runner.h"
+
+namespace {
+
+int fail(const QString& message) {
+    std::cerr << "quorvel-form: " << message.toStdString() << "\n";
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quorvel-form"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The Qt container of the Quorvel control."));
+    parser.addHelpOption();
+    const QCommandLineOption design(QStringLiteral("design"),
+                                    QStringLiteral("Start in design mode."));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Render the form to a PNG file and exit."),
+                                        QStringLiteral("PNG"));
+    const QCommandLineOption pageShot(
+        QStringLiteral("page-screenshot"),
+        QStringLiteral("Render the property page of the form's first control and exit."),
+        QStringLiteral("PNG"));
+    const QCommandLineOption script(
+        QStringLiteral("script"),
+        QStringLiteral("Run a script of the automation language (- for standard input) and exit."),
+        QStringLiteral("FILE"));
+    parser.addOptions({design, screenshot, pageShot, script});
+    parser.addPositionalArgument(QStringLiteral("FORM"),
+                                 QStringLiteral("A form file; the built-in sample without it."));
+    parser.process(app);
+
+    if (parser.isSet(script)) {
+        if (!parser.positionalArguments().isEmpty())
+            return fail(QStringLiteral("--script takes no form file"));
+        return quorvel::form::runScript(parser.value(script));
+    }
+
+    quorvel::formfile::Form form = quorvel::form::sampleForm();
+    QString path;
+    if (parser.positionalArguments().size() > 1)
+        return fail(QStringLiteral("one form file at most"));
+    if (parser.positionalArguments().size() == 1) {
+        path = parser.positionalArguments().front();
+        auto loaded = quorvel::formfile::load(path.toStdString());
+        if (!loaded) return fail(QString::fromStdString(loaded.error().message));
+        form = std::move(loaded).value();
+        path = QFileInfo(path).absoluteFilePath();
+    }
+
+    quorvel::form::FormWindow window(std::move(form), path, parser.isSet(design));
+    if (parser.isSet(screenshot))
+        return quorvel::form::screenshotForm(window, parser.value(screenshot));
+    if (parser.isSet(pageShot))
+        return quorvel::form::screenshotPage(window, parser.value(pageShot));
+    window.show();
+    return QApplication::exec();
+}

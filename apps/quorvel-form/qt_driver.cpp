@@ -1,0 +1,543 @@
+#include "qt_driver.h"
+
+#include <algorithm>
+#include <map>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QuorvelWidget>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "model/quorvel.h"
+#include "proppage/quorvel_prprts.h"
+#include "qt/page/modal_dialog.h"
+#include "qt/page/property_dialog.h"
+#include "qt/page/surface_widget.h"
+#include "qt/qt_convert.h"
+
+namespace quorvel::form {
+
+using automation::Reply;
+
+namespace {
+
+constexpr int kGap = 8; // pixels between controls placed by a script
+
+Qt::KeyboardModifiers modifiersOf(int16_t shift) {
+    Qt::KeyboardModifiers m;
+    if (shift & 1) m |= Qt::ShiftModifier;
+    if (shift & 2) m |= Qt::ControlModifier;
+    if (shift & 4) m |= Qt::AltModifier;
+    return m;
+}
+
+Qt::MouseButton buttonOf(int16_t b) {
+    switch (b) {
+    case 1:
+        return Qt::LeftButton;
+    case 2:
+        return Qt::RightButton;
+    case 4:
+        return Qt::MiddleButton;
+    default:
+        return Qt::NoButton;
+    }
+}
+
+Qt::MouseButtons buttonsOf(int16_t mask) {
+    Qt::MouseButtons b;
+    if (mask & 1) b |= Qt::LeftButton;
+    if (mask & 2) b |= Qt::RightButton;
+    if (mask & 4) b |= Qt::MiddleButton;
+    return b;
+}
+
+// Every Qt key that has a virtual-key code, by code: the plain key first, the keypad's after.
+const std::map<int16_t, std::pair<int, Qt::KeyboardModifiers>>& keysByCode() {
+    static const auto table = [] {
+        std::map<int16_t, std::pair<int, Qt::KeyboardModifiers>> t;
+        auto add = [&](int key, Qt::KeyboardModifiers m) {
+            const int16_t code = qt::virtualKey(key, m);
+            if (code != 0) t.try_emplace(code, key, m);
+        };
+        for (int k = 0x20; k <= 0xFF; ++k)
+            add(k, Qt::NoModifier);
+        for (int k = Qt::Key_Escape; k <= Qt::Key_Escape + 0x200; ++k)
+            add(k, Qt::NoModifier);
+        for (int k : {0x01010000, 0x01020000, 0x01100000}) // media and launch key ranges
+            for (int i = 0; i < 0x200; ++i)
+                add(k + i, Qt::NoModifier);
+        for (int k = 0x20; k <= 0x7F; ++k)
+            add(k, Qt::KeypadModifier);
+        return t;
+    }();
+    return table;
+}
+
+// The text a key types with these modifiers, as a keyboard reports it.
+QString textOf(int key, Qt::KeyboardModifiers m) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        if (m & Qt::ControlModifier) return QString(QChar(key - Qt::Key_A + 1));
+        return QString(QChar(m & Qt::ShiftModifier ? key : key - Qt::Key_A + 'a'));
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Escape:
+        return QString(QChar(27));
+    case Qt::Key_Backspace:
+        return QString(QChar(8));
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    default:
+        break;
+    }
+    if (key >= 0x20 && key <= 0x7E && !(m & Qt::ControlModifier)) return QString(QChar(key));
+    return {};
+}
+
+} // namespace
+
+QtKey keyForCode(int16_t code, int16_t shift) {
+    const auto& table = keysByCode();
+    auto it = table.find(code);
+    if (it == table.end()) return {};
+    const Qt::KeyboardModifiers m = it->second.second | modifiersOf(shift);
+    return {it->second.first, m, textOf(it->second.first, m)};
+}
+
+QtKey keyForCharacter(int16_t ascii) {
+    const int ch = static_cast<uint16_t>(ascii);
+    switch (ch) {
+    case 8:
+        return {Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8))};
+    case 9:
+        return {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")};
+    case 13:
+        return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
+    case 27:
+        return {Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))};
+    default:
+        break;
+    }
+    if (ch >= 'a' && ch <= 'z') return {Qt::Key_A + (ch - 'a'), Qt::NoModifier, QString(QChar(ch))};
+    if (ch >= 'A' && ch <= 'Z') return {ch, Qt::ShiftModifier, QString(QChar(ch))};
+    if (ch >= 1 && ch <= 26) // Ctrl with a letter
+        return {Qt::Key_A + (ch - 1), Qt::ControlModifier, QString(QChar(ch))};
+    // Any other character: the key Qt names by it (its upper-case form), typing it.
+    const QChar c(static_cast<char16_t>(ch));
+    return {static_cast<int>(c.toUpper().unicode()), Qt::NoModifier, QString(c)};
+}
+
+namespace {
+
+class WidgetControl final : public automation::PlacedControl {
+public:
+    WidgetControl(host::Site& site, QWidget& form, QPoint at) {
+        widget_ = new QuorvelWidget(&site, &form);
+        widget_->move(at);
+        widget_->hide();
+        QObject::connect(widget_, &QuorvelWidget::error, widget_, [this](int code, const QString&) {
+            if (firstError_ == 0) firstError_ = code;
+        });
+    }
+    ~WidgetControl() override { delete widget_; }
+
+    Quorvel& control() override { return widget_->control(); }
+
+    Reply show() override {
+        return run([&] {
+            if (widget_->isHidden())
+                widget_->show(); // its Show runs the layout
+            else
+                fail(widget_->control().Show()); // shown again
+        });
+    }
+
+    Reply resize(float width, float height) override {
+        host::UserControl& uc = widget_->control().userControl();
+        if (auto s = uc.SetWidth(width); s.failed()) return Reply::from(s);
+        return Reply::from(uc.SetHeight(height));
+    }
+
+    Reply clickItem(automation::ItemArray array, int index) override {
+        const Quorvel& q = widget_->control();
+        const host::Child* member = nullptr;
+        switch (array) {
+        case automation::ItemArray::Image1:
+            member = &q.Image1()[index];
+            break;
+        case automation::ItemArray::Image2:
+            member = &q.Image2()[index];
+            break;
+        case automation::ItemArray::Image3:
+            member = &q.Image3()[index];
+            break;
+        case automation::ItemArray::Label1:
+            member = &q.Label1()[index];
+            break;
+        }
+        const host::RectF b = member->bounds();
+        const QPointF centre = widget_->twipsToPixels({b.left + b.width / 2, b.top + b.height / 2});
+        return run([&] { click(centre); });
+    }
+
+    Reply clickSurface() override {
+        QPointF at;
+        if (!surfacePoint(at))
+            return Reply::failure("the frame covers the whole control: no surface to click");
+        return run([&] { click(at); });
+    }
+
+    Reply dblClick() override {
+        QPointF at;
+        if (!surfacePoint(at))
+            return Reply::failure("the frame covers the whole control: no surface to click");
+        return run([&] {
+            // Press, release, the second press that the platform reports as a double click,
+            // release.
+            mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, {});
+            mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, {}, {});
+            mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, {});
+            mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, {}, {});
+        });
+    }
+
+    Reply mouse(automation::MouseAction action, int16_t button, int16_t shift, float x,
+                float y) override {
+        const QPointF at = widget_->twipsToPixels({x, y});
+        const Qt::KeyboardModifiers m = modifiersOf(shift);
+        if (action == automation::MouseAction::Move)
+            return run([&] { mouse(QEvent::MouseMove, at, Qt::NoButton, buttonsOf(button), m); });
+        const Qt::MouseButton b = buttonOf(button);
+        if (b == Qt::NoButton)
+            return Reply::failure("a mouse button is 1 (left), 2 (right) or 4 (middle), not " +
+                                  std::to_string(button));
+        if (action == automation::MouseAction::Down) {
+            return run([&] {
+                held_ |= b;
+                mouse(QEvent::MouseButtonPress, at, b, held_, m);
+            });
+        }
+        return run([&] {
+            // A button comes up only after it went down.
+            if (!(held_ & b)) {
+                held_ |= b;
+                mouse(QEvent::MouseButtonPress, at, b, held_, m);
+            }
+            held_ &= ~Qt::MouseButtons(b);
+            mouse(QEvent::MouseButtonRelease, at, b, held_, m);
+        });
+    }
+
+    Reply key(automation::KeyAction action, int16_t code, int16_t shift) override {
+        const QtKey k = keyForCode(code, shift);
+        if (k.key == 0) return Reply::failure("no key has the code " + std::to_string(code));
+        const QEvent::Type type =
+            action == automation::KeyAction::Down ? QEvent::KeyPress : QEvent::KeyRelease;
+        return run([&] { sendKey(type, k); });
+    }
+
+    Reply keyPress(int16_t ascii) override {
+        const QtKey k = keyForCharacter(ascii);
+        return run([&] { sendKey(QEvent::KeyPress, k); });
+    }
+
+    Reply focus(bool gained) override {
+        return run([&] {
+            QWidget* w = widget_;
+            const bool canFocus = w->isVisible() && w->isEnabled();
+            if (canFocus) {
+                QWidget* window = w->window();
+                window->activateWindow();
+                QApplication::setActiveWindow(window);
+            }
+            if (gained) {
+                if (canFocus && w->window()->isActiveWindow()) {
+                    if (w->hasFocus()) w->clearFocus(); // so that the focus comes anew
+                    w->setFocus(Qt::OtherFocusReason);
+                    if (w->hasFocus()) return;
+                }
+                QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+                QApplication::sendEvent(w, &in);
+            } else {
+                if (w->hasFocus()) {
+                    w->clearFocus();
+                    return;
+                }
+                QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+                QApplication::sendEvent(w, &out);
+            }
+        });
+    }
+
+private:
+    // Runs the delivery of some events; the command's result is the first failure the
+    // control reported while they were handled.
+    template <class F> Reply run(F&& deliver) {
+        firstError_ = 0;
+        QPointer<QuorvelWidget> guard(widget_);
+        deliver();
+        if (guard.isNull()) return Reply::ok();
+        return firstError_ == 0 ? Reply::ok() : Reply::from(host::Status::fromCode(firstError_));
+    }
+    void fail(host::Status st) {
+        if (st.failed() && firstError_ == 0) firstError_ = st.code();
+    }
+
+    void mouse(QEvent::Type type, QPointF at, Qt::MouseButton b, Qt::MouseButtons held,
+               Qt::KeyboardModifiers m) {
+        QMouseEvent e(type, at, widget_->mapToGlobal(at), b, held, m);
+        QApplication::sendEvent(widget_, &e);
+    }
+    void click(QPointF at) {
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, held_ | Qt::LeftButton, {});
+        mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton,
+              held_ & ~Qt::MouseButtons(Qt::LeftButton), {});
+        held_ &= ~Qt::MouseButtons(Qt::LeftButton);
+    }
+    void sendKey(QEvent::Type type, const QtKey& k) {
+        QKeyEvent e(type, k.key, k.modifiers, k.text);
+        QApplication::sendEvent(widget_, &e);
+    }
+
+    // A point of the control's own surface, outside the frame: the middle of the widest strip
+    // between the frame and the control's edge.
+    bool surfacePoint(QPointF& at) const {
+        const QRectF all = widget_->rect();
+        const host::Frame& frame = widget_->control().Frame1();
+        if (!frame.shown() || frame.Width() <= 0 || frame.Height() <= 0) {
+            if (all.isEmpty()) return false;
+            at = all.center();
+            return true;
+        }
+        const host::RectF b = frame.bounds();
+        const QRectF f(widget_->twipsToPixels({b.left, b.top}),
+                       widget_->twipsToPixels({b.left + b.width, b.top + b.height}));
+        const QRectF strips[] = {
+            {all.left(), f.bottom(), all.width(), all.bottom() - f.bottom()},
+            {f.right(), all.top(), all.right() - f.right(), all.height()},
+            {all.left(), all.top(), all.width(), f.top() - all.top()},
+            {all.left(), all.top(), f.left() - all.left(), all.height()},
+        };
+        const QRectF* best = nullptr;
+        for (const QRectF& s : strips)
+            if (s.width() >= 1 && s.height() >= 1 &&
+                (best == nullptr || s.width() * s.height() > best->width() * best->height()))
+                best = &s;
+        if (best == nullptr) return false;
+        // Pixel centres, so that the point lies inside the half-open strip.
+        at = QPointF(std::floor(best->center().x()) + 0.5, std::floor(best->center().y()) + 0.5);
+        if (!best->contains(at)) at = best->center();
+        return true;
+    }
+
+    QuorvelWidget* widget_;
+    Qt::MouseButtons held_;
+    int firstError_ = 0;
+};
+
+// A person's click at the centre of a widget (or at `at`, in its coordinates).
+void clickWidget(QWidget* w, QPointF at = {-1, -1}) {
+    if (at.x() < 0) at = QRectF(w->rect()).center();
+    const QPointer<QWidget> guard(w);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    if (guard.isNull()) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void keyInto(QWidget* w, int key, Qt::KeyboardModifiers m, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, m, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, m, text);
+    QApplication::sendEvent(w, &release);
+}
+
+// Types `text` over the whole text of a line edit, key by key; text that no key types (control
+// characters) goes in as a paste does.
+void typeInto(QLineEdit* e, const QString& text) {
+    keyInto(e, Qt::Key_A, Qt::ControlModifier, QString(QChar(1))); // select all
+    const bool typeable = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() != 0x7F;
+    });
+    if (!typeable) {
+        e->insert(text);
+        return;
+    }
+    if (text.isEmpty()) {
+        if (!e->text().isEmpty()) keyInto(e, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)));
+        return;
+    }
+    for (QChar c : text) {
+        const int key = c.isLetter() && c.unicode() < 0x80 ? c.toUpper().unicode() : c.unicode();
+        keyInto(e, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+    }
+}
+
+class DialogPage final : public automation::PlacedPage {
+public:
+    DialogPage() : dialog_(prp_) {
+        dialog_.show();
+        QApplication::processEvents();
+    }
+
+    QuorvelPrprts& page() override { return prp_; }
+
+    Reply select(const std::vector<automation::PlacedControl*>& controls) override {
+        // The container's doing: the designer selected these controls on the form.
+        std::vector<host::Dispatch*> selection;
+        for (automation::PlacedControl* c : controls)
+            selection.push_back(&c->control());
+        return Reply::from(prp_.page().Select(std::move(selection)));
+    }
+
+    Reply typeText(int k, const std::string& text) override {
+        auto box = prp_.Text(k);
+        if (!box.ok()) return Reply::from(box.status());
+        auto* e = qobject_cast<QLineEdit*>(widgetOf(**box));
+        if (e == nullptr) return Reply::from(prp_.TypeText(k, text));
+        typeInto(e, QString::fromStdString(text));
+        return Reply::ok();
+    }
+
+    Reply setCheck(int16_t state) override {
+        auto* box = qobject_cast<QCheckBox*>(widgetOf(prp_.Check1()));
+        const int16_t now = prp_.Check1().Value();
+        if (box == nullptr || state < 0 || state > 2) return Reply::from(prp_.SetCheck(state));
+        if (state == now) return Reply::ok();
+        // A click toggles between empty and ticked; greyed is the page's own state, set on the
+        // box as the page would set it.
+        if ((now == 0 && state == 1) || (now == 1 && state == 0))
+            clickWidget(box);
+        else
+            box->setCheckState(state == 2   ? Qt::PartiallyChecked
+                               : state == 1 ? Qt::Checked
+                                            : Qt::Unchecked);
+        return Reply::ok();
+    }
+
+    Reply apply() override {
+        QPushButton* button = dialog_.applyButton();
+        if (!button->isEnabled()) return Reply::from(dialog_.apply());
+        clickWidget(button);
+        return Reply::from(prp_.lastError());
+    }
+
+    Reply click(automation::ColumnButton which) override {
+        host::ui::CommandButton& b =
+            which == automation::ColumnButton::Next ? prp_.Command1() : prp_.Command2();
+        QWidget* w = widgetOf(b);
+        if (w == nullptr) return Reply::from(b.Click());
+        if (!w->isEnabled()) return Reply::ok(); // a disabled button takes no click
+        clickWidget(w);
+        return Reply::from(prp_.lastError());
+    }
+
+    Reply selectItem(int row) override {
+        qt::page::ListViewWidget* list = currentList();
+        if (list == nullptr || row < 1 || row > list->topLevelItemCount())
+            return Reply::from(prp_.SelectItem(row));
+        QTreeWidgetItem* item = list->topLevelItem(row - 1);
+        list->scrollToItem(item);
+        clickWidget(list->viewport(), QRectF(list->visualItemRect(item)).center());
+        return Reply::ok();
+    }
+
+    automation::ListKeyReply keyDown(int16_t code, int16_t shift) override {
+        qt::page::ListViewWidget* list = currentList();
+        const QtKey k = keyForCode(code, shift);
+        if (list == nullptr || k.key == 0) {
+            host::Result<bool> started = prp_.KeyDownInList(code, shift);
+            if (!started.ok()) return {Reply::from(started.status())};
+            return {Reply::ok(), *started};
+        }
+        host::ui::ListView& model = list->list();
+        const bool before = model.LabelEditing();
+        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
+        QApplication::sendEvent(list, &press);
+        const host::Status st = prp_.lastError();
+        if (st.failed()) return {Reply::from(st)};
+        return {Reply::ok(), !before && model.LabelEditing()};
+    }
+
+    Reply endEdit(const std::string& text) override {
+        qt::page::ListViewWidget* list = currentList();
+        if (list == nullptr || (list->editor() == nullptr && !list->openEditor()))
+            return Reply::from(prp_.EndEdit(text));
+        auto* editor = qobject_cast<QLineEdit*>(list->editor());
+        if (editor == nullptr) return Reply::from(prp_.EndEdit(text));
+        typeInto(editor, QString::fromStdString(text));
+        // Enter commits; the view takes the committed text from its event loop.
+        keyInto(editor, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        for (int i = 0; i < 100 && list->editor() != nullptr; ++i)
+            QApplication::processEvents();
+        return Reply::from(prp_.lastError());
+    }
+
+private:
+    QWidget* widgetOf(const host::ui::Control& c) const {
+        return dialog_.surfaceWidget().widgetOf(c);
+    }
+    qt::page::ListViewWidget* currentList() const {
+        return dynamic_cast<qt::page::ListViewWidget*>(widgetOf(prp_.CurrentList()));
+    }
+
+    mutable QuorvelPrprts prp_;
+    qt::page::PropertyDialog dialog_;
+};
+
+} // namespace
+
+std::unique_ptr<automation::PlacedPage> QtDriver::openPage() {
+    return std::make_unique<DialogPage>();
+}
+
+host::Status QtDriver::showModal(host::ModalForm& form, std::function<void()> unloaded) {
+    return qt::page::showModal(
+        form,
+        [](qt::page::ModalDialog& d) {
+            // Answered by its default button, as a person pressing it; a form without one is
+            // closed through its window frame.
+            if (QPushButton* b = d.defaultButton())
+                clickWidget(b);
+            else
+                d.close();
+        },
+        std::move(unloaded));
+}
+
+std::unique_ptr<automation::PlacedControl> QtDriver::place(host::Site& site) {
+    // Below the lowest control placed so far.
+    int y = kGap;
+    for (QWidget* w : form_->findChildren<QuorvelWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        y = std::max(y, w->geometry().bottom() + 1 + kGap);
+    return std::make_unique<WidgetControl>(site, *form_, QPoint(kGap, y));
+}
+
+void QtDriver::fitForm(QSize minimum) {
+    QRect bounds(QPoint(0, 0), minimum);
+    for (QWidget* w : form_->findChildren<QuorvelWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) bounds |= w->geometry().adjusted(0, 0, kGap, kGap);
+    if (form_->size() != bounds.size()) form_->setFixedSize(bounds.size());
+}
+
+Reply QtDriver::screenshot(const std::string& path) {
+    fitForm();
+    const QPixmap shot = form_->grab();
+    if (!shot.save(QString::fromStdString(path), "PNG"))
+        return Reply::failure("cannot write " + path);
+    return Reply::ok();
+}
+
+} // namespace quorvel::form

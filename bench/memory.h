@@ -1,0 +1,28 @@
+// Memory per item: how much the heap and the resident size grow while an object of n items
+// exists, after its construction and first render.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorvel::bench {
+
+struct MemorySubject {
+    std::string name; // "Quorvel_..." and "Peer_..." subjects of the same suffix are compared
+    std::function<std::shared_ptr<void>(int rows, int cols)> build;
+};
+
+std::vector<MemorySubject>& memorySubjects();
+
+struct RegisterMemory {
+    RegisterMemory(std::string name, std::function<std::shared_ptr<void>(int, int)> build) {
+        memorySubjects().push_back({std::move(name), std::move(build)});
+    }
+};
+
+// Measures every subject at 1,024 and 10,000 items and prints the table and the ratios.
+void reportMemory();
+
+} // namespace quorvel::bench

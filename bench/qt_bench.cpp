@@ -1,0 +1,222 @@
+// QuorvelWidget beside its Qt peer, built the same way in the same program: a QGroupBox with a
+// QGridLayout of QRadioButtons in an exclusive QButtonGroup. Each figure is timed for both;
+// main() prints the ratios. Run on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QuorvelWidget>
+
+#include <memory>
+#include <vector>
+
+#include "common.h"
+#include "memory.h"
+#include "model/quorvel.h"
+
+namespace quorvel::bench {
+namespace {
+
+// A cell of about the peer's size: 80 x 20 pixels at 96 dpi.
+constexpr int kColWidth = 1200;
+constexpr int kRowHeight = 300;
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString caption(int i, char tag) {
+    return QString(QChar(tag)) + QString::number(i);
+}
+
+QString captionNames(int n, char tag) {
+    return QString::fromStdString(captionList(n, std::string(1, tag)));
+}
+
+// ---- QuorvelWidget -------------------------------------------------------------------------
+
+std::unique_ptr<QuorvelWidget> quorvelWidget(int rows, int cols) {
+    auto w = std::make_unique<QuorvelWidget>();
+    w->setCaption("Quorvel");
+    w->setColWidth(kColWidth);
+    w->setRowHeight(kRowHeight);
+    w->setCols(cols);
+    w->setRows(rows);
+    w->setCaptionNames(captionNames(rows * cols, 'c'));
+    w->captionsEdit();
+    // The grid inside a bordered frame: 60 twips each side, the title band above, 50 below.
+    const int width = 60 + cols * kColWidth + 60;
+    const int height = 240 + rows * kRowHeight + 60 + 50;
+    w->resize(width / 15 + 1, height / 15 + 1);
+    w->show();
+    return w;
+}
+
+void BM_Qt_Quorvel_FirstRender(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    QSize size;
+    for (auto _ : state) {
+        auto w = quorvelWidget(rows, cols);
+        QPixmap shot = w->grab();
+        benchmark::DoNotOptimize(shot.cacheKey());
+        state.PauseTiming();
+        size = w->size();
+        w.reset();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["width_px"] = size.width();
+    state.counters["height_px"] = size.height();
+}
+
+// A click selects another item: the control's item handler, then the repaint it caused.
+void BM_Qt_Quorvel_SelectionRepaint(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    auto w = quorvelWidget(rows, cols);
+    settle();
+    const auto last = static_cast<int16_t>(rows * cols - 1);
+    bool flip = false;
+    for (auto _ : state) {
+        check(w->control().ItemClick((flip = !flip) ? last : int16_t{0}), "ItemClick");
+        settle();
+    }
+}
+
+// The same through the widget's own input: a press and a release on the item's caption.
+void BM_Qt_QuorvelOnly_MouseClickRepaint(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    auto w = quorvelWidget(rows, cols);
+    settle();
+    const QPointF at[2] = {w->captionRect(0).center(), w->captionRect(rows * cols - 1).center()};
+    int k = 0;
+    for (auto _ : state) {
+        const QPointF p = at[k ^= 1];
+        const QPointF global = w->mapToGlobal(p);
+        QMouseEvent press(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(w.get(), &press);
+        QCoreApplication::sendEvent(w.get(), &release);
+        settle();
+    }
+    if (w->value() == 0) state.SkipWithError("the clicks selected nothing");
+}
+
+// Every caption changed: the list set, applied, and the repaint.
+void BM_Qt_Quorvel_CaptionsRelayout(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    auto w = quorvelWidget(rows, cols);
+    settle();
+    const QString lists[2] = {captionNames(rows * cols, 'a'), captionNames(rows * cols, 'b')};
+    int k = 0;
+    for (auto _ : state) {
+        w->setCaptionNames(lists[k ^= 1]);
+        w->captionsEdit();
+        settle();
+    }
+}
+
+// ---- the peer --------------------------------------------------------------------------------
+
+struct Peer {
+    std::unique_ptr<QGroupBox> box;
+    QButtonGroup* group = nullptr;
+    std::vector<QRadioButton*> buttons;
+};
+
+Peer peer(int rows, int cols) {
+    Peer p;
+    p.box = std::make_unique<QGroupBox>("Quorvel");
+    auto* grid = new QGridLayout(p.box.get());
+    p.group = new QButtonGroup(p.box.get());
+    p.group->setExclusive(true);
+    p.buttons.reserve(static_cast<size_t>(rows) * cols);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const int i = r * cols + c;
+            auto* b = new QRadioButton(caption(i + 1, 'c'), p.box.get());
+            grid->addWidget(b, r, c);
+            p.group->addButton(b, i);
+            p.buttons.push_back(b);
+        }
+    }
+    p.box->show();
+    return p;
+}
+
+void BM_Qt_Peer_FirstRender(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    QSize size;
+    for (auto _ : state) {
+        Peer p = peer(rows, cols);
+        QPixmap shot = p.box->grab();
+        benchmark::DoNotOptimize(shot.cacheKey());
+        state.PauseTiming();
+        size = p.box->size();
+        p.box.reset();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["width_px"] = size.width();
+    state.counters["height_px"] = size.height();
+}
+
+void BM_Qt_Peer_SelectionRepaint(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    Peer p = peer(rows, cols);
+    settle();
+    bool flip = false;
+    for (auto _ : state) {
+        p.buttons[(flip = !flip) ? p.buttons.size() - 1 : 0]->setChecked(true);
+        settle();
+    }
+}
+
+void BM_Qt_Peer_CaptionsRelayout(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    Peer p = peer(rows, cols);
+    settle();
+    std::vector<QString> texts[2];
+    for (int i = 0; i < rows * cols; ++i) {
+        texts[0].push_back(caption(i + 1, 'a'));
+        texts[1].push_back(caption(i + 1, 'b'));
+    }
+    int k = 0;
+    for (auto _ : state) {
+        k ^= 1;
+        for (size_t i = 0; i < p.buttons.size(); ++i)
+            p.buttons[i]->setText(texts[k][i]);
+        settle();
+    }
+}
+
+BENCHMARK(BM_Qt_Quorvel_FirstRender)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Qt_Peer_FirstRender)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Qt_Quorvel_SelectionRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_Peer_SelectionRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_QuorvelOnly_MouseClickRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_Quorvel_CaptionsRelayout)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Qt_Peer_CaptionsRelayout)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
+
+// Memory per item after construction, show and the first render.
+const RegisterMemory quorvelMemory("Quorvel_Widget",
+                                   [](int rows, int cols) -> std::shared_ptr<void> {
+                                       std::shared_ptr<QuorvelWidget> w = quorvelWidget(rows, cols);
+                                       (void)w->grab();
+                                       return w;
+                                   });
+const RegisterMemory peerMemory("Peer_Widget", [](int rows, int cols) -> std::shared_ptr<void> {
+    auto p = std::make_shared<Peer>(peer(rows, cols));
+    (void)p->box->grab();
+    return p;
+});
+
+} // namespace
+} // namespace quorvel::bench

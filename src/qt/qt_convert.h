@@ -1,0 +1,65 @@
+// Conversions between the control's world (twips, OLE_COLOR, font objects, virtual-key codes,
+// variants) and Qt's (pixels, QColor and QPalette, QFont, Qt::Key, QVariant).
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRectF>
+#include <QVariant>
+#include <Qt>
+
+#include <cstdint>
+
+#include "host/color.h"
+#include "host/font.h"
+#include "host/scene.h"
+#include "host/variant.h"
+
+class QKeyEvent;
+
+namespace quorvel::qt {
+
+inline constexpr double kTwipsPerInch = 1440.0;
+
+// Twips and pixels at a logical resolution (15 twips per pixel at 96 dpi).
+inline double twipsToPx(double twips, double dpi) {
+    return twips * dpi / kTwipsPerInch;
+}
+inline double pxToTwips(double px, double dpi) {
+    return px * kTwipsPerInch / dpi;
+}
+QRectF twipsToPx(const host::RectF& r, double dpiX, double dpiY);
+
+// The palette colour that stands for a system colour index; unknown indices are black, as the
+// platform gives them.
+QColor systemColor(uint32_t index, const QPalette& palette);
+// An OLE_COLOR resolved against a palette (system colours follow the palette).
+QColor toQColor(host::OleColor c, const QPalette& palette);
+// An opaque RGB OLE_COLOR (the alpha channel is dropped).
+host::OleColor toOleColor(const QColor& c);
+// The ambient colour a container with this palette and colour offers: the system colour whose
+// palette colour it is (so it keeps following the palette), else its RGB value.
+host::OleColor ambientOleColor(const QColor& c, const QPalette& palette, bool foreground);
+
+QFont toQFont(const host::Font& f);
+host::Font toHostFont(const QFont& f);
+
+// Bit masks of the control's mouse and key events.
+int16_t buttonMask(Qt::MouseButtons buttons);
+int16_t shiftMask(Qt::KeyboardModifiers modifiers);
+
+// The virtual-key code of a key (0 for keys the platform has no code for).
+int16_t virtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
+int16_t virtualKey(const QKeyEvent& e);
+// The character code a key press types, or -1 for keys that type none.
+int keyAscii(const QKeyEvent& e);
+
+// Variants: the control's values as QVariants and back. Booleans become bool, colours the
+// 32 bits of a Long (an int), fonts QFont. A QVariant integer that fits 16 bits becomes an
+// Integer, a larger one a Long; an unsigned one (an OLE_COLOR in a uint) keeps its 32 bits.
+QVariant toQVariant(const host::Variant& v);
+// A QVariant of a type the control has no counterpart for is a type mismatch.
+host::Result<host::Variant> toHostVariant(const QVariant& v);
+
+} // namespace quorvel::qt

@@ -1,0 +1,157 @@
+// QuorvelWidget: the scene painted in one pass, back to front: the frame with its border and
+// title, then item by item the glyphs and the caption. Everything inside the frame is clipped
+// by it; the surface outside the frame shows the container's background.
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+
+#include <cmath>
+
+#include "qt/qt_convert.h"
+#include "qt/widget_private.h"
+#include "resources/pictures.h"
+
+namespace host = quorvel::host;
+namespace qtc = quorvel::qt;
+
+namespace {
+
+// A one-pixel outline just inside `r` (whose edges lie on the device pixel grid).
+void outline(QPainter& p, const QRectF& r, const QColor& color) {
+    const qreal px = 1.0; // one logical pixel, sharp at any device pixel ratio
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), px), color);
+    p.fillRect(QRectF(r.left(), r.bottom() - px, r.width(), px), color);
+    p.fillRect(QRectF(r.left(), r.top(), px, r.height()), color);
+    p.fillRect(QRectF(r.right() - px, r.top(), px, r.height()), color);
+}
+
+} // namespace
+
+QPixmap QuorvelWidget::Private::picture(host::Picture id, QSize device) {
+    const quint64 key = (quint64{static_cast<uint8_t>(id)} << 48) |
+                        (quint64(quint32(device.width()) & 0xFFFFFF) << 24) |
+                        (quint32(device.height()) & 0xFFFFFF);
+    auto it = pictures.constFind(key);
+    if (it != pictures.constEnd()) return *it;
+    const QImage source = quorvel::resources::image(id);
+    QPixmap pix;
+    if (!source.isNull() && !device.isEmpty()) {
+        // Smooth scaling only when it is needed: the picture's own size and whole multiples of
+        // it stay sharp.
+        const bool multiple = device.width() % source.width() == 0 &&
+                              device.height() % source.height() == 0 &&
+                              device.width() / source.width() == device.height() / source.height();
+        pix = QPixmap::fromImage(
+            source.scaled(device, Qt::IgnoreAspectRatio,
+                          multiple ? Qt::FastTransformation : Qt::SmoothTransformation));
+    }
+    // Many sizes seen in a row (a zoom) would grow the cache without bound.
+    if (pictures.size() > 64) pictures.clear();
+    pictures.insert(key, pix);
+    return pix;
+}
+
+QFont QuorvelWidget::Private::labelFont(const host::Font& f) {
+    if (!fontCache || fontCache->first != f) fontCache.emplace(f, qtc::toQFont(f));
+    return fontCache->second;
+}
+
+void QuorvelWidget::paintEvent(QPaintEvent* e) {
+    const host::Frame& frame = d->q.Frame1();
+    if (!frame.Visible()) return;
+    const QPalette pal = palette();
+    const qreal dpr = devicePixelRatioF();
+    const QRectF exposed = e->rect();
+    const QRectF frameRect = d->pixelRect(frame.bounds());
+    if (frameRect.isEmpty()) return;
+
+    QPainter p(this);
+    p.setClipRect(frameRect);
+
+    // The frame: the group's background, then its border and title.
+    p.fillRect(frameRect, qtc::toQColor(frame.BackColor(), pal));
+    if (frame.BorderStyle() != 0) {
+        const QFont font = d->labelFont(frame.FontValue());
+        const QFontMetricsF fm(font, this);
+        const qreal dpiX = d->dpiX();
+        // The border runs through the middle of the title's line.
+        const qreal lineY = frameRect.top() + std::floor(fm.height() / 2);
+        const QRectF border(frameRect.left(), lineY, frameRect.width(), frameRect.bottom() - lineY);
+        if (frame.Appearance() != 0) {
+            // Etched: a shadow line with a highlight line beside it.
+            const QRectF outer = border.adjusted(0, 0, -1, -1);
+            outline(p, outer.translated(1, 1), pal.color(QPalette::Light));
+            outline(p, outer, pal.color(QPalette::Dark));
+        } else {
+            outline(p, border, qtc::systemColor(6, pal)); // the window-frame colour
+        }
+        const QString title = QString::fromStdString(frame.Caption());
+        if (!title.isEmpty()) {
+            const qreal pad = std::round(qtc::twipsToPx(30, dpiX));
+            const qreal left = frameRect.left() + std::round(qtc::twipsToPx(105, dpiX));
+            const QRectF titleRect(left, frameRect.top(), fm.horizontalAdvance(title) + 2 * pad,
+                                   fm.height());
+            p.fillRect(titleRect, qtc::toQColor(frame.BackColor(), pal));
+            QPalette tp = pal;
+            tp.setColor(QPalette::WindowText, qtc::toQColor(frame.ForeColor(), pal));
+            if (!frame.Enabled()) tp.setCurrentColorGroup(QPalette::Disabled);
+            p.setFont(font);
+            style()->drawItemText(&p, titleRect.adjusted(pad, 0, 0, 0).toAlignedRect(),
+                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, tp,
+                                  frame.Enabled(), title, QPalette::WindowText);
+        }
+    }
+
+    // The items, back to front as they were loaded.
+    const auto& images1 = d->q.Image1();
+    const auto& images2 = d->q.Image2();
+    const auto& images3 = d->q.Image3();
+    const auto& labels = d->q.Label1();
+    auto paintImage = [&](const host::Image& img) {
+        if (!img.shown()) return;
+        const QRectF r = d->pixelRect(img.bounds());
+        if (r.isEmpty() || !r.intersects(exposed)) return;
+        const QSize ownSize = quorvel::resources::image(img.PictureId()).size();
+        // A stretched picture fills the image; another one keeps its own size (15 twips a
+        // pixel at 96 dpi) and is cut off at the image's edges.
+        const QSizeF logical = img.Stretch()
+                                   ? r.size()
+                                   : QSizeF(qtc::twipsToPx(ownSize.width() * 15.0, d->dpiX()),
+                                            qtc::twipsToPx(ownSize.height() * 15.0, d->dpiY()));
+        const QSize device(qRound(logical.width() * dpr), qRound(logical.height() * dpr));
+        QPixmap pix = d->picture(img.PictureId(), device);
+        if (pix.isNull()) return;
+        pix.setDevicePixelRatio(dpr);
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+        p.drawPixmap(r.topLeft(), pix);
+        p.restore();
+    };
+    for (int i = 0; i < labels.UBoundPlusOne(); ++i) {
+        if (images1.exists(i)) paintImage(images1[i]);
+        if (images2.exists(i)) paintImage(images2[i]);
+        if (images3.exists(i)) paintImage(images3[i]);
+        if (!labels.exists(i)) continue;
+        const host::Label& label = labels[i];
+        if (!label.shown()) continue;
+        const QRectF r = d->pixelRect(label.bounds());
+        if (r.isEmpty() || !r.intersects(exposed)) continue;
+        const QColor fore = qtc::toQColor(label.ForeColor(), pal);
+        const QString text = QString::fromStdString(label.Caption());
+        if (!text.isEmpty()) {
+            p.save();
+            p.setClipRect(r, Qt::IntersectClip);
+            p.setFont(d->labelFont(label.FontValue()));
+            // Captions are transparent over the group's background. The text starts one
+            // pixel in, where the focus mark's border leaves room for it.
+            QPalette tp = pal;
+            tp.setColor(QPalette::WindowText, fore);
+            if (!label.Enabled()) tp.setCurrentColorGroup(QPalette::Disabled);
+            const QRect textRect = r.adjusted(2, 1, 0, 0).toAlignedRect();
+            style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                                  tp, label.Enabled(), text, QPalette::WindowText);
+            p.restore();
+        }
+        if (label.BorderStyle() != 0) outline(p, r, fore);
+    }
+}

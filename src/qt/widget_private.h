@@ -1,0 +1,103 @@
+// The inside of QuorvelWidget: the control, the site it talks to, and the scene's observers.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QRectF>
+
+#include <optional>
+
+#include "host/scene.h"
+#include "host/site.h"
+#include "host/usercontrol.h"
+#include "model/quorvel.h"
+#include "qt/quorvel_widget.h"
+
+namespace quorvel::qt {
+
+// What lies under a point, top-down as the platform finds it.
+struct Hit {
+    enum Kind {
+        Outside,  // not on the widget
+        Item,     // a caption or an unselected or selected glyph: item `index`
+        Absorbed, // a disabled glyph: handles no click, hides what lies below
+        Frame,    // the frame around the items: handles nothing
+        Surface,  // the control's own surface outside the frame
+    };
+    Kind kind = Outside;
+    int index = -1;
+};
+
+} // namespace quorvel::qt
+
+struct QuorvelWidget::Private final : quorvel::host::Site,
+                                      quorvel::host::SceneObserver,
+                                      quorvel::host::UserControl::Observer {
+    Private(QuorvelWidget* widget, quorvel::host::Site* site);
+
+    // ---- host::Site ---------------------------------------------------------------------------
+    void PropertyChanged(std::string_view name) override;
+    void RaiseEvent(quorvel::host::EventId id,
+                    std::span<const quorvel::host::EventArg> args) override;
+    quorvel::host::Font AmbientFont() const override;
+    quorvel::host::OleColor AmbientForeColor() const override;
+    quorvel::host::OleColor AmbientBackColor() const override;
+    quorvel::host::Status ShowModal(quorvel::host::ModalForm& form) override;
+
+    // ---- observers ------------------------------------------------------------------------------
+    void childChanged(const quorvel::host::Child& child, const quorvel::host::RectF& before,
+                      const quorvel::host::RectF& after) override;
+    void controlSizeChanged() override;
+    void controlEnabledChanged() override;
+
+    // ---- helpers --------------------------------------------------------------------------------
+    double dpiX() const;
+    double dpiY() const;
+    // A child's extent in the widget's pixels, its edges on the device pixel grid: what is
+    // painted and what is hit.
+    QRectF pixelRect(const quorvel::host::RectF& twips) const;
+    QSize pixelSize(float widthTwips, float heightTwips) const;
+    quorvel::qt::Hit hitTest(const QPointF& pos) const;
+
+    // Runs one of the control's handlers for a Qt event: a failure is reported, and a changed
+    // selection is announced.
+    template <class F> void run(const char* where, F&& handler) {
+        const quorvel::host::Status s = handler();
+        widget->report(s.code(), where);
+        valueMaybeChanged();
+    }
+    void valueMaybeChanged();
+    // Tells assistive technology when the focus mark moved to another item.
+    void focusMaybeMoved();
+    void notifyProperty(std::string_view name);
+    void syncWidgetFont();
+    void updateSizePolicy();
+
+    // The glyph picture at a device size, scaled once and kept.
+    QPixmap picture(quorvel::host::Picture p, QSize deviceSize);
+    QFont labelFont(const quorvel::host::Font& f);
+
+    QuorvelWidget* widget;
+    quorvel::host::Site* delegate;
+    quorvel::Quorvel q;
+
+    int lastValue = 0;
+    int announcedFocus = -1;
+    // Guards against echoing a change back to where it came from.
+    bool applyingSize = false;
+    bool applyingEnabled = false;
+    bool applyingFont = false;
+
+    // The press that a release completes.
+    enum class Press { None, Item, Surface };
+    Press press = Press::None;
+    int pressIndex = -1;
+    // The second press of a double-click: its release clicks nothing.
+    bool secondClick = false;
+    // The text of the key being handled, for keyPress.
+    QString keyText;
+
+    QHash<quint64, QPixmap> pictures;
+    std::optional<std::pair<quorvel::host::Font, QFont>> fontCache;
+};

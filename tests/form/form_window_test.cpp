@@ -1,0 +1,325 @@
+// The Qt container: run mode and its event log, design mode (selection, the property list,
+// moving and resizing, adding), the page and about dialogs from the designer, saving and
+// reopening a form, and the question about unsaved changes.
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QuorvelWidget>
+
+#include <gtest/gtest.h>
+
+#include "automation/format.h"
+#include "form_window.h"
+#include "property_sheet.h"
+#include "qt/page/modal_dialog.h"
+#include "qt/page/property_dialog.h"
+#include "qt/page/surface_widget.h"
+#include "sample_form.h"
+#include "screenshots.h"
+#include "support.h"
+
+namespace quorvel::formtest {
+namespace {
+
+using form::FormCanvas;
+using form::FormWindow;
+using form::PlacedControl;
+
+// Runs `f` on the modal dialog once one is up (from inside its modal loop).
+void whenModal(std::function<void(QWidget*)> f) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, f] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        f(modal);
+    });
+    timer->start();
+}
+
+// Every property of a control, as the automation language prints it.
+std::vector<std::string> properties(Quorvel& q) {
+    std::vector<std::string> out;
+    for (const host::MemberInfo& m : quorvelMembers()) {
+        if (m.kind != host::MemberKind::Property) continue;
+        auto v = host::getByName(q, m.name);
+        out.push_back(std::string(m.name) + "=" +
+                      (v.ok() ? automation::formatMember(*v, m.type) : "error"));
+    }
+    return out;
+}
+
+std::vector<std::string> shownCaptions(const Quorvel& q) {
+    std::vector<std::string> out{q.Frame1().Caption()};
+    for (int i = 0; i < q.Label1().UBoundPlusOne(); ++i)
+        if (q.Label1().exists(i)) out.push_back(q.Label1()[i].Caption());
+    return out;
+}
+
+class Window : public ::testing::Test {
+protected:
+    void open(bool design) {
+        window = std::make_unique<FormWindow>(form::sampleForm(), QString(), design);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    FormCanvas& canvas() { return window->canvas(); }
+    PlacedControl& control(const char* name) {
+        PlacedControl* c = canvas().find(name);
+        EXPECT_NE(c, nullptr) << name;
+        return *c;
+    }
+    // A designer's click on a control, on the design overlay.
+    void designClick(PlacedControl& c, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::mouseClick(canvas().overlay(), Qt::LeftButton, m, c.widget().geometry().center());
+    }
+    QStringList logLines() { return window->eventLog().toPlainText().split('\n'); }
+
+    std::unique_ptr<FormWindow> window;
+};
+
+TEST_F(Window, RunModeLogsTheControlsEventsAsScriptLines) {
+    open(false);
+    EXPECT_FALSE(window->designMode());
+    PlacedControl& size = control("Size");
+    QuorvelWidget& w = size.widget();
+    // Item 4 of the 2 x 3 grid ("XX-Large"), clicked by a person.
+    click(&w, w.captionRect(4).center().toPoint());
+    EXPECT_EQ(*size.control().Value(), 5);
+    EXPECT_TRUE(logLines().contains("Size: event Click"))
+        << window->eventLog().toPlainText().toStdString();
+
+    // The disabled control takes no click.
+    window->eventLog().clear();
+    QuorvelWidget& locked = control("Locked").widget();
+    click(&locked, locked.captionRect(1).center().toPoint());
+    EXPECT_EQ(*control("Locked").control().Value(), 1);
+    EXPECT_TRUE(window->eventLog().toPlainText().isEmpty());
+
+    // The running form is loaded from the saved settings: what happens at run time is not
+    // saved, and the design form does not see it.
+    EXPECT_FALSE(window->isDirty());
+    window->setDesignMode(true);
+    EXPECT_EQ(*control("Size").control().Value(), 2);
+}
+
+TEST_F(Window, DesignSelectsWithCtrlAndEditsAllSelectedThroughThePropertyList) {
+    open(true);
+    form::PropertySheet& sheet = window->propertySheet();
+    designClick(control("Size"));
+    ASSERT_EQ(canvas().selection().size(), 1u);
+    EXPECT_EQ(sheet.item(sheet.rowOf("Caption"), 1)->text(), "T-shirt size");
+    designClick(control("Extras"), Qt::ControlModifier);
+    ASSERT_EQ(canvas().selection().size(), 2u);
+
+    // An edit in the value cell, through the cell's own editor, goes to both controls.
+    QTableWidgetItem* cell = sheet.item(sheet.rowOf("ColWidth"), 1);
+    sheet.editItem(cell);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "1200");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the view commits from its event loop
+    EXPECT_EQ(*control("Size").control().ColWidth(), 1200);
+    EXPECT_EQ(*control("Extras").control().ColWidth(), 1200);
+    EXPECT_TRUE(window->isDirty());
+    EXPECT_TRUE(logLines().contains("Extras: changed ColWidth"));
+
+    // A refused value is reported, and the list shows what the control holds.
+    EXPECT_EQ(sheet.edit("BorderStyle", "7").code(), 380);
+    EXPECT_TRUE(window->lastMessage().startsWith("BorderStyle: error 380"))
+        << window->lastMessage().toStdString();
+    EXPECT_EQ(sheet.item(sheet.rowOf("BorderStyle"), 1)->text(), "1");
+    // Literals for the other types.
+    EXPECT_TRUE(sheet.edit("ForeColor", "0x000000FF").ok());
+    EXPECT_EQ(*control("Size").control().ForeColor(), 0x000000FFu);
+    EXPECT_EQ(sheet.item(sheet.rowOf("ForeColor"), 1)->text(), "0x000000FF");
+    EXPECT_TRUE(sheet.edit("ClearValue", "True").ok());
+    EXPECT_EQ(*control("Size").control().ClearValue(), host::kTrue);
+
+    // Ctrl+click on a selected control takes it out.
+    designClick(control("Size"), Qt::ControlModifier);
+    ASSERT_EQ(canvas().selection().size(), 1u);
+    EXPECT_EQ(canvas().selection().front()->name(), "Extras");
+}
+
+TEST_F(Window, PropertyListHoldsTheNineteenPropertiesInDeclaredOrderAndTheAboutEntry) {
+    open(true);
+    form::PropertySheet& sheet = window->propertySheet();
+    ASSERT_EQ(sheet.rowCount(), 20);
+    EXPECT_EQ(sheet.item(0, 0)->text(), "(About)");
+    EXPECT_EQ(sheet.item(1, 0)->text(), "CaptionNames");
+    EXPECT_EQ(sheet.item(19, 0)->text(), "enabled");
+}
+
+TEST_F(Window, DesignMovesAndResizesWithTheMouse) {
+    open(true);
+    PlacedControl& c = control("Extras");
+    const QPointF before = c.position();
+    const float width = c.control().userControl().Width();
+    QWidget* overlay = canvas().overlay();
+    const QPoint from = c.widget().geometry().center();
+    QTest::mousePress(overlay, Qt::LeftButton, {}, from);
+    QTest::mouseMove(overlay, from + QPoint(10, 4));
+    QTest::mouseMove(overlay, from + QPoint(20, 10));
+    QTest::mouseRelease(overlay, Qt::LeftButton, {}, from + QPoint(20, 10));
+    EXPECT_EQ(c.position(), before + QPointF(300, 150));
+    EXPECT_TRUE(window->isDirty());
+
+    // The handle at the bottom-right corner resizes; the control's own size follows.
+    const QPoint corner = c.widget().geometry().bottomRight();
+    QTest::mousePress(overlay, Qt::LeftButton, {}, corner);
+    QTest::mouseMove(overlay, corner + QPoint(5, 0));
+    QTest::mouseMove(overlay, corner + QPoint(30, 0));
+    QTest::mouseRelease(overlay, Qt::LeftButton, {}, corner + QPoint(30, 0));
+    EXPECT_EQ(c.control().userControl().Width(), width + 450);
+    EXPECT_EQ(c.control().Frame1().Width(), width + 450);
+}
+
+TEST_F(Window, AddedControlIsNewlyPlacedAtTheDesignSize) {
+    open(true);
+    PlacedControl& c = window->addControl();
+    EXPECT_EQ(c.name(), "Quorvel1");
+    EXPECT_TRUE(c.widget().isVisible());
+    EXPECT_EQ(c.control().userControl().Width(), kDesignWidth);
+    EXPECT_EQ(c.control().userControl().Height(), kDesignHeight);
+    // Creation values, nothing read: no title.
+    EXPECT_EQ(*c.control().Caption(), "");
+    EXPECT_EQ(*c.control().CaptionNames(), "RadioButton;");
+    ASSERT_EQ(canvas().selection().size(), 1u);
+    EXPECT_EQ(canvas().selection().front(), &c);
+    EXPECT_TRUE(window->isDirty());
+    EXPECT_EQ(window->addControl().name(), "Quorvel2");
+}
+
+TEST_F(Window, PropertiesOpensThePageForTheFirstSelectedControl) {
+    open(true);
+    designClick(control("Extras"));
+    designClick(control("Size"), Qt::ControlModifier);
+    bool seen = false;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<qt::page::PropertyDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        auto* rows = qobject_cast<QLineEdit*>(dialog->surfaceWidget().widget("Text2"));
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->text(), "3"); // Extras, selected first
+        QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(rows, "4");
+        click(dialog->okButton());
+    });
+    window->showProperties();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(*control("Extras").control().Rows(), 4);
+    EXPECT_EQ(*control("Size").control().Rows(), 2);
+    EXPECT_TRUE(window->isDirty());
+}
+
+TEST_F(Window, AboutEntryShowsTheAboutBoxModally) {
+    open(true);
+    designClick(control("Size"));
+    QString title;
+    whenModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        auto* about = dynamic_cast<qt::page::ModalDialog*>(modal);
+        ASSERT_NE(about, nullptr);
+        click(about->defaultButton());
+    });
+    // The property list's About entry.
+    auto* entry = window->propertySheet().cellWidget(0, 1);
+    ASSERT_NE(entry, nullptr);
+    click(entry);
+    EXPECT_EQ(title, "About Quorvel");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Window, SavedFormReopensWithTheSameControls) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("form.json");
+    open(true);
+    PlacedControl& added = window->addControl();
+    ASSERT_TRUE(window->propertySheet().edit("CaptionNames", "One;Two;").ok());
+    ASSERT_TRUE(window->propertySheet().edit("Cols", "2").ok());
+    ASSERT_TRUE(host::callByName(added.control(), "CaptionsEdit").ok());
+    ASSERT_TRUE(window->saveTo(path));
+    EXPECT_FALSE(window->isDirty());
+
+    FormWindow reopened(formfile::load(path.toStdString()).value(), path, true);
+    reopened.show();
+    const auto& a = window->canvas().controls();
+    const auto& b = reopened.canvas().controls();
+    ASSERT_EQ(a.size(), 5u);
+    ASSERT_EQ(b.size(), a.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(a[i]->name().toStdString());
+        EXPECT_EQ(b[i]->name(), a[i]->name());
+        EXPECT_EQ(b[i]->position(), a[i]->position());
+        EXPECT_EQ(b[i]->widget().geometry(), a[i]->widget().geometry());
+        EXPECT_EQ(properties(b[i]->control()), properties(a[i]->control()));
+        EXPECT_EQ(shownCaptions(b[i]->control()), shownCaptions(a[i]->control()));
+    }
+    EXPECT_EQ(shownCaptions(b[4]->control()), (std::vector<std::string>{"", "One", "Two"}));
+}
+
+TEST(ExampleForms, SampleFileIsTheBuiltInSampleAndEveryExampleOpensCleanly) {
+    const QDir dir(QStringLiteral(QUORVEL_EXAMPLE_FORMS));
+    auto sample = formfile::load(dir.filePath("sample.json").toStdString());
+    ASSERT_TRUE(sample.ok()) << sample.error().message;
+    EXPECT_EQ(formfile::serialize(sample.value()), formfile::serialize(form::sampleForm()));
+
+    const QStringList files = dir.entryList({"*.json"}, QDir::Files);
+    EXPECT_GE(files.size(), 2);
+    for (const QString& f : files) {
+        SCOPED_TRACE(f.toStdString());
+        auto form = formfile::load(dir.filePath(f).toStdString());
+        ASSERT_TRUE(form.ok()) << form.error().message;
+        FormCanvas canvas(FormCanvas::Mode::Run, {});
+        QStringList problems;
+        canvas.load(form.value(), &problems);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join("; ").toStdString();
+        EXPECT_EQ(canvas.controls().size(), form.value().controls.size());
+    }
+}
+
+TEST_F(Window, ClosingWithUnsavedChangesAsksFirst) {
+    open(true);
+    (void)window->addControl();
+    ASSERT_TRUE(window->isDirty());
+    QString question;
+    whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(question.contains("not saved"));
+
+    whenModal([](QWidget* modal) {
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Discard)->click();
+    });
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(Window, ScreenshotWritesTheFormAsAPng) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath("form.png");
+    window = std::make_unique<FormWindow>(form::sampleForm(), QString(), false);
+    ASSERT_EQ(form::screenshotForm(*window, png), 0);
+    const QImage shot(png);
+    EXPECT_EQ(shot.size(), window->canvas().size());
+    EXPECT_EQ(form::screenshotForm(*window, dir.filePath("missing/dir/x.png")), 1);
+}
+
+} // namespace
+} // namespace quorvel::formtest

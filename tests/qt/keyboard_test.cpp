@@ -1,0 +1,131 @@
+// Real key and focus events: the keys walk the grid, Enter and the clear key select and clear,
+// every key reaches the container, and the focus mark follows the input focus.
+#include "support.h"
+
+namespace quorvel::qttest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Keyboard : public ::testing::Test {
+protected:
+    Keyboard() {
+        makeGrid(w.group, 3, 3, "a;b;c;d;e;f;g;h;i;");
+        w.group->resize(240, 90);
+        w.focusGroup();
+        log.take();
+    }
+    const Quorvel& q() const { return w.group->control(); }
+
+    Window w;
+    EventLog log{w.group};
+};
+
+TEST_F(Keyboard, ArrowsWalkTheGridAndMoveTheMark) {
+    struct Walk {
+        Qt::Key key;
+        std::vector<int> path; // the mark after each press, from item 0
+    };
+    const Walk walks[] = {
+        // Down goes down a column and on to the top of the next; Up is the reverse.
+        {Qt::Key_Down, {3, 6, 1, 4, 7, 2, 5, 8, 0}},
+        {Qt::Key_Up, {8, 5, 2, 7, 4, 1, 6, 3, 0}},
+        {Qt::Key_Right, {1, 2, 3, 4, 5, 6, 7, 8, 0}},
+        {Qt::Key_Left, {8, 7}},
+        {Qt::Key_End, {8, 8}},
+        {Qt::Key_Home, {0}},
+    };
+    for (const Walk& walk : walks) {
+        QTest::keyClick(w.group, Qt::Key_Home);
+        ASSERT_EQ(q().FocusItem(), 0);
+        for (int expected : walk.path) {
+            QTest::keyClick(w.group, walk.key);
+            EXPECT_EQ(q().FocusItem(), expected) << "key 0x" << std::hex << walk.key;
+            EXPECT_EQ(marked(q()), std::vector<int>{expected});
+        }
+    }
+    EXPECT_EQ(w.group->value(), 0) << "moving the mark selects nothing";
+}
+
+TEST_F(Keyboard, EveryKeyReachesTheContainer) {
+    QTest::keyClick(w.group, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(w.group, Qt::Key_A);
+    QTest::keyClick(w.group, Qt::Key_Space);
+    QTest::keyClick(w.group, Qt::Key_F5);
+    // The modifier keys are keys too (QTest presses and releases them around the key).
+    EXPECT_EQ(log.take(), (Lines{"KeyDown 16 1", "KeyDown 17 3", "KeyDown 39 3", "KeyUp 39 3",
+                                 "KeyUp 17 1", "KeyUp 16 0",                  //
+                                 "KeyDown 65 0", "KeyPress 97", "KeyUp 65 0", //
+                                 "KeyDown 32 0", "KeyPress 32", "KeyUp 32 0", //
+                                 "KeyDown 116 0", "KeyUp 116 0"}));
+    // A held key repeats its KeyDown and KeyPress, and comes up once.
+    QTest::keyPress(w.group, Qt::Key_B);
+    QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_B, {}, "b", true);
+    QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_B, {}, "b", true);
+    QApplication::sendEvent(w.group, &repeatUp);
+    QApplication::sendEvent(w.group, &repeatDown);
+    QTest::keyRelease(w.group, Qt::Key_B);
+    EXPECT_EQ(log.take(),
+              (Lines{"KeyDown 66 0", "KeyPress 98", "KeyDown 66 0", "KeyPress 98", "KeyUp 66 0"}));
+}
+
+TEST_F(Keyboard, EnterSelectsAndTheClearKeyClears) {
+    QTest::keyClick(w.group, Qt::Key_Right);
+    QTest::keyClick(w.group, Qt::Key_Right);
+    QTest::keyClick(w.group, Qt::Key_Return);
+    EXPECT_EQ(w.group->value(), 3);
+    EXPECT_TRUE(q().Image2()[2].Visible());
+    QTest::keyClick(w.group, Qt::Key_F2); // the default clear key
+    EXPECT_EQ(w.group->value(), 0);
+    EXPECT_FALSE(q().Image2()[2].Visible());
+    // Enter and the clear key raise no Click.
+    for (const std::string& line : log.take())
+        EXPECT_NE(line, "Click");
+
+    // The clear key is whichever key the property names.
+    w.group->setValue(4);
+    w.group->setClearValueKey(27);
+    QTest::keyClick(w.group, Qt::Key_Escape);
+    EXPECT_EQ(w.group->value(), 0);
+}
+
+TEST_F(Keyboard, TabMovesTheFocusAndIsNotTheControls) {
+    QTest::keyClick(w.group, Qt::Key_Tab);
+    EXPECT_TRUE(w.other->hasFocus());
+    QTest::keyClick(w.other, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(w.group->hasFocus());
+    EXPECT_EQ(log.take(), Lines{});
+    // Ctrl+Tab is no navigation: the control gets it.
+    QTest::keyClick(w.group, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(log.take(), (Lines{"KeyDown 17 2", "KeyDown 9 2", "KeyUp 9 2", "KeyUp 17 0"}));
+}
+
+TEST_F(Keyboard, TheMarkFollowsTheFocus) {
+    QTest::mouseClick(w.group, Qt::LeftButton, {}, w.group->captionRect(1).center().toPoint());
+    ASSERT_EQ(w.group->value(), 2);
+    // The cursor moves away from the current item...
+    QTest::keyClick(w.group, Qt::Key_Right);
+    QTest::keyClick(w.group, Qt::Key_Right);
+    EXPECT_EQ(marked(q()), std::vector<int>{3});
+    // ...losing the focus removes every mark and puts the cursor back...
+    w.focusOther();
+    EXPECT_EQ(marked(q()), std::vector<int>{});
+    EXPECT_EQ(q().FocusItem(), 1);
+    // ...and the mark comes back on the current item.
+    w.focusGroup();
+    EXPECT_EQ(marked(q()), std::vector<int>{1});
+    QTest::keyClick(w.group, Qt::Key_Right);
+    EXPECT_EQ(marked(q()), std::vector<int>{2});
+}
+
+TEST_F(Keyboard, ADisabledControlLosesTheFocusAndItsMark) {
+    ASSERT_EQ(marked(q()), std::vector<int>{0});
+    w.group->setEnabled(false);
+    EXPECT_FALSE(w.group->hasFocus());
+    EXPECT_EQ(marked(q()), std::vector<int>{});
+    QTest::keyClick(w.group, Qt::Key_Right);
+    EXPECT_EQ(log.take(), Lines{});
+}
+
+} // namespace
+} // namespace quorvel::qttest

@@ -1,0 +1,219 @@
+// What the widget paints, sampled at the pixels the scene gives; and how it follows sizes.
+// Also run at a device pixel ratio of 2 (QT_SCALE_FACTOR=2).
+#include <QPaintEvent>
+
+#include "resources/pictures.h"
+#include "support.h"
+
+namespace quorvel::qttest {
+namespace {
+
+// A grab of the widget, read at logical pixel positions.
+struct Grab {
+    QImage image;
+    qreal dpr;
+    explicit Grab(QWidget* w) : image(w->grab().toImage()), dpr(image.devicePixelRatio()) {}
+    QColor at(QPointF logical) const {
+        return image.pixel(int(logical.x() * dpr), int(logical.y() * dpr));
+    }
+    // Pixel (px, py) of a 14 x 14 glyph picture drawn stretched over `square`.
+    QColor glyph(const QRectF& square, int px, int py) const {
+        const qreal s = square.width() * dpr / 14;
+        return image.pixel(int(std::round(square.left() * dpr) + (px + 0.5) * s),
+                           int(std::round(square.top() * dpr) + (py + 0.5) * s));
+    }
+    // Whether some pixel in `r` has the colour `c`.
+    bool has(const QRectF& r, const QColor& c) const {
+        const QRect d(QPoint(int(r.left() * dpr), int(r.top() * dpr)),
+                      QPoint(int(r.right() * dpr) - 1, int(r.bottom() * dpr) - 1));
+        for (int y = d.top(); y <= d.bottom(); ++y)
+            for (int x = d.left(); x <= d.right(); ++x)
+                if (image.pixel(x, y) == c.rgb()) return true;
+        return false;
+    }
+};
+
+// Colours compared as 8-bit RGB, as a grab holds them.
+QColor pictureColor(host::Picture p, int x, int y) {
+    return resources::image(p).pixel(x, y);
+}
+
+// 2 rows of 3, item 4 selected, the control 210 x 70 pixels.
+class Paint : public ::testing::Test {
+protected:
+    Paint() {
+        makeGrid(g, 2, 3, "A;B;C;D;E;F;");
+        g->resize(210, 70);
+        g->setValue(5);
+        QCoreApplication::processEvents();
+    }
+    QColor palette(QPalette::ColorRole role) const { return g->palette().color(role).rgb(); }
+
+    Window w;
+    QuorvelWidget* g = w.group;
+};
+
+TEST_F(Paint, SelectedGlyphFocusMarkAndBackground) {
+    w.focusGroup(); // the mark goes on the current item, 4
+    const Grab shot(g);
+    // The dot of the selected glyph, and the light centre of an unselected one.
+    EXPECT_EQ(shot.glyph(g->glyphRect(4), 6, 6), pictureColor(host::Picture::GlyphSelected, 6, 6));
+    EXPECT_EQ(shot.glyph(g->glyphRect(0), 6, 6),
+              pictureColor(host::Picture::GlyphUnselected, 6, 6));
+    ASSERT_NE(pictureColor(host::Picture::GlyphSelected, 6, 6),
+              pictureColor(host::Picture::GlyphUnselected, 6, 6));
+    // The mark: a single line around caption 4 in the caption's colour; caption 3 has none.
+    const QRectF marked = g->captionRect(4);
+    const QRectF plain = g->captionRect(3);
+    const QColor text = palette(QPalette::WindowText);
+    const QColor face = palette(QPalette::Button); // the default BackColor, the button face
+    EXPECT_EQ(shot.at({marked.center().x(), marked.top()}), text);
+    EXPECT_EQ(shot.at({marked.left(), marked.center().y()}), text);
+    EXPECT_EQ(shot.at({marked.right() - 1, marked.center().y()}), text);
+    EXPECT_EQ(shot.at({marked.center().x(), marked.bottom() - 1}), text);
+    EXPECT_EQ(shot.at({plain.center().x(), plain.top()}), face);
+    // Inside the frame beside the last column.
+    EXPECT_EQ(shot.at({205, 40}), face);
+}
+
+TEST_F(Paint, FrameColoursBorderAndTitle) {
+    g->setCaption("Group");
+    g->setForeColor(QColor(255, 0, 0));
+    g->setBackColor(QColor(0, 0, 255));
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    Grab shot(g);
+    EXPECT_EQ(shot.at({205, 40}), blue);
+    // The etched border: a shadow line, a highlight line inside it.
+    EXPECT_EQ(shot.at({0, 40}), palette(QPalette::Dark));
+    EXPECT_EQ(shot.at({1, 40}), palette(QPalette::Light));
+    // The title is drawn in ForeColor; the captions keep their own colour.
+    EXPECT_TRUE(shot.has(QRectF(0, 0, 60, 15), red));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(shot.has(g->captionRect(i), red)) << "caption " << i;
+    // The surface below the frame is not the group's.
+    EXPECT_NE(shot.at({100, 68}), blue);
+
+    g->setAppearance(0); // flat: one line, nothing inside it
+    shot = Grab(g);
+    EXPECT_NE(shot.at({0, 40}), blue);
+    EXPECT_EQ(shot.at({1, 40}), blue);
+
+    g->setBorderStyle(0); // no border and no title
+    shot = Grab(g);
+    EXPECT_EQ(shot.at({0, 60}), blue);
+    EXPECT_FALSE(shot.has(g->frameRect(), red));
+}
+
+TEST_F(Paint, DisabledLook) {
+    const QColor enabledText = palette(QPalette::WindowText);
+    EXPECT_TRUE(Grab(g).has(g->captionRect(0), enabledText));
+    g->setEnabled(false);
+    const Grab shot(g);
+    // The disabled glyph everywhere, the selected item's too: an outline with a clear centre.
+    const QColor face = palette(QPalette::Button);
+    EXPECT_EQ(shot.glyph(g->glyphRect(4), 6, 6), face);
+    EXPECT_EQ(shot.glyph(g->glyphRect(0), 6, 6), face);
+    EXPECT_EQ(shot.glyph(g->glyphRect(0), 0, 6), pictureColor(host::Picture::GlyphDisabled, 0, 6));
+    // The captions in the disabled text colour, not in the enabled one.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(shot.has(g->captionRect(i), enabledText)) << "caption " << i;
+}
+
+TEST_F(Paint, ItemsOutsideTheFrameAreCutOff) {
+    // 40 pixels of frame: the second row's glyphs (33 to 47) reach below it.
+    g->resize(210, 43);
+    ASSERT_LE(g->frameRect().bottom(), 41);
+    ASSERT_GT(g->glyphRect(3).bottom(), 45);
+    const Grab shot(g);
+    const qreal x = g->glyphRect(3).center().x();
+    EXPECT_EQ(shot.at({x, 42}), shot.at({205, 42})) << "the strip below the frame is bare";
+    EXPECT_EQ(shot.glyph(g->glyphRect(3), 6, 3),
+              pictureColor(host::Picture::GlyphUnselected, 6, 3));
+}
+
+TEST_F(Paint, ChangesRepaintOnlyWhatChanged) {
+    // Every paint region after the first full paint, recorded.
+    struct Spy : QObject {
+        std::vector<QRegion> regions;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                regions.push_back(static_cast<QPaintEvent*>(e)->region());
+            return false;
+        }
+    } spy;
+    g->installEventFilter(&spy);
+    g->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.regions.empty(); }));
+    spy.regions.clear();
+
+    g->setValue(2); // item 1 selected instead of item 4: their glyphs change
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.regions.empty(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(spy.regions.size(), 1u) << "the changes are painted together";
+    const QRegion painted = spy.regions.front();
+    auto covers = [&](const QRectF& r) { return (QRegion(r.toAlignedRect()) - painted).isEmpty(); };
+    EXPECT_TRUE(covers(g->glyphRect(1)));
+    EXPECT_TRUE(covers(g->glyphRect(4)));
+    for (int untouched : {0, 2, 3, 5}) {
+        EXPECT_FALSE(painted.intersects(g->glyphRect(untouched).toRect())) << "glyph " << untouched;
+        EXPECT_FALSE(painted.intersects(g->captionRect(untouched).toRect()))
+            << "caption " << untouched;
+    }
+}
+
+// ---- sizes ----------------------------------------------------------------------------------
+
+class Geometry : public ::testing::Test {
+protected:
+    Geometry() { EXPECT_EQ(g->logicalDpiX(), 96) << "the sizes below are for 96 dpi"; }
+    host::RectF frame() const {
+        const host::Frame& f = g->control().Frame1();
+        return {f.Left(), f.Top(), f.Width(), f.Height()};
+    }
+    QSizeF controlSize() const {
+        const host::UserControl& uc = g->control().userControl();
+        return {uc.Width(), uc.Height()};
+    }
+    Window w;
+    QuorvelWidget* g = w.group;
+};
+
+TEST_F(Geometry, ANewControlHasTheDesignSize) {
+    EXPECT_EQ(controlSize(), QSizeF(2100, 645));
+    EXPECT_EQ(g->size(), QSize(140, 43));
+    EXPECT_EQ(frame(), (host::RectF{0, 0, 2100, 595}));
+}
+
+TEST_F(Geometry, AResizeKeepsTheFrameFitted) {
+    g->resize(300, 100);
+    EXPECT_EQ(controlSize(), QSizeF(4500, 1500));
+    EXPECT_EQ(frame(), (host::RectF{0, 0, 4500, 1450}));
+    g->resize(3, 3); // lower than the 50 twips below the frame
+    EXPECT_EQ(controlSize(), QSizeF(45, 45));
+    EXPECT_EQ(frame(), (host::RectF{0, 0, 45, 0}));
+}
+
+TEST_F(Geometry, AutoAlignSizesTheWidget) {
+    g->setAutoAlign(true);
+    // 2010 x 550 twips: the widget rounds to pixels, the control keeps its twips.
+    EXPECT_EQ(controlSize(), QSizeF(2010, 550));
+    EXPECT_EQ(g->size(), QSize(134, 37));
+    EXPECT_EQ(g->sizeHint(), QSize(134, 37));
+    EXPECT_EQ(g->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    g->setBorderStyle(0);
+    EXPECT_EQ(controlSize(), QSizeF(2000, 250));
+    EXPECT_EQ(g->size(), QSize(133, 17));
+    EXPECT_EQ(frame(), (host::RectF{0, 0, 2000, 200}));
+
+    // In a layout the auto-aligned widget keeps its size.
+    auto* box = new QVBoxLayout(&w.top);
+    box->addWidget(g);
+    box->addStretch();
+    w.top.resize(400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->size(), QSize(133, 17));
+    EXPECT_EQ(controlSize(), QSizeF(2000, 250));
+}
+
+} // namespace
+} // namespace quorvel::qttest

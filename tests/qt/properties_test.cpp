@@ -1,0 +1,222 @@
+// The Qt face of the control: properties with change signals, call by name, the enabled state
+// and the font shared with QWidget, ambient values, a container's own site, and errors.
+#include <QSignalSpy>
+
+#include "support.h"
+
+namespace quorvel::qttest {
+namespace {
+
+// A container's site that logs into a shared list, next to the widget's signals.
+class LoggingSite : public host::Site {
+public:
+    explicit LoggingSite(std::vector<std::string>& log) : log_(log) {}
+    void PropertyChanged(std::string_view name) override {
+        log_.push_back("site changed " + std::string(name));
+    }
+    void RaiseEvent(host::EventId id, std::span<const host::EventArg> args) override {
+        log_.push_back("site event " + std::to_string(static_cast<int>(id)));
+        if (id == host::EventId::KeyDown) *std::get<int16_t*>(args[0]) = 99;
+    }
+    host::Font AmbientFont() const override {
+        return {"DejaVu Serif", 9, true, false, false, false};
+    }
+    host::OleColor AmbientForeColor() const override { return host::rgb(1, 2, 3); }
+    host::OleColor AmbientBackColor() const override { return host::rgb(4, 5, 6); }
+    host::Status ShowModal(host::ModalForm&) override { return host::Err::NotSupported; }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class Properties : public ::testing::Test {
+protected:
+    Window w;
+    QuorvelWidget* g = w.group;
+};
+
+TEST_F(Properties, QtNamesReachTheControlsProperties) {
+    struct Case {
+        const char* qtName;
+        const char* controlName;
+        QVariant value;
+        QVariant expected; // as the control reports it by name
+    };
+    const Case cases[] = {
+        {"captionNames", "CaptionNames", "x;y;", "x;y;"},
+        {"cols", "Cols", 2, 2},
+        {"rows", "Rows", 3, 3},
+        {"colWidth", "ColWidth", 1500, 1500},
+        {"rowHeight", "RowHeight", 300, 300},
+        {"value", "Value", 4, 4},
+        {"caption", "Caption", "Title", "Title"},
+        {"autoAlign", "AutoAlign", true, true},
+        {"foreColor", "ForeColor", QColor(0x11, 0x22, 0x33), 0x00332211},
+        {"backColor", "BackColor", QColor(0x44, 0x55, 0x66), 0x00665544},
+        {"borderStyle", "BorderStyle", 0, 0},
+        {"appearance", "Appearance", 0, 0},
+        {"xDistance", "X_Distance", 40, 40},
+        {"yDistance", "Y_Distance", 30, 30},
+        {"leftTitle", "Left_Title", 100, 100},
+        {"clearValueKey", "ClearValueKey", 27, 27},
+        {"clearValue", "ClearValue", true, true},
+        {"enabled", "enabled", false, false},
+    };
+    for (const Case& c : cases) {
+        QStringList changed;
+        auto connection = QObject::connect(g, &QuorvelWidget::propertyChanged,
+                                           [&](const QString& name) { changed << name; });
+        EXPECT_TRUE(g->setProperty(c.qtName, c.value)) << c.qtName;
+        QObject::disconnect(connection);
+        int error = -1;
+        EXPECT_EQ(g->controlProperty(c.controlName, &error), c.expected) << c.controlName;
+        EXPECT_EQ(error, 0);
+        EXPECT_TRUE(changed.contains(c.controlName)) << c.controlName;
+        EXPECT_EQ(g->property(c.qtName), c.value) << c.qtName;
+    }
+}
+
+TEST_F(Properties, ChangeSignalsCarryTheNewValue) {
+    QSignalSpy cols(g, &QuorvelWidget::colsChanged);
+    QSignalSpy width(g, &QuorvelWidget::colWidthChanged);
+    g->setCols(3);
+    ASSERT_EQ(cols.count(), 1);
+    EXPECT_EQ(cols.at(0).at(0).toInt(), 3);
+    // A value the layout corrects is reported twice: as set, then corrected.
+    g->setColWidth(100);
+    ASSERT_EQ(width.count(), 2);
+    EXPECT_EQ(width.at(1).at(0).toInt(), 300);
+    EXPECT_EQ(g->colWidth(), 300);
+}
+
+TEST_F(Properties, ByName) {
+    EXPECT_EQ(g->setControlProperty("X_Distance", 100), 0);
+    EXPECT_EQ(g->xDistance(), 100);
+    EXPECT_EQ(g->controlProperty("left_title"), QVariant(80)) << "names ignore case";
+    int error = 0;
+    EXPECT_FALSE(g->controlProperty("Colour", &error).isValid());
+    EXPECT_EQ(error, 438);
+    EXPECT_EQ(g->setControlProperty("Cols", "many"), 13);
+    EXPECT_EQ(g->setControlProperty("Cols", QRect()), 13);
+    EXPECT_EQ(g->setControlProperty("Cols", 40000), 6);
+    EXPECT_EQ(g->setControlProperty("Cols", "2"), 0);
+    EXPECT_EQ(g->cols(), 2);
+    EXPECT_EQ(g->setControlProperty("CaptionNames", "p;q;"), 0);
+    EXPECT_EQ(g->callControlMethod("CaptionsEdit"), 0);
+    EXPECT_EQ(g->control().Label1()[1].Caption(), "q");
+    EXPECT_EQ(g->callControlMethod("Cols"), 438);
+}
+
+TEST_F(Properties, EnabledFollowsTheWidgetBothWays) {
+    QStringList changed;
+    QObject::connect(g, &QuorvelWidget::propertyChanged, [&](const QString& n) { changed << n; });
+    g->setEnabled(false);
+    EXPECT_EQ(g->controlProperty("enabled"), QVariant(false));
+    EXPECT_EQ(changed, QStringList{"enabled"});
+    EXPECT_EQ(g->setControlProperty("enabled", true), 0);
+    EXPECT_TRUE(g->isEnabled());
+    EXPECT_EQ(changed, (QStringList{"enabled", "enabled"}));
+    // A disabled container stops the input, but the control's own setting stays.
+    w.top.setEnabled(false);
+    EXPECT_FALSE(g->isEnabled());
+    EXPECT_EQ(g->controlProperty("enabled"), QVariant(true));
+    w.top.setEnabled(true);
+    EXPECT_EQ(changed.size(), 2);
+}
+
+TEST_F(Properties, TheFontIsTheWidgetsFont) {
+    QSignalSpy fonts(g, &QuorvelWidget::fontChanged);
+    g->setFont(QFont("DejaVu Serif", 12));
+    const host::Font f = g->control().Label1()[0].FontValue();
+    EXPECT_EQ(f.name, "DejaVu Serif");
+    EXPECT_DOUBLE_EQ(f.size, 12);
+    EXPECT_EQ(fonts.count(), 1);
+    EXPECT_EQ(g->control().Frame1().FontValue(), f) << "the title uses the caption font";
+
+    host::Font mono{"DejaVu Sans Mono", 9, false, true, false, false};
+    EXPECT_EQ(g->setControlProperty("Font", QFont("DejaVu Sans Mono", 9, -1, true)), 0);
+    EXPECT_EQ(g->control().Label1()[0].FontValue(), mono);
+    EXPECT_EQ(g->font().family(), "DejaVu Sans Mono");
+    EXPECT_TRUE(g->font().italic());
+}
+
+TEST_F(Properties, AmbientValuesComeFromTheParent) {
+    // The application's palette: the container's colours are the system colours.
+    EXPECT_EQ(g->control().ForeColor().value(), host::systemColor(host::SysColor::ButtonText));
+    EXPECT_EQ(g->control().BackColor().value(), host::systemColor(host::SysColor::ButtonFace));
+
+    QWidget parent;
+    parent.setFont(QFont("DejaVu Serif", 14));
+    QPalette pal = parent.palette();
+    pal.setColor(QPalette::Window, QColor(10, 20, 30));
+    parent.setPalette(pal);
+    QuorvelWidget child(&parent);
+    EXPECT_EQ(child.control().FontValue()->name, "DejaVu Serif");
+    EXPECT_DOUBLE_EQ(child.control().FontValue()->size, 14);
+    EXPECT_EQ(child.control().BackColor().value(), host::rgb(10, 20, 30));
+    EXPECT_EQ(child.backColor(), QColor(10, 20, 30));
+}
+
+TEST_F(Properties, AContainerSiteSeesEverythingFirst) {
+    std::vector<std::string> log;
+    LoggingSite site(log);
+    QuorvelWidget g2(&site, &w.top);
+    EXPECT_EQ(g2.control().FontValue()->name, "DejaVu Serif") << "ambient values from the site";
+    EXPECT_EQ(g2.control().BackColor().value(), host::rgb(4, 5, 6));
+    QObject::connect(&g2, &QuorvelWidget::propertyChanged,
+                     [&](const QString& n) { log.push_back("signal " + n.toStdString()); });
+    QObject::connect(&g2, &QuorvelWidget::keyDown, [&](QuorvelKeyEvent& e) {
+        log.push_back("signal KeyDown " + std::to_string(e.keyCode));
+    });
+    g2.show();
+    log.clear();
+    g2.setRows(2);
+    QTest::keyPress(&g2, Qt::Key_Right);
+    EXPECT_EQ(log, (std::vector<std::string>{"site changed Rows", "signal Rows", "site event 6",
+                                             "signal KeyDown 99"}));
+    g2.setSiteDelegate(nullptr);
+    log.clear();
+    g2.setRows(3);
+    EXPECT_EQ(log, std::vector<std::string>{"signal Rows"});
+}
+
+// ---- errors -----------------------------------------------------------------------------------
+
+std::vector<std::string>* warnings = nullptr;
+void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg && warnings != nullptr) warnings->push_back(message.toStdString());
+}
+
+TEST_F(Properties, FailuresReachTheErrorSignalAndTheLog) {
+    std::vector<std::string> logged;
+    warnings = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    QSignalSpy errors(g, &QuorvelWidget::error);
+
+    // A setter whose layout fails: a caption narrower than nothing.
+    g->setRowHeight(400);
+    g->setColWidth(300);
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.at(0).at(0).toInt(), 380);
+    EXPECT_EQ(errors.at(0).at(1).toString(), "setColWidth");
+    EXPECT_EQ(g->colWidth(), 300) << "the property keeps its value";
+
+    // A handler that fails inside a Qt event: the program goes on.
+    g->setColWidth(2000);
+    w.focusGroup();
+    host::FaultPlan faults{1, host::Err::InvalidPropertyValue};
+    g->control().userControl().scene().faults = &faults;
+    QTest::mouseClick(g, Qt::LeftButton, {}, g->captionRect(0).center().toPoint());
+    g->control().userControl().scene().faults = nullptr;
+    ASSERT_EQ(errors.count(), 2);
+    EXPECT_EQ(errors.at(1).at(0).toInt(), 380);
+    EXPECT_EQ(errors.at(1).at(1).toString(), "ItemClick");
+
+    qInstallMessageHandler(previous);
+    warnings = nullptr;
+    EXPECT_EQ(logged, (std::vector<std::string>{"QuorvelWidget: error 380 in setColWidth",
+                                                "QuorvelWidget: error 380 in ItemClick"}));
+}
+
+} // namespace
+} // namespace quorvel::qttest

@@ -1,0 +1,98 @@
+// Test support: a shown, active window holding the widget, and a log of its event signals.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/quorvel.h"
+#include "qt/quorvel_widget.h"
+
+namespace quorvel::qttest {
+
+// A window with the group at its top-left corner and a line edit that can take the focus.
+struct Window {
+    QWidget top;
+    QuorvelWidget* group;
+    QLineEdit* other;
+
+    explicit Window(host::Site* delegate = nullptr) {
+        top.resize(480, 320);
+        group = new QuorvelWidget(delegate, &top);
+        group->move(0, 0);
+        other = new QLineEdit(&top);
+        other->move(0, 280);
+        top.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
+        top.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&top));
+        other->setFocus(Qt::OtherFocusReason);
+    }
+    void focusGroup() {
+        group->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(group->hasFocus());
+    }
+    void focusOther() {
+        other->setFocus(Qt::OtherFocusReason);
+        EXPECT_FALSE(group->hasFocus());
+    }
+};
+
+// A grid of `rows` x `cols` items 1000 twips wide with the given captions.
+inline void makeGrid(QuorvelWidget* g, int rows, int cols, const QString& captions) {
+    g->setRows(rows);
+    g->setCols(cols);
+    g->setColWidth(1000);
+    g->setCaptionNames(captions);
+    g->captionsEdit();
+}
+
+// The items whose caption carries the focus mark.
+inline std::vector<int> marked(const Quorvel& q) {
+    std::vector<int> out;
+    for (int i = 0; i < q.Label1().Count(); ++i)
+        if (q.Label1()[i].BorderStyle() != 0) out.push_back(i);
+    return out;
+}
+
+// The event signals as lines: "Click", "MouseDown 1 0 150 600", "KeyDown 39 0", ...
+struct EventLog {
+    std::vector<std::string> lines;
+
+    explicit EventLog(QuorvelWidget* g) {
+        auto add = [this](std::string s) { lines.push_back(std::move(s)); };
+        auto num = [](double v) { return QString::number(v).toStdString(); };
+        auto mouse = [add, num](const char* name) {
+            return [add, num, name](QuorvelMouseEvent& e) {
+                add(std::string(name) + " " + num(e.button) + " " + num(e.shift) + " " + num(e.x) +
+                    " " + num(e.y));
+            };
+        };
+        auto key = [add, num](const char* name) {
+            return [add, num, name](QuorvelKeyEvent& e) {
+                add(std::string(name) + " " + num(e.keyCode) + " " + num(e.shift));
+            };
+        };
+        QObject::connect(g, &QuorvelWidget::clicked, [add] { add("Click"); });
+        QObject::connect(g, &QuorvelWidget::doubleClicked, [add] { add("DblClick"); });
+        QObject::connect(g, &QuorvelWidget::mouseDown, mouse("MouseDown"));
+        QObject::connect(g, &QuorvelWidget::mouseMove, mouse("MouseMove"));
+        QObject::connect(g, &QuorvelWidget::mouseUp, mouse("MouseUp"));
+        QObject::connect(g, &QuorvelWidget::keyDown, key("KeyDown"));
+        QObject::connect(g, &QuorvelWidget::keyUp, key("KeyUp"));
+        QObject::connect(g, &QuorvelWidget::keyPress, [add, num](QuorvelKeyPressEvent& e) {
+            add("KeyPress " + num(e.keyAscii));
+        });
+    }
+    std::vector<std::string> take() { return std::exchange(lines, {}); }
+};
+
+} // namespace quorvel::qttest
