@@ -31,10 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quorvel::fuzz::BytesSource src(data, size);
     quorvel::fuzz::Options options;
     options.faults = true;
-    // The first byte: the grid to start from, 1 to 4 rows of 1 to 4 columns.
-    const uint8_t grid = src.byte();
-    options.rows = static_cast<int16_t>(1 + (grid & 3));
-    options.cols = static_cast<int16_t>(1 + ((grid >> 2) & 3));
+    // The first byte: the grid to start from, 1 to 4 rows of 1 to 4 columns, and whether a
+    // backend observes the scene.
+    const uint8_t first = src.byte();
+    options.rows = static_cast<int16_t>(1 + (first & 3));
+    options.cols = static_cast<int16_t>(1 + ((first >> 2) & 3));
+    options.observe = (first & 0x10) != 0;
     quorvel::fuzz::Harness h(options);
     while (!src.exhausted() && h.steps() < kMaxSteps) {
         const auto before = h.slowestStep();

@@ -2,13 +2,16 @@
 // control it made keeps its invariants, and `bag save` / `bag load` go through form-file text
 // kept in memory (never the disk).
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "automation/headless.h"
 #include "automation/interpreter.h"
+#include "formfile/fileops.h"
 #include "formfile/formfile.h"
 #include "harness/harness.h"
 #include "harness/report.h"
@@ -22,11 +25,15 @@ using namespace quorvel;
 constexpr size_t kMaxLines = 48;
 
 // The property page puts CaptionNames once per caption when it loads a control whose list is
-// short and whenever a caption edit ends, and every put lays out the whole grid: on 100 x 100
-// items one page command takes seconds (a finding of its own, see docs/reliability.md). So that
-// no input takes minutes here, the page refuses to load, apply or edit captions for more than
-// this many cells.
-constexpr long kMaxPageCells = 400;
+// short and whenever a caption edit ends, and each put copies the growing list: the work grows
+// with the square of the cells. Loading a one-record list on 100 x 100 cells took 69 ms in a
+// release build and 0.7 s under the sanitizers here (before the layout skipped unchanged
+// rebuilds, each put also laid out the whole grid, and the load took 8 s; see
+// docs/reliability.md). So that no input runs past the time limit, an input gets only a few
+// page loads, applies and edits on grids of more than kBigPage cells.
+constexpr long kBigPage = 2500;
+constexpr int kBigPageCommands = 3;
+int g_bigPageCommandsLeft = 0;
 
 long cellsOf(Quorvel& q) {
     auto rows = q.Rows(), cols = q.Cols();
@@ -38,7 +45,7 @@ class BoundedPage final : public automation::PlacedPage {
 public:
     QuorvelPrprts& page() override { return inner_->page(); }
     automation::Reply select(const std::vector<automation::PlacedControl*>& controls) override {
-        if (!controls.empty() && cellsOf(controls[0]->control()) > kMaxPageCells) return refused();
+        if (!controls.empty() && !allowed(cellsOf(controls[0]->control()))) return refused();
         first_ = controls.empty() ? nullptr : controls[0];
         return inner_->select(controls);
     }
@@ -54,7 +61,8 @@ public:
             auto v = host::parseNumber((*t)->Text());
             return v.ok() ? std::max(1.0, std::floor(*v)) : 1;
         };
-        if (tooBig() || box(1) * box(2) > kMaxPageCells) return refused();
+        if (!allowed(std::max<double>(static_cast<double>(cells()), box(1) * box(2))))
+            return refused();
         return inner_->apply();
     }
     automation::Reply click(automation::ColumnButton button) override {
@@ -65,23 +73,25 @@ public:
         return inner_->keyDown(code, shift);
     }
     automation::Reply endEdit(const std::string& text) override {
-        if (tooBig()) return refused();
+        if (!allowed(cells())) return refused();
         return inner_->endEdit(text);
     }
 
 private:
-    // The edit writes Rows x (lists) captions; the load writes up to Rows x Cols.
-    bool tooBig() {
-        if (first_ == nullptr) return false;
+    // What a load or an edit writes: Rows x Cols captions, or Rows x (lists) for an edit.
+    long cells() {
+        if (first_ == nullptr) return 0;
         Quorvel& q = first_->control();
         auto rows = q.Rows();
         const long lists = inner_->page().lvw().Count();
-        return cellsOf(q) > kMaxPageCells ||
-               (rows.ok() ? long{std::max<int16_t>(*rows, 1)} : 1) * lists > kMaxPageCells;
+        return std::max(cellsOf(q), (rows.ok() ? long{std::max<int16_t>(*rows, 1)} : 1) * lists);
+    }
+    static bool allowed(double cells) {
+        if (cells <= kBigPage) return true;
+        return g_bigPageCommandsLeft-- > 0;
     }
     static automation::Reply refused() {
-        return automation::Reply::failure("the fuzz target loads no page of more than " +
-                                          std::to_string(kMaxPageCells) + " cells");
+        return automation::Reply::failure("no more page commands on large grids in this input");
     }
     std::unique_ptr<automation::PlacedPage> inner_ = automation::makeMemoryPage();
     automation::PlacedControl* first_ = nullptr;
@@ -104,23 +114,68 @@ private:
     automation::HeadlessDriver headless_;
 };
 
+// The form-file save's file operations on a map in memory: the real save runs (its refusals,
+// its read-back check, the temporary file and the rename) and nothing touches the disk.
+class MemoryFileOps final : public formfile::FileOps {
+public:
+    int open(const std::filesystem::path& path, int, Handle& out) override {
+        if (files.count(path.string()) != 0 || open_.count(path.string()) != 0) return EEXIST;
+        auto [it, added] = open_.emplace(path.string(), std::string());
+        // The save hands the handle back and never looks inside it.
+        out = reinterpret_cast<Handle>(&*it);
+        return 0;
+    }
+    int write(Handle h, std::string_view data) override {
+        entry(h).second += data;
+        return 0;
+    }
+    int flush(Handle) override { return 0; }
+    int fsync(Handle) override { return 0; }
+    int close(Handle h) override {
+        auto& e = entry(h);
+        files[e.first] = std::move(e.second);
+        open_.erase(e.first);
+        return 0;
+    }
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        auto it = files.find(from.string());
+        if (it == files.end()) return ENOENT;
+        files[to.string()] = std::move(it->second);
+        files.erase(from.string());
+        return 0;
+    }
+    int remove(const std::filesystem::path& path) override {
+        return files.erase(path.string()) + open_.erase(path.string()) != 0 ? 0 : ENOENT;
+    }
+
+    std::map<std::string, std::string> files;
+
+private:
+    static std::pair<const std::string, std::string>& entry(Handle h) {
+        return *reinterpret_cast<std::pair<const std::string, std::string>*>(h);
+    }
+    std::map<std::string, std::string> open_;
+};
+
 class MemoryFiles final : public automation::BagFiles {
 public:
     automation::Reply save(const host::MemoryBag& bag, const std::string& path) override {
         formfile::Form form;
         form.controls.push_back({"Quorvel1", 0, 0, 2100, 645, bag});
-        std::string text = formfile::serialize(form);
-        // As saving to disk does: what would not load back is refused.
-        auto back = formfile::parse(text, path);
-        if (!back.ok()) return automation::Reply::failure(back.error().message);
+        auto saved = formfile::save(path, form, &ops_);
+        if (!saved) return automation::Reply::failure(saved.error().message);
+        // What was saved loads back as the very bag.
+        auto it = ops_.files.find(path);
+        if (it == ops_.files.end()) return automation::Reply::ok(); // saved under a link's target
+        auto back = formfile::parse(it->second, path);
+        if (!back.ok()) fuzz::finding("a saved bag does not load: " + back.error().message);
         if (std::string d = fuzz::bagDifference(bag, back.value().controls[0].bag); !d.empty())
-            fuzz::finding("bag save would lose a setting: " + d, text);
-        files_[path] = std::move(text);
+            fuzz::finding("bag save lost a setting: " + d, it->second);
         return automation::Reply::ok();
     }
     automation::Reply load(const std::string& path, host::MemoryBag& bag) override {
-        auto it = files_.find(path);
-        if (it == files_.end()) return automation::Reply::failure(path + ": no such file");
+        auto it = ops_.files.find(path);
+        if (it == ops_.files.end()) return automation::Reply::failure(path + ": no such file");
         auto form = formfile::parse(it->second, path);
         if (!form.ok()) fuzz::finding("a saved bag does not load: " + form.error().message);
         bag = form.value().controls[0].bag;
@@ -128,11 +183,12 @@ public:
     }
 
 private:
-    std::map<std::string, std::string> files_;
+    MemoryFileOps ops_;
 };
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    g_bigPageCommandsLeft = kBigPageCommands;
     std::string script(reinterpret_cast<const char*>(data), size);
     size_t lines = 0;
     for (size_t i = 0; i < script.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -102,15 +103,122 @@ std::string bagDifference(const host::MemoryBag& a, const host::MemoryBag& b) {
     return {};
 }
 
+// ---- digests ------------------------------------------------------------------------------
+
+namespace {
+struct Fnv {
+    uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T> void add(const T& v) { bytes(&v, sizeof v); }
+    void add(const std::string& s) {
+        add(s.size());
+        bytes(s.data(), s.size());
+    }
+    void add(const host::Font& f) {
+        add(f.name);
+        add(f.size);
+        add(static_cast<int>(f.bold) | f.italic << 1 | f.underline << 2 | f.strikethrough << 3);
+    }
+    void child(const host::Child& c) {
+        add(c.Left());
+        add(c.Top());
+        add(c.Width());
+        add(c.Height());
+        add(static_cast<int>(c.Visible()) | c.Enabled() << 1);
+    }
+    void member(const host::Image& m) {
+        child(m);
+        add(static_cast<int>(m.PictureId()) | m.Stretch() << 8);
+    }
+    void member(const host::Label& m) {
+        child(m);
+        add(m.Caption());
+        add(m.FontValue());
+        add(m.ForeColor());
+        add(m.BackColor());
+        add(m.BorderStyle());
+    }
+    template <class T> void array(const host::ControlArray<T>& a) {
+        add(a.Count());
+        add(a.UBoundPlusOne());
+        for (int i = 0; i < a.UBoundPlusOne(); ++i)
+            if (a.exists(i)) member(a[i]);
+    }
+};
+
+void mix(uint64_t& trace, const std::string& what) {
+    Fnv f{trace};
+    f.add(what);
+    trace = f.h;
+}
+} // namespace
+
+uint64_t stateDigest(const Quorvel& q) {
+    Fnv f;
+    const host::UserControl& uc = q.userControl();
+    f.add(uc.Width());
+    f.add(uc.Height());
+    f.add(uc.Enabled());
+    f.add(q.CurrentItem());
+    f.add(q.FocusItem());
+    auto& self = const_cast<Quorvel&>(q); // the getters are not const through Dispatch
+    for (const host::MemberInfo& m : q.Members()) {
+        if (m.kind != host::MemberKind::Property) continue;
+        Result<Variant> v = self.GetProperty(m.dispid);
+        f.add(v.status().code());
+        if (v.ok()) f.add(describe(*v));
+    }
+    // The stored captions of the items there are, and the one the next item would show.
+    const int stored = std::min(q.Label1().Count() + 1, kMaxItems);
+    for (int k = 1; k <= stored; ++k)
+        f.add(*q.ItemCaptions(k));
+    const host::Frame& fr = q.Frame1();
+    f.child(fr);
+    f.add(fr.Caption());
+    f.add(fr.FontValue());
+    f.add(fr.ForeColor());
+    f.add(fr.BackColor());
+    f.add(fr.BorderStyle());
+    f.add(fr.Appearance());
+    f.array(q.Image1());
+    f.array(q.Image2());
+    f.array(q.Image3());
+    f.array(q.Label1());
+    return f.h;
+}
+
+void DigestObserver::childChanged(const host::Child& child, const host::RectF& before,
+                                  const host::RectF& after) {
+    ++notifications;
+    Fnv f{trace};
+    f.add(static_cast<int>(child.kind()));
+    f.add(before);
+    f.add(after);
+    trace = f.h;
+}
+
 // ---- the container ------------------------------------------------------------------------
 
-void ReactingSite::PropertyChanged(std::string_view) {
+void ReactingSite::PropertyChanged(std::string_view name) {
     ++changeReports;
+    mix(trace, "changed " + std::string(name));
     maybeReact();
 }
 
-void ReactingSite::RaiseEvent(host::EventId, std::span<const host::EventArg> args) {
+void ReactingSite::RaiseEvent(host::EventId id, std::span<const host::EventArg> args) {
     ++events;
+    std::string line = "event " + std::to_string(static_cast<int>(id));
+    for (const host::EventArg& a : args) {
+        if (auto* i = std::get_if<int16_t*>(&a))
+            line += " " + std::to_string(**i);
+        else
+            line += " " + host::formatSingle(*std::get<float*>(a));
+    }
+    mix(trace, line);
     if (source != nullptr && reactionsLeft > 0 && source->below(8) == 0) {
         for (const host::EventArg& a : args) {
             if (auto* i = std::get_if<int16_t*>(&a))
@@ -380,7 +488,8 @@ Harness::Harness(Options options) : options_(options) {
     site_.harness = this;
     site_.reactionsLeft = options_.reactions;
     q_ = std::make_unique<Quorvel>(site_);
-    if (options_.faults) q_->userControl().scene().faults = &faults_;
+    q_->setLayoutShortcuts(options_.shortcuts);
+    if (options_.observe) q_->userControl().scene().observer = &observer_;
     (void)q_->userControl().SetSize(kDesignWidth, kDesignHeight);
     (void)q_->Show();
     if (options_.cols != 1) (void)q_->SetCols(options_.cols);
@@ -397,16 +506,22 @@ void Harness::note(std::string op) {
     if (recent_.size() > 64) recent_.pop_front();
 }
 
+void Harness::disarmSpentFault() {
+    if (faults_.countdown == 0) q_->userControl().scene().faults = nullptr;
+}
+
 void Harness::nested(Source& src) {
     ++nesting_;
     (void)run(src, false);
     --nesting_;
+    disarmSpentFault();
 }
 
 std::string Harness::step(Source& src) {
     site_.source = &src;
     const auto start = std::chrono::steady_clock::now();
     std::string broken = run(src, true);
+    disarmSpentFault();
     const auto took = std::chrono::steady_clock::now() - start;
     ++steps_;
     if (took > slowest_) {
@@ -584,6 +699,8 @@ std::string Harness::run(Source& src, bool top) {
                                             Err::Subscript, Err::InvalidCall, Err::TypeMismatch};
         faults_.countdown = src.coin() ? 1 + src.below(64) : 1 + src.u16();
         faults_.error = errors[src.below(errors.size())];
+        // The plan is attached only while armed: without it the layout takes its shortcuts.
+        q.userControl().scene().faults = &faults_;
         note("arm a fault at child set " + std::to_string(faults_.countdown) + ", error " +
              std::to_string(static_cast<int>(faults_.error)));
         return {};

@@ -37,10 +37,21 @@ public:
     int reactionsLeft = 0;
     int changeReports = 0;
     int events = 0;
+    // A digest of every change report and event with its arguments, in order.
+    uint64_t trace = 0;
 
 private:
     void maybeReact();
     bool reacting_ = false;
+};
+
+// Keeps a digest of every repaint notification, in order.
+class DigestObserver final : public host::SceneObserver {
+public:
+    void childChanged(const host::Child& child, const host::RectF& before,
+                      const host::RectF& after) override;
+    uint64_t trace = 0;
+    long notifications = 0;
 };
 
 // A bag that fails the Nth read or write with the given error.
@@ -66,6 +77,10 @@ struct Options {
     size_t maxText = 64;
     // The grid the control starts with (it is shown once before the first operation).
     int16_t rows = 1, cols = 1;
+    // The layout's shortcuts (a layout that would change nothing is skipped), as in production.
+    bool shortcuts = true;
+    // A scene observer, as a backend attaches one; without it the layout's quiet loop runs.
+    bool observe = false;
     // Nested calls from the container's handlers, per harness.
     int reactions = 8;
     // How many operations out of 256 run a full layout (the rest are input and persistence).
@@ -87,6 +102,8 @@ public:
     std::string checkInvariants();
 
     Quorvel& control() { return *q_; }
+    const ReactingSite& site() const { return site_; }
+    const DigestObserver& observer() const { return observer_; }
     // The last operations, oldest first, for a reproduction.
     const std::deque<std::string>& recent() const { return recent_; }
     std::chrono::nanoseconds slowestStep() const { return slowest_; }
@@ -96,6 +113,7 @@ public:
 private:
     std::string run(Source& src, bool top);
     void note(std::string op);
+    void disarmSpentFault();
 
     // Values.
     int16_t anyInt16(Source& src);
@@ -117,6 +135,7 @@ private:
 
     Options options_;
     ReactingSite site_;
+    DigestObserver observer_;
     std::unique_ptr<Quorvel> q_;
     host::FaultPlan faults_;
     int nesting_ = 0;
@@ -130,6 +149,11 @@ private:
 // one size without gaps, CurrentItem and FocusItem on items, and while enabled at most one item
 // with the selected look. Empty when all hold.
 std::string checkControl(const Quorvel& q);
+
+// A digest of everything a container, a backend or a client can see of the control: the host's
+// size and state, CurrentItem and FocusItem, every property through its getter, the stored
+// captions of the items, the frame and every member of the item arrays.
+uint64_t stateDigest(const Quorvel& q);
 
 // Values bit for bit, where a NaN equals any NaN; and the first difference of two bags (keys,
 // order and values), empty when they are the same.

@@ -49,7 +49,7 @@ TEST_P(FullGridStress, InvariantsHoldThroughRandomOperations) {
 
     const host::MemoryBag grid = fullGrid();
     auto restore = [&](const char* when) {
-        q.userControl().scene().faults->countdown = 0;
+        q.userControl().scene().faults = nullptr;
         host::MemoryBag bag = grid;
         ASSERT_TRUE(q.ReadProperties(bag).ok()) << when;
         ASSERT_TRUE(q.Show().ok()) << when << history(h);
