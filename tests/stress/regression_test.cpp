@@ -1,7 +1,13 @@
 // Faults found by fuzzing and stress runs, each pinned by the smallest case that shows it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
+#include <sstream>
+
+#include "automation/headless.h"
+#include "automation/interpreter.h"
 
 #include "harness/harness.h"
 
@@ -62,6 +68,38 @@ TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
         EXPECT_TRUE(key(q, kRight).ok()) << c.name;
         EXPECT_EQ(q.FocusItem(), c.start + 1) << c.name;
     }
+}
+
+// The property page puts CaptionNames once per caption when it loads a control with a short
+// caption list and when a caption edit ends, and every put ran a full layout: on 100 x 100 items
+// each of those took some 8 s. Now a layout with nothing to change is skipped; what is left is
+// the copying of the growing list, which cost 130 to 820 layouts in the builds measured. The
+// bound is in layouts of the same grid, so that it holds in any build on any machine; one layout
+// per caption would be 20,000.
+TEST(PropertyPageOnFullGrid, CostsAFewLayoutsNotOnePerCaption) {
+    automation::HeadlessDriver driver;
+    std::ostringstream out;
+    automation::Interpreter interp(driver, out);
+    for (const char* line : {"new", "put ColWidth 600", "put Rows 100", "put Cols 100", "show"})
+        interp.runLine(line);
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
+    constexpr int kLayouts = 10;
+    for (int i = 0; i < kLayouts; ++i)
+        interp.runLine(i % 2 == 0 ? "put ColWidth 601" : "put ColWidth 600");
+    const auto layout = (Clock::now() - t0) / kLayouts;
+
+    const auto t1 = Clock::now();
+    for (const char* line :
+         {"page open", "page select 1", "page selectitem 1", "page keydown 65", "page edit \"x\""})
+        interp.runLine(line);
+    const auto page = Clock::now() - t1;
+
+    EXPECT_EQ(out.str().find("error"), std::string::npos) << out.str().substr(0, 2000);
+    EXPECT_NE(out.str().find("edit started"), std::string::npos);
+    const double layouts = static_cast<double>(page.count()) / static_cast<double>(layout.count());
+    std::printf("page load and one edit on 100 x 100: %.0f layouts\n", layouts);
+    EXPECT_LT(layouts, 4000);
 }
 
 } // namespace
