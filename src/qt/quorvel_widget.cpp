@@ -104,10 +104,14 @@ host::Status QuorvelWidget::Private::ShowModal(host::ModalForm& form) {
 
 // ---- observers --------------------------------------------------------------------------------
 
-void QuorvelWidget::Private::childChanged(const host::Child&, const host::RectF& before,
+void QuorvelWidget::Private::childChanged(const host::Child& child, const host::RectF& before,
                                           const host::RectF& after) {
+    // The items move with the frame's corner, not with its size.
+    const bool moved = child.kind() == host::Child::Kind::Frame
+                           ? before.left != after.left || before.top != after.top
+                           : before != after;
     const uint64_t revision = q.userControl().scene().revision;
-    if (before != after || revision != indexRevision + 1) indexStale = true;
+    if (moved || revision != indexRevision + 1) indexStale = true;
     indexRevision = revision;
     // A hidden widget is painted whole when it is shown.
     if (!widget->isVisible() || !widget->updatesEnabled()) return;

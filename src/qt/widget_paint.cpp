@@ -120,6 +120,14 @@ void QuorvelWidget::paintEvent(QPaintEvent* e) {
     const auto& images2 = d->q.Image2();
     const auto& images3 = d->q.Image3();
     const auto& labels = d->q.Label1();
+    // The painter's clip: the frame, or the frame and one child's extent. Set only when it
+    // changes, in place of a save and restore per child, which cost more than the drawing.
+    QRectF clip = frameRect;
+    auto clipTo = [&](const QRectF& c) {
+        if (c == clip) return;
+        p.setClipRect(c);
+        clip = c;
+    };
     auto paintImage = [&](const host::Image& img) {
         if (!img.shown()) return;
         const QRectF r = Private::pixelRect(img.bounds(), m);
@@ -135,19 +143,17 @@ void QuorvelWidget::paintEvent(QPaintEvent* e) {
         const QSize device(qRound(logical.width() * m.dpr), qRound(logical.height() * m.dpr));
         const QPixmap pix = d->picture(img.PictureId(), device, m.dpr);
         if (pix.isNull()) return;
-        // The picture is cut off at the image's edges only when it reaches past them.
-        if (logical.width() <= r.width() && logical.height() <= r.height()) {
-            p.drawPixmap(r.topLeft(), pix);
-            return;
-        }
-        p.save();
-        p.setClipRect(r, Qt::IntersectClip);
+        // Cut off only when it reaches past the image: r lies on the device pixel grid, so a
+        // picture no larger drawn at its corner stays inside it.
+        const bool inside = logical.width() <= r.width() && logical.height() <= r.height();
+        clipTo(inside ? frameRect : (r & frameRect));
         p.drawPixmap(r.topLeft(), pix);
-        p.restore();
     };
-    // Consecutive captions mostly share their colour and state: one palette for them.
+    // Consecutive captions mostly share their font, colour and state: the painter's font and
+    // the palette are set up again only when these change.
     QPalette tp = pal;
     std::optional<std::pair<QColor, bool>> tpFor;
+    const host::Font* fontFor = nullptr;
     for (const int i : items) {
         if (images1.exists(i)) paintImage(images1[i]);
         if (images2.exists(i)) paintImage(images2[i]);
@@ -158,23 +164,25 @@ void QuorvelWidget::paintEvent(QPaintEvent* e) {
         const QRectF r = Private::pixelRect(label.bounds(), m);
         if (r.isEmpty() || !exposed.intersects(r.toAlignedRect())) continue;
         const QColor fore = qtc::toQColor(label.ForeColor(), pal);
+        // The caption and its mark are cut off at the caption's edges.
+        clipTo(r & frameRect);
         if (!label.Caption().empty()) {
-            const QString text = QString::fromStdString(label.Caption());
-            p.save();
-            p.setClipRect(r, Qt::IntersectClip);
-            p.setFont(d->labelFont(label.FontValue()));
-            // Captions are transparent over the group's background. The text starts one
-            // pixel in, where the focus mark's border leaves room for it.
+            if (fontFor == nullptr || !host::sameValue(*fontFor, label.FontValue())) {
+                p.setFont(d->labelFont(label.FontValue()));
+                fontFor = &label.FontValue();
+            }
             if (!tpFor || tpFor->first != fore || tpFor->second != label.Enabled()) {
                 tp = pal;
                 tp.setColor(QPalette::WindowText, fore);
                 if (!label.Enabled()) tp.setCurrentColorGroup(QPalette::Disabled);
                 tpFor.emplace(fore, label.Enabled());
             }
+            // Captions are transparent over the group's background. The text starts one
+            // pixel in, where the focus mark's border leaves room for it.
             const QRect textRect = r.adjusted(2, 1, 0, 0).toAlignedRect();
             style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                                  tp, label.Enabled(), text, QPalette::WindowText);
-            p.restore();
+                                  tp, label.Enabled(), QString::fromStdString(label.Caption()),
+                                  QPalette::WindowText);
         }
         if (label.BorderStyle() != 0) outline(p, r, fore);
     }
