@@ -135,6 +135,20 @@ TEST_F(Paint, ItemsOutsideTheFrameAreCutOff) {
               pictureColor(host::Picture::GlyphUnselected, 6, 3));
 }
 
+TEST_F(Paint, ACaptionIsCutOffAtItsEdge) {
+    // A caption far wider than its cell stops at the cell's end, short of the next glyph.
+    g->setCaptionNames("WWWWWWWWWWWWWWWWWWWW;B;C;D;E;F;");
+    g->captionsEdit();
+    const QRectF caption = g->captionRect(0);
+    const QRectF gap(caption.right(), caption.top(), g->glyphRect(1).left() - caption.right(),
+                     caption.height());
+    ASSERT_GE(gap.width(), 2);
+    const Grab shot(g);
+    const QColor text = palette(QPalette::WindowText);
+    EXPECT_TRUE(shot.has(caption, text));
+    EXPECT_FALSE(shot.has(gap, text));
+}
+
 TEST_F(Paint, ChangesRepaintOnlyWhatChanged) {
     // Every paint region after the first full paint, recorded.
     struct Spy : QObject {
