@@ -95,7 +95,12 @@ void QuorvelWidget::paintEvent(QPaintEvent* e) {
         } else {
             outline(p, border, qtc::systemColor(6, pal)); // the window-frame colour
         }
-        const QString title = QString::fromStdString(frame.Caption());
+        // The title lies in the band of its line's height at the frame's top: a repaint below
+        // it skips measuring and shaping the title.
+        const QRectF band(frameRect.left(), frameRect.top(), frameRect.width(), fm.height());
+        const QString title = exposed.intersects(band.toAlignedRect())
+                                  ? QString::fromStdString(frame.Caption())
+                                  : QString();
         if (!title.isEmpty()) {
             const qreal pad = std::round(qtc::twipsToPx(30, m.dpiX));
             const qreal left = frameRect.left() + std::round(qtc::twipsToPx(105, m.dpiX));
