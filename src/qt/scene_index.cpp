@@ -38,11 +38,12 @@ void SceneIndex::build(std::span<const Extent> extents) {
         ++n;
     }
     if (n > 0) {
-        // Buckets of an average item's size, at most about four per item.
+        // Buckets twice an average item's size: items side by side touch, so one of a
+        // bucket's size would lie in two buckets each way. At most about four per item.
         x0_ = minX;
         y0_ = minY;
-        cellW_ = std::max(sumW / n, 1.0);
-        cellH_ = std::max(sumH / n, 1.0);
+        cellW_ = std::max(2 * sumW / n, 1.0);
+        cellH_ = std::max(2 * sumH / n, 1.0);
         const double limit = 4.0 * n + 64;
         double cols = std::floor((maxX - minX) / cellW_) + 1;
         double rows = std::floor((maxY - minY) / cellH_) + 1;

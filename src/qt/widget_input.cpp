@@ -12,6 +12,7 @@
 #include <QtMath>
 
 #include <span>
+#include <vector>
 
 #include "qt/qt_convert.h"
 #include "qt/widget_private.h"
@@ -38,7 +39,7 @@ qtc::Hit QuorvelWidget::Private::hitTest(const QPointF& pos) const {
     const auto& labels = q.Label1();
     // The items near the point; the last member lies on top, and within an item the caption,
     // then the glyphs.
-    candidates.clear();
+    std::vector<int> candidates;
     const QRect at(QPoint(qFloor(pos.x()), qFloor(pos.y())), QSize(1, 1));
     itemsIn(std::span(&at, 1), m, candidates);
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {

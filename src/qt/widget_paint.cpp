@@ -118,8 +118,7 @@ void QuorvelWidget::paintEvent(QPaintEvent* e) {
     }
 
     // The items that meet the exposed region, back to front as they were loaded.
-    std::vector<int>& items = d->candidates;
-    items.clear();
+    std::vector<int> items;
     d->itemsIn(std::span(exposed.begin(), exposed.end()), m, items);
     const auto& images1 = d->q.Image1();
     const auto& images2 = d->q.Image2();

@@ -136,6 +136,4 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     mutable quorvel::qt::SceneIndex index;
     mutable bool indexStale = true;
     mutable uint64_t indexRevision = 0;
-    // Scratch for the candidates of one paint or hit test.
-    mutable std::vector<int> candidates;
 };
