@@ -10,7 +10,7 @@
 #include <QuorvelWidget>
 
 #include "model/quorvel.h"
-#include "report_line.h"
+#include "automation/format.h"
 
 namespace quorvel::form {
 
@@ -56,12 +56,12 @@ void PlacedControl::moveTo(QPointF twips) {
 }
 
 void PlacedControl::PropertyChanged(std::string_view name) {
-    canvas_->reportLine(*this, QString::fromStdString(changedLine(name)));
+    canvas_->reportLine(*this, QString::fromStdString(automation::changedLine(name)));
     canvas_->controlChanged(*this, name);
 }
 
 void PlacedControl::RaiseEvent(host::EventId id, std::span<const host::EventArg> args) {
-    canvas_->reportLine(*this, QString::fromStdString(eventLine(id, args)));
+    canvas_->reportLine(*this, QString::fromStdString(automation::eventLine(id, args)));
 }
 
 host::Font PlacedControl::AmbientFont() const {

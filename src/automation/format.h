@@ -1,12 +1,14 @@
 // How values appear in a transcript.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "host/color.h"
 #include "host/dispatch.h"
 #include "host/font.h"
+#include "host/site.h"
 #include "host/variant.h"
 
 namespace quorvel::automation {
@@ -24,5 +26,10 @@ std::string formatBoolean(int16_t bits);
 std::string formatValue(const host::Variant& value);
 // A member's value: as formatValue, except that a colour member's Long prints as a colour.
 std::string formatMember(const host::Variant& value, host::MemberType type);
+
+// A change report and an event as transcript lines ("changed Cols", "event MouseDown 1 0
+// 120 45.5").
+std::string changedLine(std::string_view name);
+std::string eventLine(host::EventId id, std::span<const host::EventArg> args);
 
 } // namespace quorvel::automation

@@ -12,9 +12,7 @@ class Interpreter::ControlSite final : public host::Site {
 public:
     ControlSite(Interpreter& interp, Instance& instance) : interp_(interp), instance_(instance) {}
 
-    void PropertyChanged(std::string_view name) override {
-        interp_.print("changed " + std::string(name));
-    }
+    void PropertyChanged(std::string_view name) override { interp_.print(changedLine(name)); }
     void RaiseEvent(host::EventId id, std::span<const host::EventArg> args) override {
         interp_.raise(instance_, id, args);
     }
@@ -124,20 +122,9 @@ bool Interpreter::setHandler(host::EventId event, Action action) {
 
 void Interpreter::raise(Instance& instance, host::EventId id,
                         std::span<const host::EventArg> args) {
-    const auto events = quorvelEvents();
-    const auto index = static_cast<size_t>(id);
-    std::string line = "event ";
-    line += index >= 1 && index <= events.size() ? std::string(events[index - 1].name)
-                                                 : std::to_string(index);
-    for (const host::EventArg& a : args) {
-        line += ' ';
-        if (auto* i = std::get_if<int16_t*>(&a))
-            line += std::to_string(**i);
-        else
-            line += host::formatSingle(*std::get<float*>(a));
-    }
-    print(line);
+    print(eventLine(id, args));
 
+    const auto index = static_cast<size_t>(id);
     if (index >= instance.handlers.size() || !instance.handlers[index]) return;
     if (handlerDepth_ >= kMaxHandlerDepth) {
         print(Reply::failure("event handlers nested " + std::to_string(kMaxHandlerDepth) +

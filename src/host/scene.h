@@ -185,16 +185,15 @@ protected:
     Kind kind_;
 };
 
-class Frame : public Child {
+// What the frame and the labels share: a caption in a font and colours, and a border style
+// (0 none, 1 single line; anything else is refused).
+class TextChild : public Child {
 public:
-    explicit Frame(Scene* scene) : Child(Kind::Frame, scene, nullptr) {}
-
     const std::string& Caption() const { return caption_; }
     const Font& FontValue() const { return font_; }
     OleColor ForeColor() const { return foreColor_; }
     OleColor BackColor() const { return backColor_; }
     int16_t BorderStyle() const { return borderStyle_; }
-    int16_t Appearance() const { return appearance_; }
 
     template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetCaption(const std::string& v) {
         return set<H>(caption_, v);
@@ -208,21 +207,38 @@ public:
     template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetBackColor(OleColor v) {
         return set<H>(backColor_, v);
     }
-    // 0 none, 1 single line; anything else is refused.
     template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetBorderStyle(int16_t v) {
         return v == 0 || v == 1 ? set<H>(borderStyle_, v) : Status(Err::InvalidPropertyValue);
     }
+
+protected:
+    TextChild(Kind kind, Scene* scene, const Child* parent, OleColor fore, OleColor back,
+              int16_t borderStyle)
+        : Child(kind, scene, parent), foreColor_(fore), backColor_(back),
+          borderStyle_(borderStyle) {}
+
+private:
+    std::string caption_;
+    Font font_;
+    OleColor foreColor_;
+    OleColor backColor_;
+    int16_t borderStyle_;
+};
+
+// The group's border and title, bordered and three-dimensional to begin with.
+class Frame : public TextChild {
+public:
+    explicit Frame(Scene* scene)
+        : TextChild(Kind::Frame, scene, nullptr, systemColor(SysColor::ButtonText),
+                    systemColor(SysColor::ButtonFace), 1) {}
+
+    int16_t Appearance() const { return appearance_; }
     // 0 flat, 1 three-dimensional; anything else is refused.
     template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetAppearance(int16_t v) {
         return v == 0 || v == 1 ? set<H>(appearance_, v) : Status(Err::InvalidPropertyValue);
     }
 
 private:
-    std::string caption_;
-    Font font_;
-    OleColor foreColor_ = systemColor(SysColor::ButtonText);
-    OleColor backColor_ = systemColor(SysColor::ButtonFace);
-    int16_t borderStyle_ = 1;
     int16_t appearance_ = 1;
 };
 
@@ -244,38 +260,12 @@ private:
     bool stretch_ = false;
 };
 
-class Label : public Child {
+// An item's caption: window text on the window background, without a border.
+class Label : public TextChild {
 public:
-    Label(Scene* scene, const Child* parent) : Child(Kind::Label, scene, parent) {}
-
-    const std::string& Caption() const { return caption_; }
-    const Font& FontValue() const { return font_; }
-    OleColor ForeColor() const { return foreColor_; }
-    OleColor BackColor() const { return backColor_; }
-    int16_t BorderStyle() const { return borderStyle_; }
-
-    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetCaption(const std::string& v) {
-        return set<H>(caption_, v);
-    }
-    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetFont(const Font& v) {
-        return set<H>(font_, v);
-    }
-    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetForeColor(OleColor v) {
-        return set<H>(foreColor_, v);
-    }
-    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetBackColor(OleColor v) {
-        return set<H>(backColor_, v);
-    }
-    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetBorderStyle(int16_t v) {
-        return v == 0 || v == 1 ? set<H>(borderStyle_, v) : Status(Err::InvalidPropertyValue);
-    }
-
-private:
-    std::string caption_;
-    Font font_;
-    OleColor foreColor_ = systemColor(SysColor::WindowText);
-    OleColor backColor_ = systemColor(SysColor::Window);
-    int16_t borderStyle_ = 0;
+    Label(Scene* scene, const Child* parent)
+        : TextChild(Kind::Label, scene, parent, systemColor(SysColor::WindowText),
+                    systemColor(SysColor::Window), 0) {}
 };
 
 // A control array: member 0 always exists; load(i) adds member i as a hidden copy of member 0,
