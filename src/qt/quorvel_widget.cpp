@@ -6,8 +6,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
-
 #include <string>
+#include <vector>
 
 #include "qt/accessible.h"
 #include "qt/qt_convert.h"

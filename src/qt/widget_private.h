@@ -92,6 +92,8 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
 
     // The glyph picture at a device size, scaled once and kept.
     QPixmap picture(quorvel::host::Picture p, QSize deviceSize, qreal dpr);
+    // A picture's own size, read once from its file.
+    QSize pictureSize(quorvel::host::Picture p) const;
     const QFont& labelFont(const quorvel::host::Font& f);
 
     QuorvelWidget* widget;
@@ -115,9 +117,7 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     QString keyText;
 
     QHash<quint64, QPixmap> pictures;
-    // Each picture's own size, read once from its file.
     mutable std::array<QSize, 16> pictureSizes{};
-    QSize pictureSize(quorvel::host::Picture p) const;
     std::optional<std::pair<quorvel::host::Font, QFont>> fontCache;
 
     // The metrics of the changes since the last paint (taken at the first of them).
