@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "qt/accessible.h"
 #include "qt/qt_convert.h"
@@ -102,14 +104,39 @@ host::Status QuorvelWidget::Private::ShowModal(host::ModalForm& form) {
 
 // ---- observers --------------------------------------------------------------------------------
 
-void QuorvelWidget::Private::childChanged(const host::Child&, const host::RectF& before,
+void QuorvelWidget::Private::childChanged(const host::Child& child, const host::RectF& before,
                                           const host::RectF& after) {
-    QRectF dirty;
+    // The items move with the frame's corner, not with its size.
+    const bool moved = child.kind() == host::Child::Kind::Frame
+                           ? before.left != after.left || before.top != after.top
+                           : before != after;
+    const uint64_t revision = q.userControl().scene().revision;
+    if (moved || revision != indexRevision + 1) indexStale = true;
+    indexRevision = revision;
+    // A hidden widget is painted whole when it is shown.
+    if (!widget->isVisible() || !widget->updatesEnabled()) return;
+    if (dirty.empty()) changeMetrics = currentMetrics();
+    QRectF area;
     for (const host::RectF& r : {before, after})
-        if (r.width > 0 && r.height > 0) dirty |= pixelRect(r);
-    if (dirty.isEmpty()) return;
+        if (r.width > 0 && r.height > 0) area |= pixelRect(r, changeMetrics);
+    if (area.isEmpty()) return;
     // One pixel around it for the edges that rounding may have moved.
-    widget->update(dirty.toAlignedRect().adjusted(-1, -1, 1, 1));
+    markDirty(area.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void QuorvelWidget::Private::markDirty(const QRect& r) {
+    for (const QRect& d : dirty)
+        if (d.contains(r)) return;
+    if (dirty.size() < kMaxDirty) {
+        dirty.push_back(r);
+        widget->update(r);
+        return;
+    }
+    QRect all = r;
+    for (const QRect& d : dirty)
+        all |= d;
+    dirty.assign(1, all);
+    widget->update(all);
 }
 
 void QuorvelWidget::Private::controlSizeChanged() {
@@ -132,23 +159,84 @@ void QuorvelWidget::Private::controlEnabledChanged() {
 
 // ---- helpers ----------------------------------------------------------------------------------
 
-double QuorvelWidget::Private::dpiX() const {
-    return widget->logicalDpiX();
-}
-double QuorvelWidget::Private::dpiY() const {
-    return widget->logicalDpiY();
+QuorvelWidget::Private::Metrics QuorvelWidget::Private::currentMetrics() const {
+    return {static_cast<double>(widget->logicalDpiX()), static_cast<double>(widget->logicalDpiY()),
+            widget->devicePixelRatioF()};
 }
 
-QRectF QuorvelWidget::Private::pixelRect(const host::RectF& t) const {
-    const QRectF r = qtc::twipsToPx(t, dpiX(), dpiY());
-    const qreal dpr = widget->devicePixelRatioF();
+QRectF QuorvelWidget::Private::pixelRect(const host::RectF& t, const Metrics& m) {
+    const QRectF r = qtc::twipsToPx(t, m.dpiX, m.dpiY);
+    const qreal dpr = m.dpr;
     auto snap = [dpr](qreal v) { return qRound(v * dpr) / dpr; };
     const qreal left = snap(r.left()), top = snap(r.top());
     return {left, top, snap(r.right()) - left, snap(r.bottom()) - top};
 }
 
+QRectF QuorvelWidget::Private::pixelRect(const host::RectF& t) const {
+    return pixelRect(t, currentMetrics());
+}
+
 QSize QuorvelWidget::Private::pixelSize(float w, float h) const {
-    return {qRound(qtc::twipsToPx(w, dpiX())), qRound(qtc::twipsToPx(h, dpiY()))};
+    const Metrics m = currentMetrics();
+    return {qRound(qtc::twipsToPx(w, m.dpiX)), qRound(qtc::twipsToPx(h, m.dpiY))};
+}
+
+const qtc::SceneIndex& QuorvelWidget::Private::sceneIndex() const {
+    const uint64_t revision = q.userControl().scene().revision;
+    if (!indexStale && revision == indexRevision) return index;
+    const auto& images1 = q.Image1();
+    const auto& images2 = q.Image2();
+    const auto& images3 = q.Image3();
+    const auto& labels = q.Label1();
+    const int count = std::max({images1.UBoundPlusOne(), images2.UBoundPlusOne(),
+                                images3.UBoundPlusOne(), labels.UBoundPlusOne()});
+    std::vector<qtc::SceneIndex::Extent> extents(static_cast<size_t>(count));
+    auto add = [&](int i, const host::Child& c) {
+        const host::RectF b = c.bounds();
+        qtc::SceneIndex::Extent& e = extents[static_cast<size_t>(i)];
+        const float right = b.left + b.width, bottom = b.top + b.height;
+        if (!e.any) {
+            e = {b.left, b.top, right, bottom, true};
+            return;
+        }
+        e.left = std::min(e.left, b.left);
+        e.top = std::min(e.top, b.top);
+        e.right = std::max(e.right, right);
+        e.bottom = std::max(e.bottom, bottom);
+    };
+    for (int i = 0; i < count; ++i) {
+        if (images1.exists(i)) add(i, images1[i]);
+        if (images2.exists(i)) add(i, images2[i]);
+        if (images3.exists(i)) add(i, images3[i]);
+        if (labels.exists(i)) add(i, labels[i]);
+    }
+    index.build(extents);
+    indexStale = false;
+    indexRevision = revision;
+    return index;
+}
+
+void QuorvelWidget::Private::itemsIn(std::span<const QRect> areas, const Metrics& m,
+                                     std::vector<int>& out) const {
+    // In twips, one pixel wider each side: snapping to the device pixel grid moves an edge by
+    // up to half a device pixel.
+    std::vector<host::RectF> twips;
+    twips.reserve(areas.size());
+    for (const QRect& a : areas) {
+        const double left = qtc::pxToTwips(a.left() - 1, m.dpiX);
+        const double top = qtc::pxToTwips(a.top() - 1, m.dpiY);
+        twips.push_back({static_cast<float>(left), static_cast<float>(top),
+                         static_cast<float>(qtc::pxToTwips(a.right() + 2, m.dpiX) - left),
+                         static_cast<float>(qtc::pxToTwips(a.bottom() + 2, m.dpiY) - top)});
+    }
+    sceneIndex().query(twips, out);
+}
+
+QSize QuorvelWidget::Private::pictureSize(host::Picture p) const {
+    const auto k = static_cast<size_t>(p);
+    if (k >= pictureSizes.size()) return quorvel::resources::image(p).size();
+    if (!pictureSizes[k].isValid()) pictureSizes[k] = quorvel::resources::image(p).size();
+    return pictureSizes[k];
 }
 
 void QuorvelWidget::Private::valueMaybeChanged() {
@@ -467,11 +555,13 @@ QRectF QuorvelWidget::frameRect() const {
 }
 
 QPointF QuorvelWidget::twipsToPixels(const QPointF& t) const {
-    return {qtc::twipsToPx(t.x(), d->dpiX()), qtc::twipsToPx(t.y(), d->dpiY())};
+    const Private::Metrics m = d->currentMetrics();
+    return {qtc::twipsToPx(t.x(), m.dpiX), qtc::twipsToPx(t.y(), m.dpiY)};
 }
 
 QPointF QuorvelWidget::pixelsToTwips(const QPointF& p) const {
-    return {qtc::pxToTwips(p.x(), d->dpiX()), qtc::pxToTwips(p.y(), d->dpiY())};
+    const Private::Metrics m = d->currentMetrics();
+    return {qtc::pxToTwips(p.x(), m.dpiX), qtc::pxToTwips(p.y(), m.dpiY)};
 }
 
 QSize QuorvelWidget::sizeHint() const {

@@ -9,6 +9,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QtMath>
+
+#include <span>
+#include <vector>
 
 #include "qt/qt_convert.h"
 #include "qt/widget_private.h"
@@ -19,10 +23,11 @@ using qtc::Hit;
 
 qtc::Hit QuorvelWidget::Private::hitTest(const QPointF& pos) const {
     if (!widget->rect().contains(pos.toPoint())) return {};
+    const Metrics m = currentMetrics();
     // Half-open pixel rectangles, the same ones that are painted.
     auto under = [&](const host::Child& c) {
         if (!c.shown()) return false;
-        const QRectF r = pixelRect(c.bounds());
+        const QRectF r = pixelRect(c.bounds(), m);
         return pos.x() >= r.left() && pos.x() < r.right() && pos.y() >= r.top() &&
                pos.y() < r.bottom();
     };
@@ -32,8 +37,13 @@ qtc::Hit QuorvelWidget::Private::hitTest(const QPointF& pos) const {
     const auto& images2 = q.Image2();
     const auto& images3 = q.Image3();
     const auto& labels = q.Label1();
-    // The last member lies on top; within an item the caption, then the glyphs.
-    for (int i = labels.UBoundPlusOne() - 1; i >= 0; --i) {
+    // The items near the point; the last member lies on top, and within an item the caption,
+    // then the glyphs.
+    std::vector<int> candidates;
+    const QRect at(QPoint(qFloor(pos.x()), qFloor(pos.y())), QSize(1, 1));
+    itemsIn(std::span(&at, 1), m, candidates);
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        const int i = *it;
         if (labels.exists(i) && under(labels[i])) return {Hit::Item, i};
         if (images3.exists(i) && under(images3[i])) return {Hit::Absorbed, i};
         if (images2.exists(i) && under(images2[i])) return {Hit::Item, i};
@@ -235,6 +245,9 @@ void QuorvelWidget::resizeEvent(QResizeEvent* e) {
 
 void QuorvelWidget::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // Changes while hidden asked for no repaint: all of it now.
+    d->dirty.clear();
+    update();
     // The control's Show: the layout. Not for the window system's own re-shows.
     if (!e->spontaneous()) d->run("Show", [&] { return d->q.Show(); });
 }

@@ -6,13 +6,17 @@
 #include <QPixmap>
 #include <QRectF>
 
+#include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "host/scene.h"
 #include "host/site.h"
 #include "host/usercontrol.h"
 #include "model/quorvel.h"
 #include "qt/quorvel_widget.h"
+#include "qt/scene_index.h"
 
 namespace quorvel::qt {
 
@@ -52,13 +56,25 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     void controlEnabledChanged() override;
 
     // ---- helpers --------------------------------------------------------------------------------
-    double dpiX() const;
-    double dpiY() const;
+    // What turns twips into the widget's pixels. Asking Qt costs a screen lookup, so painting,
+    // hit testing and change notifications take it once and pass it on.
+    struct Metrics {
+        double dpiX = 96, dpiY = 96, dpr = 1;
+    };
+    Metrics currentMetrics() const;
     // A child's extent in the widget's pixels, its edges on the device pixel grid: what is
     // painted and what is hit.
+    static QRectF pixelRect(const quorvel::host::RectF& twips, const Metrics& m);
     QRectF pixelRect(const quorvel::host::RectF& twips) const;
     QSize pixelSize(float widthTwips, float heightTwips) const;
     quorvel::qt::Hit hitTest(const QPointF& pos) const;
+
+    // The items that may show in the pixel rectangles `areas`, ascending: a superset that the
+    // caller checks against each child's pixel rectangle.
+    void itemsIn(std::span<const QRect> areas, const Metrics& m, std::vector<int>& out) const;
+    const quorvel::qt::SceneIndex& sceneIndex() const;
+    // Asks for a repaint of a pixel rectangle (see dirty below).
+    void markDirty(const QRect& r);
 
     // Runs one of the control's handlers for a Qt event: a failure is reported, and a changed
     // selection is announced.
@@ -75,8 +91,10 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     void updateSizePolicy();
 
     // The glyph picture at a device size, scaled once and kept.
-    QPixmap picture(quorvel::host::Picture p, QSize deviceSize);
-    QFont labelFont(const quorvel::host::Font& f);
+    QPixmap picture(quorvel::host::Picture p, QSize deviceSize, qreal dpr);
+    // A picture's own size, read once from its file.
+    QSize pictureSize(quorvel::host::Picture p) const;
+    const QFont& labelFont(const quorvel::host::Font& f);
 
     QuorvelWidget* widget;
     quorvel::host::Site* delegate;
@@ -99,5 +117,23 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     QString keyText;
 
     QHash<quint64, QPixmap> pictures;
+    mutable std::array<QSize, 16> pictureSizes{};
     std::optional<std::pair<quorvel::host::Font, QFont>> fontCache;
+
+    // The metrics of the changes since the last paint (taken at the first of them).
+    Metrics changeMetrics;
+    // The rectangles passed to update() since the last paint. Qt merges each one into its dirty
+    // QRegion at a cost that grows with the region's rectangles, so thousands of changes in one
+    // layout would cost quadratic time: a change inside one of these asks for nothing, and past
+    // kMaxDirty rectangles their bounding rectangle stands for them all.
+    static constexpr size_t kMaxDirty = 16;
+    std::vector<QRect> dirty;
+
+    // The items by position, rebuilt when a child moved or appeared since it was built. Every
+    // notified change bumps the scene's revision by one just before it is told; any other step
+    // of the revision is an unnotified change (a member loaded, say), which may have added an
+    // item anywhere.
+    mutable quorvel::qt::SceneIndex index;
+    mutable bool indexStale = true;
+    mutable uint64_t indexRevision = 0;
 };

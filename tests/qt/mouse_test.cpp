@@ -2,6 +2,9 @@
 // outside the frame relays its events to the container.
 #include <QSignalSpy>
 
+#include <functional>
+#include <utility>
+
 #include "support.h"
 
 namespace quorvel::qttest {
@@ -140,6 +143,51 @@ TEST_F(Mouse, HandlersChangeTheArgumentsInPlace) {
     QTest::mousePress(w.group, Qt::LeftButton, {}, surface());
     QTest::mouseRelease(w.group, Qt::LeftButton, {}, surface());
     EXPECT_EQ(seen, (std::vector<int>{7, -1}));
+}
+
+TEST_F(Mouse, ItemsAreFoundWhereverTheGridPutsThem) {
+    // Each step adds, removes or moves items; then every caption and glyph is found as its
+    // own item, and a click on the last caption selects the last item.
+    QuorvelWidget* g = w.group;
+    g->resize(470, 270);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"as made", [] {}},
+        {"more items", [g] { g->setRows(4), g->setCols(5); }},
+        {"narrower columns", [g] { g->setColWidth(700); }},
+        {"spaced out", [g] { g->setXDistance(200), g->setYDistance(100); }},
+        {"no border: the grid at the frame's corner", [g] { g->setBorderStyle(0); }},
+        {"captions further from their glyphs", [g] { g->setLeftTitle(150); }},
+        {"fewer items", [g] { g->setRows(1), g->setCols(2); }},
+        {"more again, elsewhere", [g] { g->setBorderStyle(1), g->setRows(3), g->setCols(3); }},
+        {"a frame that moves", [g] { g->setAutoAlign(true); }},
+    };
+    for (const auto& [what, apply] : steps) {
+        apply();
+        QCoreApplication::processEvents();
+        const int n = g->rows() * g->cols();
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(g->itemAt(g->captionRect(i).center()), i) << what << ": caption " << i;
+            EXPECT_EQ(g->itemAt(g->glyphRect(i).center()), i) << what << ": glyph " << i;
+        }
+        QTest::mouseClick(g, Qt::LeftButton, {}, caption(n - 1));
+        EXPECT_EQ(g->value(), n) << what;
+    }
+}
+
+TEST_F(Mouse, OverlappingItemsTheLaterOnTop) {
+    // Columns 600 twips apart but 1000 wide: item 1's glyph lies on item 0's caption.
+    w.group->setXDistance(-400);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.group->captionRect(0).contains(w.group->glyphRect(1).center()));
+    EXPECT_EQ(w.group->itemAt(glyph(1)), 1);
+    QTest::mouseClick(w.group, Qt::LeftButton, {}, glyph(1));
+    EXPECT_EQ(w.group->value(), 2);
+    // Rows 100 twips apart but 300 high: the second row's captions lie on the first row's.
+    w.group->setYDistance(-200);
+    QCoreApplication::processEvents();
+    const QPointF below = w.group->captionRect(3).topLeft() + QPointF(20, 1);
+    ASSERT_TRUE(w.group->captionRect(0).contains(below));
+    EXPECT_EQ(w.group->itemAt(below), 3);
 }
 
 TEST_F(Mouse, ADisabledControlTakesNoClicks) {

@@ -1,6 +1,10 @@
 // What the widget paints, sampled at the pixels the scene gives; and how it follows sizes.
 // Also run at a device pixel ratio of 2 (QT_SCALE_FACTOR=2).
 #include <QPaintEvent>
+#include <QScreen>
+
+#include <functional>
+#include <utility>
 
 #include "resources/pictures.h"
 #include "support.h"
@@ -131,6 +135,20 @@ TEST_F(Paint, ItemsOutsideTheFrameAreCutOff) {
               pictureColor(host::Picture::GlyphUnselected, 6, 3));
 }
 
+TEST_F(Paint, ACaptionIsCutOffAtItsEdge) {
+    // A caption far wider than its cell stops at the cell's end, short of the next glyph.
+    g->setCaptionNames("WWWWWWWWWWWWWWWWWWWW;B;C;D;E;F;");
+    g->captionsEdit();
+    const QRectF caption = g->captionRect(0);
+    const QRectF gap(caption.right(), caption.top(), g->glyphRect(1).left() - caption.right(),
+                     caption.height());
+    ASSERT_GE(gap.width(), 2);
+    const Grab shot(g);
+    const QColor text = palette(QPalette::WindowText);
+    EXPECT_TRUE(shot.has(caption, text));
+    EXPECT_FALSE(shot.has(gap, text));
+}
+
 TEST_F(Paint, ChangesRepaintOnlyWhatChanged) {
     // Every paint region after the first full paint, recorded.
     struct Spy : QObject {
@@ -158,6 +176,50 @@ TEST_F(Paint, ChangesRepaintOnlyWhatChanged) {
         EXPECT_FALSE(painted.intersects(g->glyphRect(untouched).toRect())) << "glyph " << untouched;
         EXPECT_FALSE(painted.intersects(g->captionRect(untouched).toRect()))
             << "caption " << untouched;
+    }
+}
+
+TEST_F(Paint, TheScreenShowsWhatAFullPaintShows) {
+    // After each change only what changed is repainted; what the window then shows must be
+    // what painting everything again gives, also for changes made while hidden.
+    auto screen = [&] {
+        return g->screen()
+            ->grabWindow(w.top.winId(), g->x(), g->y(), g->width(), g->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    auto full = [&] { return g->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto settle = [] {
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
+    };
+    w.focusGroup();
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"first and last selected in turn", [&] { g->setValue(1), settle(), g->setValue(6); }},
+        {"the focus mark moved", [&] { QTest::keyClick(g, Qt::Key_Left); }},
+        {"every caption changed",
+         [&] { g->setCaptionNames("Uno;Dos;Tres;Cuatro;Cinco;Seis;"), g->captionsEdit(); }},
+        {"changed while hidden",
+         [&] {
+             g->hide();
+             settle();
+             g->setValue(3);
+             g->setCaptionNames("a;b;c;d;e;f;");
+             g->captionsEdit();
+             settle();
+             g->show();
+         }},
+        {"items moved", [&] { g->setXDistance(150); }},
+        {"more items", [&] { g->setRows(3), g->setCols(4); }},
+        {"fewer items", [&] { g->setRows(1), g->setCols(2); }},
+        {"disabled", [&] { g->setEnabled(false); }},
+        {"enabled", [&] { g->setEnabled(true); }},
+        {"smaller", [&] { g->resize(150, 40); }},
+    };
+    for (const auto& [what, apply] : steps) {
+        apply();
+        settle();
+        EXPECT_TRUE(screen() == full()) << what;
     }
 }
 

@@ -1,0 +1,50 @@
+// Which items may lie in an area: a uniform grid of buckets over the items' extents, so that
+// a repaint or a hit test visits the few items near it instead of every item.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "host/scene.h"
+
+namespace quorvel::qt {
+
+class SceneIndex {
+public:
+    // An item's extent in twips: the union of its children's, edges included. `any` is false
+    // for an item that has no children.
+    struct Extent {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool any = false;
+    };
+
+    // Indexes items 0 .. extents.size() - 1.
+    void build(std::span<const Extent> extents);
+    void clear();
+
+    // Appends to `out`, ascending and each once, every item whose extent meets `area` (edges
+    // included), and possibly a few more near it: the caller checks each one.
+    void query(const host::RectF& area, std::vector<int>& out) const;
+    // Every item that meets one of the areas, ascending and each once.
+    void query(std::span<const host::RectF> areas, std::vector<int>& out) const;
+
+private:
+    // Items spanning more buckets than this are kept in `wide_` and offered for every query,
+    // so that one huge item does not fill the whole grid.
+    static constexpr long kMaxBucketsPerItem = 16;
+
+    // The bucket range an extent covers; false when it lies outside the grid.
+    bool cells(double left, double top, double right, double bottom, int& c0, int& r0, int& c1,
+               int& r1) const;
+    void queryOne(const host::RectF& area, std::vector<int>& out) const;
+
+    int items_ = 0;
+    double x0_ = 0, y0_ = 0, cellW_ = 1, cellH_ = 1;
+    int cols_ = 0, rows_ = 0;
+    // Bucket b holds items entries_[starts_[b]] .. entries_[starts_[b + 1] - 1], ascending.
+    std::vector<int> starts_;
+    std::vector<int> entries_;
+    std::vector<int> wide_;
+};
+
+} // namespace quorvel::qt
