@@ -10,21 +10,7 @@ cd "$(dirname "$0")/.."
 
 packages=(clang-14 libclang-rt-14-dev cmake ninja-build libgtest-dev libgmock-dev
           nlohmann-json3-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  if [[ $(id -u) -eq 0 ]]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  else
-    echo "Missing packages. Run:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-fi
+scripts/install-packages.sh "${packages[@]}"
 
 seconds=${QUORVEL_FUZZ_SECONDS:-60}
 build=${QUORVEL_FUZZ_BUILD:-build-fuzz}
