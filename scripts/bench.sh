@@ -7,14 +7,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 shift || true
 
-if ! command -v valgrind >/dev/null; then
-  if [[ $(id -u) -eq 0 ]]; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends valgrind
-  else
-    echo "valgrind is missing: sudo apt-get install -y valgrind" >&2
-    exit 1
-  fi
-fi
+scripts/install-packages.sh valgrind
 scripts/setup.sh "$build" -DQUORVEL_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 export QT_QPA_PLATFORM=offscreen
 "$build/bench/quorvel_bench" --benchmark_color=false "$@"
