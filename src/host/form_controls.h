@@ -153,34 +153,34 @@ private:
     Kind kind_;
 };
 
-class Frame : public Control {
+// A control that shows a caption in a font: frames and labels.
+class CaptionedControl : public Control {
 public:
-    Frame(Surface& s, const Control* parent, std::string name, const Bounds& b, std::string caption)
-        : Control(Kind::Frame, s, parent, std::move(name), b), caption_(std::move(caption)) {}
-
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& v) { set(caption_, v, Aspect::Caption); }
     const host::Font& FontValue() const { return font_; }
     void SetFont(const host::Font& v) { set(font_, v, Aspect::Font); }
+
+protected:
+    CaptionedControl(Kind kind, Surface& s, const Control* parent, std::string name,
+                     const Bounds& b, std::string caption)
+        : Control(kind, s, parent, std::move(name), b), caption_(std::move(caption)) {}
 
 private:
     std::string caption_;
     host::Font font_;
 };
 
-class Label : public Control {
+class Frame : public CaptionedControl {
+public:
+    Frame(Surface& s, const Control* parent, std::string name, const Bounds& b, std::string caption)
+        : CaptionedControl(Kind::Frame, s, parent, std::move(name), b, std::move(caption)) {}
+};
+
+class Label : public CaptionedControl {
 public:
     Label(Surface& s, const Control* parent, std::string name, const Bounds& b, std::string caption)
-        : Control(Kind::Label, s, parent, std::move(name), b), caption_(std::move(caption)) {}
-
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(const std::string& v) { set(caption_, v, Aspect::Caption); }
-    const host::Font& FontValue() const { return font_; }
-    void SetFont(const host::Font& v) { set(font_, v, Aspect::Font); }
-
-private:
-    std::string caption_;
-    host::Font font_;
+        : CaptionedControl(Kind::Label, s, parent, std::move(name), b, std::move(caption)) {}
 };
 
 // A single-line text box. Every change of its text, whoever makes it, raises Change; setting
