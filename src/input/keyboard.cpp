@@ -19,9 +19,16 @@ enum Key : int16_t {
 };
 } // namespace
 
-Status Quorvel::MoveFocus(int16_t to) {
+Status Quorvel::MoveFocus(int16_t KeyCode) {
+    // The mark comes off first: a move redraws it even when it stays on the same item.
     QV_ASSIGN(host::Label * from, Label1_.member(FocusItem_));
     QV_TRY(from->SetBorderStyle(0));
+    bool moved = false;
+    int16_t to = 0;
+    QV_TRY(NextFocus(KeyCode, moved, to));
+    // Rows and Cols not yet laid out (read from a bag, or a rebuild that failed) can point past
+    // the items: the cursor never leaves them.
+    if (!Label1_.exists(to)) return Err::Subscript;
     FocusItem_ = to;
     QV_ASSIGN(host::Label * mark, Label1_.member(FocusItem_));
     return mark->SetBorderStyle(1);
@@ -101,23 +108,14 @@ Status Quorvel::KeyDown(int16_t& KeyCode, int16_t& Shift) {
     case kEnd:
     case kUp:
     case kDown: {
-        // The mark comes off first: a move redraws it even when it stays on the same item.
-        bool moved = false;
-        int16_t to = 0;
+        // Home and End touch nothing when the mark is already there.
         if (KeyCode == kHome || KeyCode == kEnd) {
+            bool moved = false;
+            int16_t to = 0;
             QV_TRY(NextFocus(KeyCode, moved, to));
-            if (moved) QV_TRY(MoveFocus(to));
-        } else {
-            QV_ASSIGN(host::Label * from, Label1_.member(FocusItem_));
-            QV_TRY(from->SetBorderStyle(0));
-            QV_TRY(NextFocus(KeyCode, moved, to));
-            // Rows and Cols not yet laid out (read from a bag, or a rebuild that failed) can
-            // point past the items: the cursor never leaves them.
-            if (!Label1_.exists(to)) return Err::Subscript;
-            FocusItem_ = to;
-            QV_ASSIGN(host::Label * mark, Label1_.member(FocusItem_));
-            QV_TRY(mark->SetBorderStyle(1));
+            if (!moved) break;
         }
+        QV_TRY(MoveFocus(KeyCode));
         break;
     }
     case kEnter:

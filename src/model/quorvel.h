@@ -181,7 +181,8 @@ private:
 
     Status SelectionStep();
     Status SetSelectedLook(int item, bool selected);
-    Status MoveFocus(int16_t to);
+    // Moves the focus mark as a navigation key says.
+    Status MoveFocus(int16_t KeyCode);
     // Where a navigation key moves the focus mark; `moved` is false when it stays put.
     Status NextFocus(int16_t KeyCode, bool& moved, int16_t& to);
     Status EnterKey();
