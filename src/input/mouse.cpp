@@ -5,6 +5,7 @@
 namespace quorvel {
 
 Status Quorvel::SetSelectedLook(int item, bool selected) {
+    ItemLookChanged(item);
     QV_ASSIGN(host::Image * unselected, Image1_.member(item));
     QV_ASSIGN(host::Image * selectedGlyph, Image2_.member(item));
     QV_TRY(selectedGlyph->SetVisible(selected));

@@ -152,7 +152,8 @@ public:
     Result<std::string> ItemCaptions(int k) const;
 
     // For tests: off, every layout runs whole through the checked setters, the reference that
-    // the shortcuts (an unchanged layout skipped, the unchecked item loop) must match.
+    // the shortcuts (an unchanged layout skipped, the item loop without per-set checks and over
+    // only the items it would change) must match.
     void setLayoutShortcuts(bool on) { layoutShortcuts_ = on; }
 
 private:
@@ -176,6 +177,28 @@ private:
     Status Layout();
     Status AutoAlignStep();
     template <host::Hooks H> Status LayoutItems();
+    // What the item loop reads besides each item's own children.
+    struct ItemGrid {
+        int16_t rows, cols, rowHeight, colWidth, yDistance, xDistance, leftTitle;
+        int16_t rowStep, colStep;
+        bool enabled;
+        bool operator==(const ItemGrid&) const = default;
+    };
+    // The loop's inputs as a complete loop left them: item 0 (the origin the others are placed
+    // from), the caption table and the number of items. From the same inputs the loop would
+    // change only the items whose look changed since.
+    struct PlacedItems {
+        ItemGrid grid;
+        std::array<float, 5> origin; // glyph top, left, width; caption top, left
+        host::Font font;
+        uint64_t captionsRevision = 0;
+        std::array<int, 4> counts{};
+        bool operator==(const PlacedItems&) const = default;
+    };
+    PlacedItems placedItems(const ItemGrid& grid) const;
+    template <host::Hooks H> Status PlaceItem(const ItemGrid& grid, int i, int16_t y, double x);
+    // Called before anything but the item loop changes an item's children (the selected look).
+    void ItemLookChanged(int item);
     // Store, report, rebuild.
     Status AfterStore(std::string_view name);
 
@@ -213,6 +236,10 @@ private:
     uint64_t reports_ = 0;
     // The inputs of the last layout that changed nothing, while they hold.
     std::optional<LayoutInputs> settled_;
+    // The inputs of the last complete item loop, and the items changed since by anything else.
+    std::optional<PlacedItems> placed_;
+    std::vector<int> lookChanged_;
+    static constexpr size_t kMaxLookChanged = 16;
     bool layoutShortcuts_ = true;
 };
 
