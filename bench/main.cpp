@@ -66,9 +66,13 @@ void printGoals() {
         const char* subject;
         const char* reference;
         double goal;
+        // The subject's time at most `goal` times the reference's, not `goal` times faster.
+        bool atMost = false;
     };
     static constexpr Goal goals[] = {
         {"setValue vs peer setChecked", "BM_Qt_Quorvel_SetValue", "BM_Qt_Peer_SetValue", 20},
+        {"setValue + repaint vs setChecked + repaint", "BM_Qt_Quorvel_SetValueRepaint",
+         "BM_Qt_Peer_SelectionRepaint", 20},
         {"put Value by name vs peer setChecked", "BM_Qt_Quorvel_PutValueByName",
          "BM_Qt_Peer_SetValue", 20},
         {"first render (whole widget grabbed)", "BM_Qt_Quorvel_FirstRender",
@@ -81,6 +85,8 @@ void printGoals() {
          "BM_Qt_Peer_ScrollClickRepaint", 20},
         {"scroll area 1280x800: resize by the container", "BM_Qt_Quorvel_ScrollResize",
          "BM_Qt_Peer_ScrollResize", 20},
+        {"property page: quorvel-form / in-memory host", "BM_Page_Quorvel_Form", "BM_Page_Memory",
+         2, true},
     };
     const auto& ns = Figures::get().ns;
     bool header = false;
@@ -95,8 +101,10 @@ void printGoals() {
             header = true;
         }
         const double q = median(s->second), p = median(r->second);
-        std::printf("%-48s %10.1fus %10.1fus %7.1fx %5.0fx %5s %zu\n", g.what, q / 1e3, p / 1e3,
-                    p / q, g.goal, p / q >= g.goal ? "yes" : "no", s->second.size());
+        const double ratio = g.atMost ? q / p : p / q;
+        const bool met = g.atMost ? ratio <= g.goal : ratio >= g.goal;
+        std::printf("%-48s %10.1fus %10.1fus %7.2fx %4s%.0fx %5s %zu\n", g.what, q / 1e3, p / 1e3,
+                    ratio, g.atMost ? "<=" : ">=", g.goal, met ? "yes" : "no", s->second.size());
     }
 }
 } // namespace

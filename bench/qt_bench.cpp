@@ -125,7 +125,9 @@ void BM_Qt_Quorvel_CaptionsRelayout(benchmark::State& state) {
     }
 }
 
-// A program selects an item: the first and the last in turn, the repaint outside the time.
+// A program selects an item: the first and the last in turn, the repaint outside the time (so a
+// fixed number of runs: the time counted is a small part of each).
+constexpr int kSetterRuns = 300;
 void BM_Qt_Quorvel_SetValue(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
     auto w = quorvelWidget(rows, cols);
@@ -140,6 +142,19 @@ void BM_Qt_Quorvel_SetValue(benchmark::State& state) {
         state.ResumeTiming();
     }
     if (changes == 0 || w->value() == 0) state.SkipWithError("setValue changed nothing");
+}
+
+// The same with the repaint it caused, as the user sees it (the peer's is SelectionRepaint).
+void BM_Qt_Quorvel_SetValueRepaint(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    auto w = quorvelWidget(rows, cols);
+    settle();
+    bool flip = false;
+    for (auto _ : state) {
+        w->setValue((flip = !flip) ? rows * cols : 1);
+        settle();
+    }
+    if (w->value() == 0) state.SkipWithError("setValue changed nothing");
 }
 
 // The same by name, as a container's property sheet or script puts it.
@@ -371,9 +386,19 @@ BENCHMARK(BM_Qt_Peer_FirstRender)->Apply(gridShapes)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_Qt_Quorvel_SelectionRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Qt_Peer_SelectionRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Qt_QuorvelOnly_MouseClickRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Qt_Quorvel_SetValue)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Qt_Quorvel_PutValueByName)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Qt_Peer_SetValue)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_Quorvel_SetValue)
+    ->Apply(gridShapes)
+    ->Iterations(kSetterRuns)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_Quorvel_SetValueRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_Quorvel_PutValueByName)
+    ->Apply(gridShapes)
+    ->Iterations(kSetterRuns)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_Peer_SetValue)
+    ->Apply(gridShapes)
+    ->Iterations(kSetterRuns)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Qt_Quorvel_ScrollFirstPaint)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Qt_Peer_ScrollFirstPaint)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Qt_Quorvel_ScrollClickRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);

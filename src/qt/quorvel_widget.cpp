@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMetaMethod>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -263,7 +264,10 @@ void QuorvelWidget::Private::notifyProperty(std::string_view name) {
     if (m == nullptr) return;
     switch (static_cast<QuorvelMember>(m->dispid)) {
     case QuorvelMember::CaptionNames:
-        emit w->captionNamesChanged(w->captionNames());
+        // The list can be long and the property page puts it once per caption: converted only
+        // for a receiver.
+        if (w->isSignalConnected(QMetaMethod::fromSignal(&QuorvelWidget::captionNamesChanged)))
+            emit w->captionNamesChanged(w->captionNames());
         break;
     case QuorvelMember::Cols:
         emit w->colsChanged(w->cols());

@@ -87,6 +87,11 @@ TEST_F(Properties, ChangeSignalsCarryTheNewValue) {
     ASSERT_EQ(width.count(), 2);
     EXPECT_EQ(width.at(1).at(0).toInt(), 300);
     EXPECT_EQ(g->colWidth(), 300);
+    // The caption list is converted only for a receiver; a receiver gets it.
+    QSignalSpy names(g, &QuorvelWidget::captionNamesChanged);
+    g->setCaptionNames(QStringLiteral("x;\u00e9;"));
+    ASSERT_EQ(names.count(), 1);
+    EXPECT_EQ(names.at(0).at(0).toString(), QStringLiteral("x;\u00e9;"));
 }
 
 TEST_F(Properties, ByName) {
