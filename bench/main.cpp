@@ -91,8 +91,14 @@ void printGoals() {
     const auto& ns = Figures::get().ns;
     bool header = false;
     for (const Goal& g : goals) {
-        const auto s = ns.find(std::string(g.subject) + "/rows:100/cols:100");
-        const auto r = ns.find(std::string(g.reference) + "/rows:100/cols:100");
+        // The name may go on with "/iterations:N".
+        auto at10000 = [&ns](const char* name) {
+            const std::string key = std::string(name) + "/rows:100/cols:100";
+            auto it = ns.lower_bound(key);
+            return it != ns.end() && it->first.starts_with(key) ? it : ns.end();
+        };
+        const auto s = at10000(g.subject);
+        const auto r = at10000(g.reference);
         if (s == ns.end() || r == ns.end()) continue;
         if (!header) {
             std::printf("\nSummary at 10,000 items (medians of %s)\n", "the repetitions");

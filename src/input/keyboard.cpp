@@ -31,6 +31,7 @@ Status Quorvel::MoveFocus(int16_t KeyCode) {
     if (!Label1_.exists(to)) return Err::Subscript;
     FocusItem_ = to;
     QV_ASSIGN(host::Label * mark, Label1_.member(FocusItem_));
+    MayBeMarked(FocusItem_);
     return mark->SetBorderStyle(1);
 }
 

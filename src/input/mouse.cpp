@@ -37,11 +37,7 @@ Status Quorvel::SelectionStep() {
     } else {
         QV_TRY(SetSelectedLook(CurrentItem_, true));
         FocusItem_ = CurrentItem_;
-        const int count = Label1_.Count();
-        for (int i = 0; i < count; ++i) {
-            QV_ASSIGN(host::Label * label, Label1_.member(i));
-            QV_TRY(label->SetBorderStyle(i == FocusItem_ ? 1 : 0));
-        }
+        QV_TRY(MarkOnly(FocusItem_));
         QV_ASSIGN(const int16_t value, host::add16(CurrentItem_, 1));
         Value_ = Variant::integer(value);
     }

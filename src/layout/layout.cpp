@@ -87,6 +87,8 @@ Status Quorvel::LayoutSteps() {
         Image2_.reserve(n);
         Image3_.reserve(n);
         Label1_.reserve(n);
+        // New captions copy member 0's mark.
+        if (Label1_[0].BorderStyle() != 0) marksKnown_ = false;
         for (int i = count; i < n; ++i) {
             QV_TRY(Image1_.load(i));
             QV_TRY(Image2_.load(i));

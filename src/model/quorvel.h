@@ -212,6 +212,11 @@ private:
     Status ClearKey();
     Status RaiseMouse(host::EventId id, int16_t& Button, int16_t& Shift, float& X, float& Y);
 
+    // Sets the focus mark of the caption `item` and takes it off every other (-1: off all).
+    Status MarkOnly(int item);
+    // Called before a caption's focus mark is set.
+    void MayBeMarked(int item);
+
     // Keeps CurrentItem and FocusItem on existing items after the grid shrank.
     void KeepItemsInRange();
 
@@ -240,6 +245,10 @@ private:
     std::optional<PlacedItems> placed_;
     std::vector<int> lookChanged_;
     static constexpr size_t kMaxLookChanged = 16;
+    // The captions that may carry a focus mark, while known (every other has none).
+    std::vector<int> marked_;
+    bool marksKnown_ = true;
+    static constexpr size_t kMaxMarked = 16;
     bool layoutShortcuts_ = true;
 };
 

@@ -396,9 +396,10 @@ TEST(LayoutShortcuts, RunWhereTheLastLayoutLeftWork) {
     }
 }
 
-// A selection moved by setters, clicks and keys on a grid larger than the random sequences use:
-// the loop then places only the items whose look changed, which must leave the same scene and
-// send the same notifications as placing every item.
+// A selection and the focus mark moved by setters, clicks and keys on a grid larger than the random
+// sequences use: the loop then places only the items whose look changed, and only the captions that
+// may carry the mark are visited, which must leave the same scene and send the same notifications
+// as visiting every item.
 TEST(LayoutShortcuts, MatchThePlainLayoutWhenOnlyTheSelectionMoves) {
     using Step = std::function<Status(Quorvel&)>;
     auto value = [](int16_t v) -> Step { return [v](Quorvel& q) { return q.SetValue(v); }; };
@@ -417,6 +418,12 @@ TEST(LayoutShortcuts, MatchThePlainLayoutWhenOnlyTheSelectionMoves) {
         // The enabled state reaches every item; the next selection starts from that loop.
         [](Quorvel& q) { return q.Setenabled(0); }, value(3),
         [](Quorvel& q) { return q.Setenabled(-1); }, value(4)};
+    // The focus mark: on, moved by keys, taken off everywhere, moved by a click.
+    steps.push_back([](Quorvel& q) { return q.GotFocus(); });
+    for (int16_t k : {39, 40, 40, 35, 36, 37})
+        steps.push_back(key(k));
+    steps.push_back([](Quorvel& q) { return q.LostFocus(); });
+    steps.push_back(click(42));
     // More clicks between two layouts than the list of changed items keeps.
     for (int16_t i = 100; i < 130; ++i)
         steps.push_back(click(i));
