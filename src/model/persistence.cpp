@@ -78,6 +78,20 @@ Status Quorvel::ReadProperties(host::PropertyBag& bag) {
         host_.SetEnabled(e != 0);
     }
 
+    // Per-item state, saved only where an item differs from its defaults.
+    {
+        SavedItemStates saved;
+        const Variant none = Variant::string("");
+        for (auto [key, into] :
+             {std::pair{"DisabledItems", &saved.disabled}, std::pair{"HiddenItems", &saved.hidden},
+              std::pair{"ItemToolTips", &saved.toolTips},
+              std::pair{"ItemHelpTexts", &saved.helpTexts}}) {
+            QV_ASSIGN(Variant v, read(key, none));
+            QV_ASSIGN(*into, v.toString());
+        }
+        QV_TRY(items_.load(saved));
+    }
+
     // The captions, with the cell count exactly as read (before the layout corrects it).
     QV_ASSIGN(const int16_t cols, Cols());
     QV_ASSIGN(const int16_t rows, Rows());
@@ -114,6 +128,12 @@ Status Quorvel::WriteProperties(host::PropertyBag& bag) {
     QV_TRY(write("ClearValueKey", integer(ClearValueKey_), integer(113)));
     QV_TRY(write("ClearValue", Variant::boolean(ClearValue_ != 0), Variant::boolean(false)));
     QV_TRY(write("enabled", Variant::boolean(host_.Enabled()), Variant::boolean(true)));
+    const SavedItemStates saved = items_.save();
+    const Variant none = Variant::string("");
+    QV_TRY(write("DisabledItems", Variant::string(saved.disabled), none));
+    QV_TRY(write("HiddenItems", Variant::string(saved.hidden), none));
+    QV_TRY(write("ItemToolTips", Variant::string(saved.toolTips), none));
+    QV_TRY(write("ItemHelpTexts", Variant::string(saved.helpTexts), none));
     return {};
 }
 
