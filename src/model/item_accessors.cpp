@@ -63,19 +63,25 @@ Status Quorvel::SetItemHelpText(int16_t Index, const std::string& v) {
 }
 
 Status Quorvel::KeepFocusAvailable() {
-    if (items_.available(FocusItem_)) return {};
     const int n = Label1_.Count();
-    for (int step = 1; step < n; ++step) {
-        const int to = (FocusItem_ + step) % n;
-        if (!items_.available(to) || !Label1_.exists(to)) continue;
-        // The mark moves with the cursor only when it is showing.
-        QV_ASSIGN(host::Label * from, Label1_.member(FocusItem_));
-        const bool marked = from->BorderStyle() != 0;
-        FocusItem_ = static_cast<int16_t>(to);
-        if (!marked) return {};
-        QV_TRY(from->SetBorderStyle(0));
-        return Label1_[to].SetBorderStyle(1);
+    if (!items_.available(FocusItem_)) {
+        for (int step = 1; step < n; ++step) {
+            const int to = (FocusItem_ + step) % n;
+            if (!items_.available(to)) continue;
+            FocusItem_ = static_cast<int16_t>(to);
+            break;
+        }
     }
+    // A mark showing on an item the user can no longer reach moves to the cursor, or goes
+    // when no item can take it.
+    bool moveMark = false;
+    for (int i : items_.nonDefaultItems()) {
+        if (i >= n) break;
+        if (items_.available(i) || Label1_[i].BorderStyle() == 0) continue;
+        QV_TRY(Label1_[i].SetBorderStyle(0));
+        moveMark = true;
+    }
+    if (moveMark && items_.available(FocusItem_)) return Label1_[FocusItem_].SetBorderStyle(1);
     return {};
 }
 
