@@ -14,7 +14,7 @@ constexpr int id(QuorvelMember m) {
     return static_cast<int>(m);
 }
 
-constexpr std::array<MemberInfo, 21> kMembers{{
+constexpr std::array<MemberInfo, 25> kMembers{{
     {"CaptionNames", MemberKind::Property, id(QuorvelMember::CaptionNames), MemberType::String},
     {"Cols", MemberKind::Property, id(QuorvelMember::Cols), MemberType::Integer},
     {"Rows", MemberKind::Property, id(QuorvelMember::Rows), MemberType::Integer},
@@ -36,6 +36,11 @@ constexpr std::array<MemberInfo, 21> kMembers{{
     {"enabled", MemberKind::Property, id(QuorvelMember::enabled), MemberType::Boolean},
     {"ShowAboutBox", MemberKind::Method, id(QuorvelMember::ShowAboutBox), MemberType::None},
     {"CaptionsEdit", MemberKind::Method, id(QuorvelMember::CaptionsEdit), MemberType::None},
+    {"ItemEnabled", MemberKind::ItemProperty, id(QuorvelMember::ItemEnabled), MemberType::Boolean},
+    {"ItemVisible", MemberKind::ItemProperty, id(QuorvelMember::ItemVisible), MemberType::Boolean},
+    {"ItemToolTip", MemberKind::ItemProperty, id(QuorvelMember::ItemToolTip), MemberType::String},
+    {"ItemHelpText", MemberKind::ItemProperty, id(QuorvelMember::ItemHelpText),
+     MemberType::String},
 }};
 
 using host::ParamType;
@@ -195,6 +200,46 @@ Status Quorvel::CallMethod(int dispid) {
         return ShowAboutBox();
     case QuorvelMember::CaptionsEdit:
         return CaptionsEdit();
+    default:
+        return Err::NotSupported;
+    }
+}
+
+Result<Variant> Quorvel::GetItemProperty(int dispid, int16_t index) {
+    switch (static_cast<QuorvelMember>(dispid)) {
+    case QuorvelMember::ItemEnabled:
+        return wrap(ItemEnabled(index), makeBoolean);
+    case QuorvelMember::ItemVisible:
+        return wrap(ItemVisible(index), makeBoolean);
+    case QuorvelMember::ItemToolTip:
+        return wrap(ItemToolTip(index), makeString);
+    case QuorvelMember::ItemHelpText:
+        return wrap(ItemHelpText(index), makeString);
+    default:
+        return Err::NotSupported;
+    }
+}
+
+Status Quorvel::PutItemProperty(int dispid, int16_t index, const Variant& value) {
+    // Values arrive converted to the member's type (putItemByName).
+    auto asString = [&value]() -> Result<std::string> { return value.toString(); };
+    switch (static_cast<QuorvelMember>(dispid)) {
+    case QuorvelMember::ItemEnabled: {
+        QV_ASSIGN(int16_t bits, value.toBoolean());
+        return SetItemEnabled(index, bits);
+    }
+    case QuorvelMember::ItemVisible: {
+        QV_ASSIGN(int16_t bits, value.toBoolean());
+        return SetItemVisible(index, bits);
+    }
+    case QuorvelMember::ItemToolTip: {
+        QV_ASSIGN(std::string s, asString());
+        return SetItemToolTip(index, s);
+    }
+    case QuorvelMember::ItemHelpText: {
+        QV_ASSIGN(std::string s, asString());
+        return SetItemHelpText(index, s);
+    }
     default:
         return Err::NotSupported;
     }

@@ -53,9 +53,14 @@ enum class QuorvelMember : int {
     enabled,
     ShowAboutBox = -552,
     CaptionsEdit = 21,
+    // Extension members, after the 21 above: properties of one item, its index first.
+    ItemEnabled = 22,
+    ItemVisible,
+    ItemToolTip,
+    ItemHelpText,
 };
 
-// The 19 properties and 2 methods, in declared order.
+// The 19 properties and 2 methods, in declared order, then the 4 item properties.
 std::span<const host::MemberInfo> quorvelMembers();
 // The 8 events, ids 1 to 8.
 std::span<const host::EventInfo> quorvelEvents();
@@ -136,6 +141,8 @@ public:
     Result<Variant> GetProperty(int dispid) override;
     Status PutProperty(int dispid, const Variant& value) override;
     Status CallMethod(int dispid) override;
+    Result<Variant> GetItemProperty(int dispid, int16_t index) override;
+    Status PutItemProperty(int dispid, int16_t index, const Variant& value) override;
 
     // ---- input from the host ---------------------------------------------------------------
     // Click of Image1, Image2 or Label1 member `Index` (the three handlers are one).
