@@ -24,8 +24,8 @@ Parsed<Action> parseGetItem(const CommandLine& line) {
         if (!value.ok()) return Reply::from(value.status());
         const host::MemberInfo* m = host::findMember(q.Members(), name);
         const auto i = index.toInteger(); // converted already by the get
-        return Reply::line(name + "(" + std::to_string(*i) + ") = " +
-                           formatMember(*value, m->type));
+        return Reply::line(name + "(" + std::to_string(*i) +
+                           ") = " + formatMember(*value, m->type));
     });
 }
 
@@ -50,9 +50,8 @@ Reply inspectItem(const Quorvel& q, const host::Variant& index) {
     auto enabled = q.ItemEnabled(*i);
     if (!enabled.ok()) return Reply::from(enabled.status());
     const ItemStates& s = q.itemStates();
-    return Reply::line("item(" + std::to_string(*i) + ") enabled=" +
-                       formatBoolean(*enabled) + " visible=" +
-                       formatBoolean(s.visible(*i) ? host::kTrue : host::kFalse) +
+    return Reply::line("item(" + std::to_string(*i) + ") enabled=" + formatBoolean(*enabled) +
+                       " visible=" + formatBoolean(s.visible(*i) ? host::kTrue : host::kFalse) +
                        " tooltip=" + quote(s.toolTip(*i)) + " helptext=" + quote(s.helpText(*i)));
 }
 
