@@ -246,6 +246,7 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
         QStyleOptionGroupBox box;
         box.initFrom(widget);
         box.rect = frameRect.toAlignedRect();
+        box.state &= ~QStyle::State_HasFocus; // the focus shows on the item, not the title
         const QFont& font = labelFont(frame.FontValue());
         box.fontMetrics = QFontMetrics(font, widget);
         if (!frame.Enabled() || !widgetOn) {
@@ -339,11 +340,13 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
         // The text beside the indicator, centred on it as a radio button's, cut at its cell.
         const qreal lineHeight = fm->height();
         const qreal centreY = square.isEmpty() ? r.top() + lineHeight / 2 : square.center().y();
-        const QRectF textRect(rtl ? r.left() : r.left() + 2,
+        // Only the part inside the frame shows: the text is elided to fit that.
+        const QRectF cell = r & frameRect;
+        const QRectF textRect(rtl ? cell.left() : cell.left() + 2,
                               std::max(r.top(), std::round(centreY - lineHeight / 2)),
-                              r.width() - 2, lineHeight);
+                              cell.width() - 2, lineHeight);
         const QString caption = QString::fromStdString(label->Caption());
-        clipTo(r & frameRect);
+        clipTo(cell);
         QRectF drawn;
         if (!caption.isEmpty()) {
             // Measuring every caption would shape it twice: only one that may not fit.
