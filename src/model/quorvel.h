@@ -28,6 +28,10 @@ inline constexpr int kMaxItems = 10000;
 // The size a designer gives a newly placed control, twips.
 inline constexpr float kDesignWidth = 2100;
 inline constexpr float kDesignHeight = 645;
+// The caption list of a new control, and the caption of its one item.
+inline constexpr std::string_view kDefaultCaptionNames = "RadioButton;";
+inline constexpr std::string_view kDefaultCaption =
+    kDefaultCaptionNames.substr(0, kDefaultCaptionNames.size() - 1);
 
 // The dispatch ids of the control's members, in their declared order.
 enum class QuorvelMember : int {
@@ -54,7 +58,7 @@ enum class QuorvelMember : int {
     CaptionsEdit = 21,
 };
 
-// The 19 properties and 2 methods, in declared order.
+// The 19 properties and 2 methods, in declared order (from the property table, properties.h).
 std::span<const host::MemberInfo> quorvelMembers();
 // The 8 events, ids 1 to 8.
 std::span<const host::EventInfo> quorvelEvents();
@@ -156,6 +160,14 @@ public:
     void setLayoutShortcuts(bool on) { layoutShortcuts_ = on; }
 
 private:
+    friend struct PropertyAccess;
+    friend struct PropertyRows;
+
+    // Initialize's values of the properties that have one.
+    void StoreCreationValues();
+    // ItemCaptions from the caption list just read, with the cell count exactly as read.
+    Status ReadCaptions();
+
     // Everything the layout reads or writes outside the children, and the children's change
     // count. A layout that succeeded with the same inputs before and after changed nothing
     // and reported nothing; from the same inputs it would again change nothing.

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMetaProperty>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "layout/captions.h"
+#include "model/properties.h"
 #include "qt/accessible.h"
 #include "qt/qt_convert.h"
 #include "qt/widget_private.h"
@@ -310,86 +312,70 @@ void QuorvelWidget::Private::focusMaybeMoved() {
 void QuorvelWidget::Private::notifyProperty(std::string_view name) {
     QuorvelWidget* w = widget;
     emit w->propertyChanged(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    const host::MemberInfo* m = host::findMember(quorvel::quorvelMembers(), name);
-    if (m == nullptr) return;
-    switch (static_cast<QuorvelMember>(m->dispid)) {
-    case QuorvelMember::CaptionNames:
-        emit w->captionNamesChanged(w->captionNames());
-        emit w->captionsChanged(w->captions());
-        break;
-    case QuorvelMember::Cols:
-        w->updateGeometry();
-        emit w->colsChanged(w->cols());
-        break;
-    case QuorvelMember::Rows:
-        w->updateGeometry();
-        emit w->rowsChanged(w->rows());
-        break;
-    case QuorvelMember::ColWidth:
-        w->updateGeometry();
-        emit w->colWidthChanged(w->colWidth());
-        break;
-    case QuorvelMember::RowHeight:
-        w->updateGeometry();
-        emit w->rowHeightChanged(w->rowHeight());
-        break;
+    const quorvel::Property* p = quorvel::findProperty(name);
+    if (p == nullptr) return;
+    // What the widget itself follows, before its signal.
+    switch (p->id) {
     case QuorvelMember::Value:
-        valueMaybeChanged();
-        break;
+        valueMaybeChanged(); // its own signal, only for a value that differs
+        return;
     case QuorvelMember::Font:
         if (!followingAmbient && fontFollows) {
             const auto f = q.FontValue();
             fontFollows = f.ok() && host::sameValue(*f, ambientFont);
         }
         syncWidgetFont();
-        w->updateGeometry();
-        emit w->fontChanged(w->font());
-        break;
-    case QuorvelMember::Caption:
-        w->updateGeometry();
-        emit w->captionChanged(w->caption());
-        quorvel::qt::announceName(w);
         break;
     case QuorvelMember::AutoAlign:
         updateSizePolicy();
-        w->updateGeometry();
-        emit w->autoAlignChanged(w->autoAlign());
         break;
     case QuorvelMember::ForeColor:
         if (!followingAmbient) foreFollows = foreFollows && q.ForeColor().value() == ambientFore;
-        emit w->foreColorChanged(w->foreColor());
         break;
     case QuorvelMember::BackColor:
         if (!followingAmbient) backFollows = backFollows && q.BackColor().value() == ambientBack;
-        emit w->backColorChanged(w->backColor());
-        break;
-    case QuorvelMember::BorderStyle:
-        w->updateGeometry();
-        emit w->borderStyleChanged(w->borderStyle());
-        break;
-    case QuorvelMember::Appearance:
-        emit w->appearanceChanged(w->appearance());
-        break;
-    case QuorvelMember::X_Distance:
-        w->updateGeometry();
-        emit w->xDistanceChanged(w->xDistance());
-        break;
-    case QuorvelMember::Y_Distance:
-        w->updateGeometry();
-        emit w->yDistanceChanged(w->yDistance());
-        break;
-    case QuorvelMember::Left_Title:
-        emit w->leftTitleChanged(w->leftTitle());
-        break;
-    case QuorvelMember::ClearValueKey:
-        emit w->clearValueKeyChanged(w->clearValueKey());
-        break;
-    case QuorvelMember::ClearValue:
-        emit w->clearValueChanged(w->clearValue());
         break;
     default:
-        break; // enabled: the widget follows through controlEnabledChanged
+        break;
     }
+    emitNotify(*p);
+    switch (p->id) {
+    case QuorvelMember::CaptionNames:
+        emit w->captionsChanged(w->captions());
+        break;
+    case QuorvelMember::Caption:
+        quorvel::qt::announceName(w);
+        w->updateGeometry();
+        break;
+    case QuorvelMember::Cols:
+    case QuorvelMember::Rows:
+    case QuorvelMember::ColWidth:
+    case QuorvelMember::RowHeight:
+    case QuorvelMember::X_Distance:
+    case QuorvelMember::Y_Distance:
+    case QuorvelMember::BorderStyle:
+    case QuorvelMember::AutoAlign:
+    case QuorvelMember::Font:
+        w->updateGeometry(); // the size hints follow the grid
+        break;
+    default:
+        break;
+    }
+}
+
+void QuorvelWidget::Private::emitNotify(const quorvel::Property& p) {
+    // The Qt property of the facade's name; enabled is QWidget's own, which has no signal.
+    const auto k = static_cast<size_t>(p.id) - 1;
+    if (notifyIndex[k] == 0) {
+        const QMetaObject& mo = QuorvelWidget::staticMetaObject;
+        notifyIndex[k] = mo.indexOfProperty(std::string(p.facade).c_str());
+    }
+    if (notifyIndex[k] < 0) return;
+    const QMetaProperty mp = QuorvelWidget::staticMetaObject.property(notifyIndex[k]);
+    if (!mp.hasNotifySignal()) return;
+    const QVariant v = mp.read(widget);
+    mp.notifySignal().invoke(widget, Qt::DirectConnection,
+                             QGenericArgument(v.metaType().name(), v.constData()));
 }
 
 void QuorvelWidget::Private::syncWidgetFont() {
@@ -547,8 +533,14 @@ int QuorvelWidget::callControlMethod(const QString& name) {
     return code;
 }
 
-void QuorvelWidget::putNamed(const char* name, const QVariant& value, const char* where) {
-    report(setControlProperty(QString::fromLatin1(name), value), where);
+void QuorvelWidget::putById(QuorvelMember id, const QVariant& value, const char* where) {
+    auto v = qtc::toHostVariant(value);
+    if (!v.ok()) {
+        report(v.status().code(), where);
+        return;
+    }
+    report(d->q.PutProperty(static_cast<int>(id), *v).code(), where);
+    d->valueMaybeChanged();
 }
 
 // ---- properties -------------------------------------------------------------------------------
@@ -644,7 +636,7 @@ void QuorvelWidget::setLook(Look look) {
     emit lookChanged(look);
 }
 void QuorvelWidget::setCaptionNames(const QString& v) {
-    putNamed("CaptionNames", v, "setCaptionNames");
+    putById(QuorvelMember::CaptionNames, v, "setCaptionNames");
 }
 void QuorvelWidget::setCaptions(const QStringList& v) {
     std::string list;
@@ -658,55 +650,55 @@ void QuorvelWidget::setCaptions(const QStringList& v) {
     captionsEdit();
 }
 void QuorvelWidget::setCols(int v) {
-    putNamed("Cols", v, "setCols");
+    putById(QuorvelMember::Cols, v, "setCols");
 }
 void QuorvelWidget::setRows(int v) {
-    putNamed("Rows", v, "setRows");
+    putById(QuorvelMember::Rows, v, "setRows");
 }
 void QuorvelWidget::setColWidth(int v) {
-    putNamed("ColWidth", d->toTwips(v, false), "setColWidth");
+    putById(QuorvelMember::ColWidth, d->toTwips(v, false), "setColWidth");
 }
 void QuorvelWidget::setRowHeight(int v) {
-    putNamed("RowHeight", d->toTwips(v, true), "setRowHeight");
+    putById(QuorvelMember::RowHeight, d->toTwips(v, true), "setRowHeight");
 }
 void QuorvelWidget::setValue(int v) {
-    putNamed("Value", v, "setValue");
+    putById(QuorvelMember::Value, v, "setValue");
 }
 void QuorvelWidget::setCheckedIndex(int index) {
     if (index < -1) {
         report(static_cast<int>(host::Err::InvalidPropertyValue), "setCheckedIndex");
         return;
     }
-    putNamed("Value", index + 1, "setCheckedIndex");
+    putById(QuorvelMember::Value, index + 1, "setCheckedIndex");
 }
 void QuorvelWidget::setCaption(const QString& v) {
-    putNamed("Caption", v, "setCaption");
+    putById(QuorvelMember::Caption, v, "setCaption");
 }
 void QuorvelWidget::setAutoAlign(bool v) {
-    putNamed("AutoAlign", v, "setAutoAlign");
+    putById(QuorvelMember::AutoAlign, v, "setAutoAlign");
 }
 void QuorvelWidget::setForeColor(const QColor& v) {
     const host::OleColor c = qtc::ambientOleColor(v, palette(), true);
-    putNamed("ForeColor", static_cast<uint>(c), "setForeColor");
+    putById(QuorvelMember::ForeColor, static_cast<uint>(c), "setForeColor");
 }
 void QuorvelWidget::setBackColor(const QColor& v) {
     const host::OleColor c = qtc::ambientOleColor(v, palette(), false);
-    putNamed("BackColor", static_cast<uint>(c), "setBackColor");
+    putById(QuorvelMember::BackColor, static_cast<uint>(c), "setBackColor");
 }
 void QuorvelWidget::setBorderStyle(BorderStyle v) {
-    putNamed("BorderStyle", static_cast<int>(v), "setBorderStyle");
+    putById(QuorvelMember::BorderStyle, static_cast<int>(v), "setBorderStyle");
 }
 void QuorvelWidget::setAppearance(Appearance v) {
-    putNamed("Appearance", static_cast<int>(v), "setAppearance");
+    putById(QuorvelMember::Appearance, static_cast<int>(v), "setAppearance");
 }
 void QuorvelWidget::setXDistance(int v) {
-    putNamed("X_Distance", d->toTwips(v, false), "setXDistance");
+    putById(QuorvelMember::X_Distance, d->toTwips(v, false), "setXDistance");
 }
 void QuorvelWidget::setYDistance(int v) {
-    putNamed("Y_Distance", d->toTwips(v, true), "setYDistance");
+    putById(QuorvelMember::Y_Distance, d->toTwips(v, true), "setYDistance");
 }
 void QuorvelWidget::setLeftTitle(int v) {
-    putNamed("Left_Title", d->toTwips(v, false), "setLeftTitle");
+    putById(QuorvelMember::Left_Title, d->toTwips(v, false), "setLeftTitle");
 }
 void QuorvelWidget::setClearValueKey(Qt::Key key) {
     const int16_t code = qtc::virtualKey(key, {});
@@ -714,10 +706,10 @@ void QuorvelWidget::setClearValueKey(Qt::Key key) {
         report(static_cast<int>(host::Err::InvalidPropertyValue), "setClearValueKey");
         return;
     }
-    putNamed("ClearValueKey", code, "setClearValueKey");
+    putById(QuorvelMember::ClearValueKey, code, "setClearValueKey");
 }
 void QuorvelWidget::setClearValue(bool v) {
-    putNamed("ClearValue", v, "setClearValue");
+    putById(QuorvelMember::ClearValue, v, "setClearValue");
 }
 void QuorvelWidget::captionsEdit() {
     report(callControlMethod(QStringLiteral("CaptionsEdit")), "captionsEdit");

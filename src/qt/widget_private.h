@@ -16,6 +16,7 @@
 #include "host/scene.h"
 #include "host/site.h"
 #include "host/usercontrol.h"
+#include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/quorvel_widget.h"
 #include "qt/scene_index.h"
@@ -101,6 +102,8 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     // Tells assistive technology when the focus mark moved to another item.
     void focusMaybeMoved();
     void notifyProperty(std::string_view name);
+    // Emits the notify signal of the Qt property that stands for `p`, if it has one.
+    void emitNotify(const quorvel::Property& p);
     void syncWidgetFont();
     void updateSizePolicy();
     // While the control's font and colours are still the ambient ones it took, they follow
@@ -148,6 +151,9 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     int hoverIndex = -1;
     // Whether the pointer is over the pressed item (it shows pressed only then).
     bool pressOver = false;
+
+    // The Qt property index of each control property (row k), found once; 0: not looked up.
+    std::array<int, 19> notifyIndex{};
 
     int lastValue = 0;
     int announcedFocus = -1;
