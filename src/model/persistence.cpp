@@ -1,4 +1,5 @@
-// The item captions read with the settings (the settings themselves: properties.cpp).
+// The item captions and the per-item state read and written with the settings (the settings
+// themselves: properties.cpp).
 #include "host/arith.h"
 #include "layout/captions.h"
 #include "model/quorvel.h"
@@ -16,6 +17,38 @@ Status Quorvel::ReadCaptions() {
         ItemCaptions_[k] = std::string(caption);
         return {};
     });
+}
+
+namespace {
+// The keys of the per-item state, after the 19 settings; each left out while empty.
+struct ItemStateKey {
+    std::string_view key;
+    std::string SavedItemStates::*field;
+};
+constexpr ItemStateKey kItemStateKeys[] = {
+    {"DisabledItems", &SavedItemStates::disabled},
+    {"HiddenItems", &SavedItemStates::hidden},
+    {"ItemToolTips", &SavedItemStates::toolTips},
+    {"ItemHelpTexts", &SavedItemStates::helpTexts},
+};
+} // namespace
+
+Status Quorvel::ReadItemStates(host::PropertyBag& bag) {
+    SavedItemStates saved;
+    const Variant none = Variant::string("");
+    for (const ItemStateKey& k : kItemStateKeys) {
+        QV_ASSIGN(Variant v, bag.ReadProperty(k.key, none));
+        QV_ASSIGN(saved.*k.field, v.toString());
+    }
+    return items_.load(saved);
+}
+
+Status Quorvel::WriteItemStates(host::PropertyBag& bag) const {
+    const SavedItemStates saved = items_.save();
+    const Variant none = Variant::string("");
+    for (const ItemStateKey& k : kItemStateKeys)
+        QV_TRY(bag.WriteProperty(k.key, Variant::string(saved.*k.field), none));
+    return {};
 }
 
 } // namespace quorvel

@@ -3,6 +3,7 @@
 #include "model/properties.h"
 
 #include <array>
+#include <type_traits>
 
 #include "host/bag.h"
 
@@ -223,15 +224,49 @@ constexpr bool inDeclaredOrder() {
 }
 static_assert(inDeclaredOrder(), "row k holds dispatch id k + 1");
 
-// The properties, then the two methods.
-constexpr std::array<MemberInfo, 21> kMembers = [] {
-    std::array<MemberInfo, 21> m{};
+template <class V, Result<V> (Quorvel::*Get)(int16_t) const>
+Result<Variant> itemGet(const Quorvel& q, int16_t index) {
+    auto r = (q.*Get)(index);
+    if (!r.ok()) return r.status();
+    if constexpr (std::is_same_v<V, std::string>)
+        return Variant::string(std::move(r).value());
+    else
+        return Variant::booleanBits(*r);
+}
+template <Status (Quorvel::*Set)(int16_t, int16_t)>
+Status itemSetBool(Quorvel& q, int16_t index, const Variant& v) {
+    return (q.*Set)(index, v.rawBoolean());
+}
+template <Status (Quorvel::*Set)(int16_t, const std::string&)>
+Status itemSetString(Quorvel& q, int16_t index, const Variant& v) {
+    return (q.*Set)(index, v.rawString());
+}
+
+using Q = Quorvel;
+using M = QuorvelMember;
+constexpr std::array<ItemProperty, 4> kItemRows{{
+    {"ItemEnabled", "itemEnabled", M::ItemEnabled, MemberType::Boolean,
+     itemGet<int16_t, &Q::ItemEnabled>, itemSetBool<&Q::SetItemEnabled>},
+    {"ItemVisible", "itemVisible", M::ItemVisible, MemberType::Boolean,
+     itemGet<int16_t, &Q::ItemVisible>, itemSetBool<&Q::SetItemVisible>},
+    {"ItemToolTip", "itemToolTip", M::ItemToolTip, MemberType::String,
+     itemGet<std::string, &Q::ItemToolTip>, itemSetString<&Q::SetItemToolTip>},
+    {"ItemHelpText", "itemHelpText", M::ItemHelpText, MemberType::String,
+     itemGet<std::string, &Q::ItemHelpText>, itemSetString<&Q::SetItemHelpText>},
+}};
+
+// The properties, then the two methods, then the item properties.
+constexpr std::array<MemberInfo, 25> kMembers = [] {
+    std::array<MemberInfo, 25> m{};
     for (size_t k = 0; k < kRows.size(); ++k)
         m[k] = {kRows[k].name, MemberKind::Property, static_cast<int>(kRows[k].id), kRows[k].type};
     m[19] = {"ShowAboutBox", MemberKind::Method, static_cast<int>(QuorvelMember::ShowAboutBox),
              MemberType::None};
     m[20] = {"CaptionsEdit", MemberKind::Method, static_cast<int>(QuorvelMember::CaptionsEdit),
              MemberType::None};
+    for (size_t k = 0; k < kItemRows.size(); ++k)
+        m[21 + k] = {kItemRows[k].name, MemberKind::ItemProperty, static_cast<int>(kItemRows[k].id),
+                     kItemRows[k].type};
     return m;
 }();
 } // namespace
@@ -242,6 +277,30 @@ std::span<const Property> quorvelProperties() {
 
 std::span<const MemberInfo> quorvelMembers() {
     return kMembers;
+}
+
+std::span<const ItemProperty> quorvelItemProperties() {
+    return kItemRows;
+}
+
+const ItemProperty* findItemProperty(int dispid) {
+    for (const ItemProperty& p : kItemRows)
+        if (static_cast<int>(p.id) == dispid) return &p;
+    return nullptr;
+}
+
+Result<Variant> Quorvel::GetItemProperty(int dispid, int16_t index) {
+    const ItemProperty* p = findItemProperty(dispid);
+    if (p == nullptr) return host::Err::NotSupported;
+    return p->get(*this, index);
+}
+
+Status Quorvel::PutItemProperty(int dispid, int16_t index, const Variant& value) {
+    const ItemProperty* p = findItemProperty(dispid);
+    if (p == nullptr) return host::Err::NotSupported;
+    if (host::hasMemberType(value, p->type)) return p->set(*this, index, value);
+    QV_ASSIGN(Variant v, host::convertForMember(value, p->type));
+    return p->set(*this, index, v);
 }
 
 const Property* findProperty(int dispid) {
@@ -285,6 +344,7 @@ Status Quorvel::ReadProperties(host::PropertyBag& bag) {
         QV_ASSIGN(Variant v, bag.ReadProperty(p.name, p.persisted.make(host_)));
         QV_TRY(p.load(*this, v));
     }
+    QV_TRY(ReadItemStates(bag));
     return ReadCaptions();
 }
 
@@ -293,7 +353,7 @@ Status Quorvel::WriteProperties(host::PropertyBag& bag) {
         QV_ASSIGN(Variant v, p.save(*this));
         QV_TRY(bag.WriteProperty(p.name, v, p.persisted.make(host_)));
     }
-    return {};
+    return WriteItemStates(bag);
 }
 
 } // namespace quorvel

@@ -50,6 +50,21 @@ struct Property {
     Result<Variant> (*save)(const Quorvel&);
 };
 
+// A property of one item, reached with the item's index first (after the methods).
+struct ItemProperty {
+    std::string_view name;
+    std::string_view facade;
+    QuorvelMember id;
+    host::MemberType type;
+    Result<Variant> (*get)(const Quorvel&, int16_t index);
+    // `v` already has the row's type.
+    Status (*set)(Quorvel&, int16_t index, const Variant& v);
+};
+
+// The 4 item properties, in declared order (ids 22 to 25).
+std::span<const ItemProperty> quorvelItemProperties();
+const ItemProperty* findItemProperty(int dispid);
+
 // The 19 properties in declared order; row k has dispatch id k + 1.
 std::span<const Property> quorvelProperties();
 // The row of a property id or name (names compared without regard to case); nullptr for none.
