@@ -6,11 +6,7 @@ namespace quorvel::host {
 
 Hit PointerRouter::hitTest(PointT p) const {
     if (!geometry_->inside(*uc_, p)) return {};
-    auto under = [&](const Child& c) {
-        if (!c.shown()) return false;
-        const AreaT a = geometry_->area(c.bounds());
-        return p.x >= a.left && p.x < a.right && p.y >= a.top && p.y < a.bottom;
-    };
+    auto under = [&](const Child& c) { return c.shown() && geometry_->hits(c.bounds(), p); };
     if (scene_.frame == nullptr || !under(*scene_.frame)) return {Hit::Surface};
     // The items near the point; the last member lies on top.
     const double slack = geometry_->slack();
@@ -41,6 +37,7 @@ void PointerRouter::press(PointerHandlers& h, PointT p, int16_t button, int16_t 
     if (hit.kind == Hit::Item && button == kLeftButton) {
         press_ = Press::Item;
         pressIndex_ = hit.index;
+        pressOver_ = true;
         secondClick_ = false;
     }
 }
@@ -61,10 +58,14 @@ void PointerRouter::doubleClick(PointerHandlers& h, PointT p, int16_t button, in
     }
 }
 
-void PointerRouter::move(PointerHandlers& h, PointT p, int16_t buttons, int16_t shift) {
+Hit PointerRouter::move(PointerHandlers& h, PointT p, int16_t buttons, int16_t shift) {
     const bool captured = press_ == Press::Surface;
-    if (!captured && (press_ != Press::None || hitTest(p).kind != Hit::Surface)) return;
+    const Hit hit = captured ? Hit{} : hitTest(p);
+    // A pressed item shows pressed while the pointer is over it, as a radio button does.
+    if (press_ == Press::Item) pressOver_ = hit.kind == Hit::Item && hit.index == pressIndex_;
+    if (!captured && (press_ != Press::None || hit.kind != Hit::Surface)) return hit;
     h.MouseMove(buttons, shift, static_cast<float>(p.x), static_cast<float>(p.y));
+    return hit;
 }
 
 void PointerRouter::release(PointerHandlers& h, PointT p, int16_t button, int16_t buttons,
@@ -76,6 +77,7 @@ void PointerRouter::release(PointerHandlers& h, PointT p, int16_t button, int16_
     if (buttons == 0) {
         press_ = Press::None;
         pressIndex_ = -1;
+        pressOver_ = false;
         secondClick_ = false;
     }
     if (press == Press::Surface) {

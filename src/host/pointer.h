@@ -23,10 +23,6 @@ namespace quorvel::host {
 struct PointT {
     double x = 0, y = 0;
 };
-// A half-open area in twips: left <= x < right, top <= y < bottom.
-struct AreaT {
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
 
 // Mouse buttons as the handlers number them.
 inline constexpr int16_t kLeftButton = 1;
@@ -70,8 +66,9 @@ struct PointerScene {
     std::array<ItemLayer, 4> layers;
 };
 
-// Where the router finds a child and the control: by default the twips themselves; a backend
-// that paints on a pixel grid gives the areas it paints, so that what is hit is what is seen.
+// Where the router finds a child and the control: by default the twips themselves, half-open
+// (left <= x < right); a backend that paints on a pixel grid tests the areas it paints, so that
+// what is hit is what is seen.
 class PointerGeometry {
 public:
     virtual ~PointerGeometry() = default;
@@ -79,11 +76,13 @@ public:
     virtual bool inside(const UserControl& uc, PointT p) const {
         return p.x >= 0 && p.y >= 0 && p.x < uc.Width() && p.y < uc.Height();
     }
-    // The area in which a point hits a child with these bounds.
-    virtual AreaT area(const RectF& b) const {
-        return {b.left, b.top, double(b.left) + b.width, double(b.top) + b.height};
+    // Whether the point hits a child with these bounds.
+    virtual bool hits(const RectF& b, PointT p) const {
+        return p.x >= b.left && p.x < double(b.left) + b.width && p.y >= b.top &&
+               p.y < double(b.top) + b.height;
     }
-    // How far an area may lie outside its bounds, twips (the index is asked that much wider).
+    // How far a hit area may reach outside its bounds, twips (the index is asked that much
+    // wider).
     virtual double slack() const { return 0; }
 };
 
@@ -113,10 +112,16 @@ public:
     void press(PointerHandlers& h, PointT p, int16_t button, int16_t shift);
     // The second press of a double click, as a platform reports it.
     void doubleClick(PointerHandlers& h, PointT p, int16_t button, int16_t shift);
-    void move(PointerHandlers& h, PointT p, int16_t buttons, int16_t shift);
+    // Returns what lies under the point; Outside while the surface holds the pointer.
+    Hit move(PointerHandlers& h, PointT p, int16_t buttons, int16_t shift);
     void release(PointerHandlers& h, PointT p, int16_t button, int16_t buttons, int16_t shift);
     // The pointer is lost (focus gone, control disabled): no release will come.
     void cancel() { press_ = Press::None; }
+
+    // Whether the surface holds the pointer (a button pressed on it is held).
+    bool captured() const { return press_ == Press::Surface; }
+    // The item that shows pressed: pressed with the left button, the pointer over it; or -1.
+    int shownPressed() const { return press_ == Press::Item && pressOver_ ? pressIndex_ : -1; }
 
     // ---- the item index ------------------------------------------------------------------
     // The items that may lie in the areas, ascending: a superset the caller checks.
@@ -139,6 +144,8 @@ private:
     int pressIndex_ = -1;
     // The second press of a double click: its release clicks nothing.
     bool secondClick_ = false;
+    // Whether the pointer is over the pressed item.
+    bool pressOver_ = false;
 
     // Every notified change bumps the scene's revision by one just before it is told; any
     // other step of the revision is an unnotified change (a member loaded, say), which may have

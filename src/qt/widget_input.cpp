@@ -17,15 +17,21 @@ namespace qtc = quorvel::qt;
 
 // ---- the pointer: Qt's events in the router's form --------------------------------------------
 
-bool QuorvelWidget::Private::PixelGeometry::inside(const host::UserControl&, host::PointT p) const {
-    const QPointF px(qtc::twipsToPx(p.x, m.dpiX), qtc::twipsToPx(p.y, m.dpiY));
-    return widgetRect.contains(px.toPoint());
+QPointF QuorvelWidget::Private::PixelGeometry::widgetPixels(host::PointT p) const {
+    if (p.x == atTwips.x && p.y == atTwips.y) return at;
+    const double x = qtc::twipsToPx(p.x, m.dpiX);
+    return {m.mirror > 0 ? m.mirror - x : x, qtc::twipsToPx(p.y, m.dpiY)};
 }
 
-host::AreaT QuorvelWidget::Private::PixelGeometry::area(const host::RectF& bounds) const {
+bool QuorvelWidget::Private::PixelGeometry::inside(const host::UserControl&, host::PointT p) const {
+    return widgetRect.contains(widgetPixels(p).toPoint());
+}
+
+bool QuorvelWidget::Private::PixelGeometry::hits(const host::RectF& bounds, host::PointT p) const {
+    // Half-open pixel rectangles, the same ones that are painted.
+    const QPointF pos = widgetPixels(p);
     const QRectF r = pixelRect(bounds, m);
-    return {qtc::pxToTwips(r.left(), m.dpiX), qtc::pxToTwips(r.top(), m.dpiY),
-            qtc::pxToTwips(r.right(), m.dpiX), qtc::pxToTwips(r.bottom(), m.dpiY)};
+    return pos.x() >= r.left() && pos.x() < r.right() && pos.y() >= r.top() && pos.y() < r.bottom();
 }
 
 double QuorvelWidget::Private::PixelGeometry::slack() const {
@@ -36,7 +42,11 @@ double QuorvelWidget::Private::PixelGeometry::slack() const {
 host::PointT QuorvelWidget::Private::pointerAt(const QPointF& pos) const {
     geometry.m = currentMetrics();
     geometry.widgetRect = widget->rect();
-    return {qtc::pxToTwips(pos.x(), geometry.m.dpiX), qtc::pxToTwips(pos.y(), geometry.m.dpiY)};
+    geometry.at = pos;
+    const double x = geometry.m.mirror > 0 ? geometry.m.mirror - pos.x() : pos.x();
+    geometry.atTwips = {qtc::pxToTwips(x, geometry.m.dpiX),
+                        qtc::pxToTwips(pos.y(), geometry.m.dpiY)};
+    return geometry.atTwips;
 }
 
 host::Hit QuorvelWidget::Private::hitTest(const QPointF& pos) const {
@@ -64,26 +74,38 @@ void QuorvelWidget::Private::DblClick() {
 
 void QuorvelWidget::mousePressEvent(QMouseEvent* e) {
     e->accept();
-    d->router.press(*d, d->pointerAt(e->position()), qtc::buttonMask(e->button()),
-                    qtc::shiftMask(e->modifiers()));
+    const host::PointT at = d->pointerAt(e->position());
+    d->pressFeedback([&] {
+        d->router.press(*d, at, qtc::buttonMask(e->button()), qtc::shiftMask(e->modifiers()));
+    });
 }
 
 void QuorvelWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
-    d->router.doubleClick(*d, d->pointerAt(e->position()), qtc::buttonMask(e->button()),
-                          qtc::shiftMask(e->modifiers()));
+    const host::PointT at = d->pointerAt(e->position());
+    d->pressFeedback([&] {
+        d->router.doubleClick(*d, at, qtc::buttonMask(e->button()), qtc::shiftMask(e->modifiers()));
+    });
 }
 
 void QuorvelWidget::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
-    d->router.move(*d, d->pointerAt(e->position()), qtc::buttonMask(e->buttons()),
-                   qtc::shiftMask(e->modifiers()));
+    const host::PointT at = d->pointerAt(e->position());
+    const bool captured = d->router.captured();
+    d->pressFeedback([&] {
+        const host::Hit hit =
+            d->router.move(*d, at, qtc::buttonMask(e->buttons()), qtc::shiftMask(e->modifiers()));
+        if (!captured) d->setHover(hit.kind == host::Hit::Item ? hit.index : -1);
+    });
 }
 
 void QuorvelWidget::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    d->router.release(*d, d->pointerAt(e->position()), qtc::buttonMask(e->button()),
-                      qtc::buttonMask(e->buttons()), qtc::shiftMask(e->modifiers()));
+    const host::PointT at = d->pointerAt(e->position());
+    d->pressFeedback([&] {
+        d->router.release(*d, at, qtc::buttonMask(e->button()), qtc::buttonMask(e->buttons()),
+                          qtc::shiftMask(e->modifiers()));
+    });
 }
 
 void QuorvelWidget::clickItem(int index) {
@@ -101,6 +123,12 @@ bool isTabNavigation(const QKeyEvent& e) {
 }
 } // namespace
 
+int16_t QuorvelWidget::Private::controlKey(const QKeyEvent& e) const {
+    // The control walks the grid in reading order; mirrored, the arrows follow the screen.
+    const int16_t code = qtc::virtualKey(e);
+    return widget->isRightToLeft() ? qtc::mirroredKey(code) : code;
+}
+
 bool QuorvelWidget::event(QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride) {
         // The keys the control acts on come to it before any shortcut of the window.
@@ -117,7 +145,7 @@ bool QuorvelWidget::event(QEvent* e) {
             e->accept();
             return true;
         default:
-            if (code != 0 && code == clearValueKey()) {
+            if (code != 0 && d->q.ClearValueKey().ok() && code == *d->q.ClearValueKey()) {
                 e->accept();
                 return true;
             }
@@ -133,7 +161,7 @@ void QuorvelWidget::keyPressEvent(QKeyEvent* e) {
     }
     e->accept();
     d->keyText = e->text();
-    const int16_t code = qtc::virtualKey(*e);
+    const int16_t code = d->controlKey(*e);
     if (code != 0) {
         int16_t keyCode = code;
         int16_t shift = qtc::shiftMask(e->modifiers());
@@ -154,10 +182,15 @@ void QuorvelWidget::keyReleaseEvent(QKeyEvent* e) {
     }
     e->accept();
     if (e->isAutoRepeat()) return; // a held key comes up once
-    int16_t keyCode = qtc::virtualKey(*e);
+    int16_t keyCode = d->controlKey(*e);
     if (keyCode == 0) return;
     int16_t shift = qtc::shiftMask(e->modifiers());
     d->run("KeyUp", [&] { return d->q.KeyUp(keyCode, shift); });
+}
+
+void QuorvelWidget::leaveEvent(QEvent* e) {
+    QWidget::leaveEvent(e);
+    d->setHover(-1);
 }
 
 // ---- focus, size, state ---------------------------------------------------------------------
@@ -180,11 +213,17 @@ void QuorvelWidget::focusOutEvent(QFocusEvent* e) {
 
 void QuorvelWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    // Mirrored, the whole scene moves with the right edge.
+    if (isRightToLeft() && e->oldSize().width() != e->size().width()) {
+        d->dirty.clear();
+        update();
+    }
     if (d->applyingSize) return;
     host::UserControl& uc = d->q.userControl();
     // A size the control set itself comes back rounded to pixels: keep the control's twips.
     if (e->size() == d->pixelSize(uc.Width(), uc.Height())) return;
     const QPointF t = pixelsToTwips(QPointF(e->size().width(), e->size().height()));
+    updateGeometry();
     d->run("Resize",
            [&] { return uc.SetSize(static_cast<float>(t.x()), static_cast<float>(t.y())); });
 }
@@ -214,14 +253,33 @@ void QuorvelWidget::changeEvent(QEvent* e) {
     }
     case QEvent::FontChange: {
         if (d->applyingFont) break;
+        // Inherited: the container's font changed; set on the widget: the program's own.
+        if (!testAttribute(Qt::WA_SetFont)) {
+            d->followAmbient();
+            break;
+        }
         const auto current = d->q.FontValue();
         if (current.ok() && qtc::toQFont(*current) == QWidget::font()) break;
+        d->fontFollows = false;
         d->run("Font", [&] { return d->q.SetFont(qtc::toHostFont(QWidget::font())); });
         break;
     }
+    case QEvent::ApplicationFontChange:
+    case QEvent::ParentChange:
+        d->followAmbient();
+        break;
     case QEvent::PaletteChange:
-    case QEvent::StyleChange:
+    case QEvent::ApplicationPaletteChange:
+        d->followAmbient();
         update(); // system colours and the disabled look follow the palette
+        break;
+    case QEvent::StyleChange:
+        updateGeometry();
+        update();
+        break;
+    case QEvent::LayoutDirectionChange:
+        d->dirty.clear();
+        update();
         break;
     default:
         break;
