@@ -126,9 +126,11 @@ host::Status PropertySheet::edit(const QString& name, const QString& text) {
         const host::Status st = host::putByName(c->control(), m.name, v);
         if (st.failed() && first.ok()) first = st;
     }
+    const QString prop = QString::fromUtf8(m.name.data(), static_cast<qsizetype>(m.name.size()));
     if (first.failed())
-        emit failed(QString::fromUtf8(m.name.data(), static_cast<qsizetype>(m.name.size())) +
-                    QStringLiteral(": ") + qt::page::errorText(first));
+        emit failed(prop + QStringLiteral(": ") + qt::page::errorText(first));
+    else
+        emit edited(tr("Set %1").arg(prop));
     refresh();
     return first;
 }

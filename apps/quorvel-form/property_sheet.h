@@ -33,6 +33,8 @@ public:
 signals:
     // An edit failed: "Cols: error 380 (invalid property value)".
     void failed(const QString& message);
+    // An edit went through: what it did ("Set Cols").
+    void edited(const QString& what);
     void aboutRequested();
 
 private:

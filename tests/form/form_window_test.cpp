@@ -186,7 +186,7 @@ TEST_F(Window, DesignMovesAndResizesWithTheMouse) {
 
 TEST_F(Window, AddedControlIsNewlyPlacedAtTheDesignSize) {
     open(true);
-    PlacedControl& c = window->addControl();
+    PlacedControl& c = *window->addControl();
     EXPECT_EQ(c.name(), "Quorvel1");
     EXPECT_TRUE(c.widget().isVisible());
     EXPECT_EQ(c.control().userControl().Width(), kDesignWidth);
@@ -197,7 +197,7 @@ TEST_F(Window, AddedControlIsNewlyPlacedAtTheDesignSize) {
     ASSERT_EQ(canvas().selection().size(), 1u);
     EXPECT_EQ(canvas().selection().front(), &c);
     EXPECT_TRUE(window->isDirty());
-    EXPECT_EQ(window->addControl().name(), "Quorvel2");
+    EXPECT_EQ(window->addControl()->name(), "Quorvel2");
 }
 
 TEST_F(Window, PropertiesOpensThePageForTheFirstSelectedControl) {
@@ -246,7 +246,7 @@ TEST_F(Window, SavedFormReopensWithTheSameControls) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("form.json");
     open(true);
-    PlacedControl& added = window->addControl();
+    PlacedControl& added = *window->addControl();
     ASSERT_TRUE(window->propertySheet().edit("CaptionNames", "One;Two;").ok());
     ASSERT_TRUE(window->propertySheet().edit("Cols", "2").ok());
     ASSERT_TRUE(host::callByName(added.control(), "CaptionsEdit").ok());
