@@ -53,6 +53,7 @@ CaptionCount countCaptions(Quorvel& q) {
 void FormWindow::edited(const QString& what) {
     history_.checkpoint(what);
     updateActions();
+    updateTitle();
     checkCaptions();
 }
 

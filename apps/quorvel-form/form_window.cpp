@@ -336,6 +336,7 @@ void FormWindow::buildDesignForm() {
     QStringList problems;
     design_->load(stored_, &problems);
     designArea_->setWidget(design_);
+    sheet_->setCanvas(design_);
     wireDesign();
     history_.reset(design_);
     // A control that failed to read is named; the rest of the form is open.
