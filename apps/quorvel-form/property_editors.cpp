@@ -20,14 +20,31 @@ namespace quorvel::form {
 
 namespace {
 
-constexpr std::array<const char*, 25> kSystemColors = {
-    "Scroll Bars",         "Desktop",           "Active Title Bar",    "Inactive Title Bar",
-    "Menu Bar",            "Window Background", "Window Frame",        "Menu Text",
-    "Window Text",         "Active Title Bar Text", "Active Border",   "Inactive Border",
-    "Application Workspace", "Highlight",       "Highlight Text",      "Button Face",
-    "Button Shadow",       "Disabled Text",     "Button Text",         "Inactive Title Bar Text",
-    "Button Highlight",    "Button Dark Shadow", "Button Light",       "ToolTip Text",
-    "ToolTip"};
+constexpr std::array<const char*, 25> kSystemColors = {"Scroll Bars",
+                                                       "Desktop",
+                                                       "Active Title Bar",
+                                                       "Inactive Title Bar",
+                                                       "Menu Bar",
+                                                       "Window Background",
+                                                       "Window Frame",
+                                                       "Menu Text",
+                                                       "Window Text",
+                                                       "Active Title Bar Text",
+                                                       "Active Border",
+                                                       "Inactive Border",
+                                                       "Application Workspace",
+                                                       "Highlight",
+                                                       "Highlight Text",
+                                                       "Button Face",
+                                                       "Button Shadow",
+                                                       "Disabled Text",
+                                                       "Button Text",
+                                                       "Inactive Title Bar Text",
+                                                       "Button Highlight",
+                                                       "Button Dark Shadow",
+                                                       "Button Light",
+                                                       "ToolTip Text",
+                                                       "ToolTip"};
 
 QIcon swatch(host::OleColor c, const QPalette& palette) {
     QPixmap px(16, 12);

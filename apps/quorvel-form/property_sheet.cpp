@@ -210,7 +210,8 @@ QWidget* PropertySheet::makeEditor(Row& row) {
             for (int i = 0; i < choices.size(); ++i)
                 combo->addItem(choices[i], i);
             connect(combo, &QComboBox::activated, this, [combo, commit](int index) {
-                commit(host::Variant::integer(static_cast<int16_t>(combo->itemData(index).toInt())));
+                commit(
+                    host::Variant::integer(static_cast<int16_t>(combo->itemData(index).toInt())));
             });
             return combo;
         }

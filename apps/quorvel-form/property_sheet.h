@@ -53,7 +53,18 @@ signals:
     void aboutRequested();
 
 private:
-    enum class Kind { Name, Left, Top, Width, Height, About, Property, FormCaption, FormWidth, FormHeight };
+    enum class Kind {
+        Name,
+        Left,
+        Top,
+        Width,
+        Height,
+        About,
+        Property,
+        FormCaption,
+        FormWidth,
+        FormHeight
+    };
     struct Row {
         Kind kind;
         QString name;

@@ -4,14 +4,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QSpinBox>
-#include <QToolButton>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QuorvelWidget>
 
 #include <gtest/gtest.h>
@@ -163,8 +163,8 @@ TEST_F(Window, PropertyListHoldsNamePlaceSizeAboutAndTheNineteenPropertiesInDecl
     EXPECT_EQ(qobject_cast<QSpinBox*>(sheet.editor("Width"))->value(), canvas().formSize().width());
     designClick(control("Size"));
     ASSERT_EQ(sheet.rowCount(), 25);
-    const char* const head[] = {"(Name)", "Left", "Top", "Width", "Height", "(About)",
-                                "CaptionNames"};
+    const char* const head[] = {"(Name)", "Left",    "Top",         "Width",
+                                "Height", "(About)", "CaptionNames"};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(sheet.item(i, 0)->text(), head[i]);
     EXPECT_EQ(sheet.item(24, 0)->text(), "enabled");
