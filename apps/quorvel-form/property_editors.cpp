@@ -126,7 +126,18 @@ FontButton::FontButton(QWidget* parent) : QToolButton(parent) {
 
 void FontButton::setHostFont(const host::Font& f) {
     font_ = f;
-    setText(QString::fromStdString(automation::formatFont(f)));
+    QString text =
+        QStringLiteral("%1, %2 pt")
+            .arg(QString::fromStdString(f.name))
+            .arg(QString::fromStdString(automation::formatValue(host::Variant::dbl(f.size))));
+    const std::pair<bool, const char*> styles[] = {{f.bold, "bold"},
+                                                   {f.italic, "italic"},
+                                                   {f.underline, "underline"},
+                                                   {f.strikethrough, "strikethrough"}};
+    for (const auto& [on, word] : styles)
+        if (on) text += QStringLiteral(", ") + QLatin1String(word);
+    setText(text);
+    setToolTip(QString::fromStdString(automation::formatFont(f)));
 }
 
 CaptionNamesDialog::CaptionNamesDialog(const QString& list, QWidget* parent) : QDialog(parent) {
