@@ -186,8 +186,9 @@ Parsed<Action> inspect(const CommandLine& line, FormWindow& w) {
         FormCanvas& canvas = w.canvas();
         if (host::equalsIgnoreCase(name, "form")) {
             return Reply::line("form width=" + number(canvas.formSize().width()) +
-                               " height=" + number(canvas.formSize().height()) +
-                               " caption=" + automation::quote(canvas.caption().toStdString()));
+                               " height=" + number(canvas.formSize().height()) + " caption=" +
+                               automation::quote(canvas.caption().toStdString()) + " look=" +
+                               (canvas.look() == formfile::Look::Native ? "Native" : "Classic"));
         }
         PlacedControl* c = canvas.find(QString::fromStdString(name));
         if (c == nullptr) return Reply::failure("no control " + name + " on the form");

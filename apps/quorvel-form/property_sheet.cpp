@@ -118,6 +118,7 @@ void PropertySheet::rebuild(bool forForm) {
         rows_.push_back({Kind::FormCaption, QStringLiteral("Caption")});
         rows_.push_back({Kind::FormWidth, QStringLiteral("Width")});
         rows_.push_back({Kind::FormHeight, QStringLiteral("Height")});
+        rows_.push_back({Kind::FormLook, QStringLiteral("Look")});
     } else {
         rows_.push_back({Kind::Name, QStringLiteral("(Name)")});
         rows_.push_back({Kind::Left, QStringLiteral("Left")});
@@ -178,6 +179,18 @@ QWidget* PropertySheet::makeEditor(Row& row) {
         connect(s, &QSpinBox::valueChanged, this,
                 [commit](int v) { commit(host::Variant::long32(v)); });
         return s;
+    }
+    case Kind::FormLook: {
+        auto* combo = new QComboBox(this);
+        combo->setFrame(false);
+        combo->addItem(tr("Classic"), 0);
+        combo->addItem(tr("Native"), 1);
+        combo->setToolTip(tr("How the form's controls are drawn: their own pictures, or the "
+                             "style of the platform's widgets"));
+        connect(combo, &QComboBox::activated, this, [commit](int index) {
+            commit(host::Variant::integer(static_cast<int16_t>(index)));
+        });
+        return combo;
     }
     case Kind::Property:
         break;
@@ -295,6 +308,11 @@ void PropertySheet::fill(Row& row) {
         setNumber(row.kind == Kind::FormWidth ? canvas_->formSize().width()
                                               : canvas_->formSize().height());
         return;
+    case Kind::FormLook:
+        if (canvas_ != nullptr)
+            qobject_cast<QComboBox*>(w)->setCurrentIndex(
+                canvas_->look() == formfile::Look::Native ? 1 : 0);
+        return;
     case Kind::Name:
         // A name belongs to one control.
         qobject_cast<QLineEdit*>(w)->setText(controls_.size() == 1 ? first->name() : QString());
@@ -364,10 +382,11 @@ host::Status PropertySheet::edit(const QString& name, const QString& text) {
     const int row = rowOf(name);
     if (row < 0) return host::Err::NotSupported;
     const Row& r = rows_[static_cast<size_t>(row)];
-    const host::MemberType type = r.kind == Kind::Property ? r.member->type
-                                  : (r.kind == Kind::Name || r.kind == Kind::FormCaption)
-                                      ? host::MemberType::String
-                                      : host::MemberType::Integer;
+    const host::MemberType type =
+        r.kind == Kind::Property ? r.member->type
+        : (r.kind == Kind::Name || r.kind == Kind::FormCaption || r.kind == Kind::FormLook)
+            ? host::MemberType::String
+            : host::MemberType::Integer;
     return put(name, typedValue(text, type));
 }
 
@@ -411,6 +430,26 @@ host::Status PropertySheet::putRow(const Row& row, const host::Variant& value) {
         else
             size.setHeight(v);
         canvas_->setFormSize(size);
+        return {};
+    }
+    case Kind::FormLook: {
+        // 0 or 1, or the look's name.
+        formfile::Look look;
+        if (value.type() == host::VarType::String) {
+            const QString n = QString::fromStdString(value.rawString());
+            if (n.compare(QLatin1String("Classic"), Qt::CaseInsensitive) == 0)
+                look = formfile::Look::Classic;
+            else if (n.compare(QLatin1String("Native"), Qt::CaseInsensitive) == 0)
+                look = formfile::Look::Native;
+            else
+                return host::Err::InvalidPropertyValue;
+        } else {
+            auto n = value.toInteger();
+            if (!n.ok()) return n.status();
+            if (*n != 0 && *n != 1) return host::Err::InvalidPropertyValue;
+            look = *n == 1 ? formfile::Look::Native : formfile::Look::Classic;
+        }
+        if (canvas_ != nullptr) canvas_->setLook(look);
         return {};
     }
     case Kind::Name: {

@@ -2,7 +2,8 @@
 // the About entry, then its 19 properties in their declared order (from its member table), each
 // with an editor that fits its type: check boxes for booleans, drop-downs with names for the
 // border style and the appearance, a colour chooser, a font dialog, ranged numbers, a caption
-// list editor. With nothing selected: the form's own caption and size.
+// list editor. With nothing selected: the form's own caption, size and look (Classic or
+// Native).
 //
 // Values go through call by name, with the control's own conversion. An edit goes to every
 // selected control; a refused one is reported by `failed` (the window then puts the form back
@@ -33,7 +34,7 @@ public:
     void refresh(const QString& name);
 
     // The row of a property or entry ("Cols", "(Name)", "Left", "(About)", and for the form
-    // "Caption", "Width", "Height"); -1 when the list has none.
+    // "Caption", "Width", "Height", "Look"); -1 when the list has none.
     int rowOf(const QString& name) const;
     // The editor of that row (a QLineEdit, QSpinBox, QCheckBox, QComboBox, ColorButton,
     // FontButton, or for CaptionNames a line with a "..." button); nullptr when there is none.
@@ -63,7 +64,8 @@ private:
         Property,
         FormCaption,
         FormWidth,
-        FormHeight
+        FormHeight,
+        FormLook
     };
     struct Row {
         Kind kind;

@@ -455,6 +455,18 @@ TEST_F(Designer, TypedEditorsKeepWhatTheControlTakes) {
     EXPECT_TRUE(window->windowTitle().contains(canvas().caption()));
     typeInto(editor<QSpinBox>("Height"), "6000");
     EXPECT_EQ(canvas().formSize().height(), 6000);
+
+    // The form's look: every control follows, the file keeps it, undo takes it back.
+    auto* look = editor<QComboBox>("Look");
+    EXPECT_EQ(look->currentText(), "Classic");
+    look->setFocus();
+    QTest::keyClick(look, Qt::Key_Down);
+    EXPECT_EQ(canvas().look(), formfile::Look::Native);
+    EXPECT_EQ(control("Extras").widget().look(), QuorvelWidget::Look::Native);
+    EXPECT_EQ(window->currentForm().look, formfile::Look::Native);
+    window->undo();
+    EXPECT_EQ(control("Extras").widget().look(), QuorvelWidget::Look::Classic);
+    EXPECT_EQ(editor<QComboBox>("Look")->currentText(), "Classic");
 }
 
 TEST_F(Designer, ShortCaptionListIsWarnedOfAndCompletedOnRequest) {

@@ -158,8 +158,9 @@ TEST_F(Window, PropertyListHoldsNamePlaceSizeAboutAndTheNineteenPropertiesInDecl
     open(true);
     form::PropertySheet& sheet = window->propertySheet();
     // Nothing selected: the form's own caption and size.
-    ASSERT_EQ(sheet.rowCount(), 3);
+    ASSERT_EQ(sheet.rowCount(), 4);
     EXPECT_EQ(sheet.item(0, 0)->text(), "Caption");
+    EXPECT_EQ(sheet.item(3, 0)->text(), "Look");
     EXPECT_EQ(qobject_cast<QSpinBox*>(sheet.editor("Width"))->value(), canvas().formSize().width());
     designClick(control("Size"));
     ASSERT_EQ(sheet.rowCount(), 25);
