@@ -142,6 +142,7 @@ class WidgetControl final : public automation::PlacedControl {
 public:
     WidgetControl(host::Site& site, QWidget& form, QPoint at) {
         widget_ = new QuorvelWidget(&site, &form);
+        widget_->setLook(QuorvelWidget::Look::Classic); // the forms keep the control's own look
         widget_->move(at);
         widget_->hide();
         QObject::connect(widget_, &QuorvelWidget::error, widget_, [this](int code, const QString&) {
@@ -235,6 +236,34 @@ public:
             held_ &= ~Qt::MouseButtons(b);
             mouse(QEvent::MouseButtonRelease, at, b, held_, m);
         });
+    }
+
+    Reply pointer(automation::PointerAction action, int16_t button, int16_t shift, float x,
+                  float y) override {
+        const QPointF at = widget_->twipsToPixels({x, y});
+        const Qt::KeyboardModifiers m = modifiersOf(shift);
+        switch (action) {
+        case automation::PointerAction::Press:
+            return mouse(automation::MouseAction::Down, button, shift, x, y);
+        case automation::PointerAction::Release:
+            return mouse(automation::MouseAction::Up, button, shift, x, y);
+        case automation::PointerAction::Move:
+            return mouse(automation::MouseAction::Move, button, shift, x, y);
+        case automation::PointerAction::Click:
+            return run([&] {
+                mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, held_ | Qt::LeftButton, m);
+                mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, held_, m);
+            });
+        case automation::PointerAction::DblClick:
+            return run([&] {
+                const Qt::MouseButtons down = held_ | Qt::LeftButton;
+                mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, down, m);
+                mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, held_, m);
+                mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, down, m);
+                mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, held_, m);
+            });
+        }
+        return Reply::ok();
     }
 
     Reply key(automation::KeyAction action, int16_t code, int16_t shift) override {

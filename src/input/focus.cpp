@@ -19,6 +19,12 @@ void Quorvel::MayBeMarked(int item) {
     marked_.push_back(item);
 }
 
+Status Quorvel::MarkCaption(int item) {
+    QV_ASSIGN(host::Label * label, Label1_.member(item));
+    MayBeMarked(item);
+    return label->SetBorderStyle(1);
+}
+
 Status Quorvel::MarkOnly(int item) {
     // The plain walk sets every caption's mark in index order. Only the captions that may carry
     // a mark, and `item`, can change; in the same order they give the same changes.
@@ -48,9 +54,18 @@ Status Quorvel::MarkOnly(int item) {
 
 Status Quorvel::GotFocus() {
     if (!host_.Enabled()) return {};
-    QV_ASSIGN(host::Label * label, Label1_.member(CurrentItem_));
-    MayBeMarked(CurrentItem_);
-    return label->SetBorderStyle(1);
+    if (!items_.available(CurrentItem_)) {
+        // The mark goes to the first reachable item after the current one, if any.
+        const int n = Label1_.Count();
+        for (int step = 1; step < n; ++step) {
+            const int i = (CurrentItem_ + step) % n;
+            if (!items_.available(i)) continue;
+            FocusItem_ = static_cast<int16_t>(i);
+            return MarkCaption(i);
+        }
+        return {};
+    }
+    return MarkCaption(CurrentItem_);
 }
 
 Status Quorvel::LostFocus() {

@@ -3,6 +3,8 @@
 
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QRectF>
 
@@ -11,33 +13,18 @@
 #include <span>
 #include <vector>
 
+#include "host/pointer.h"
 #include "host/scene.h"
 #include "host/site.h"
 #include "host/usercontrol.h"
+#include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/quorvel_widget.h"
-#include "qt/scene_index.h"
-
-namespace quorvel::qt {
-
-// What lies under a point, top-down as the platform finds it.
-struct Hit {
-    enum Kind {
-        Outside,  // not on the widget
-        Item,     // a caption or an unselected or selected glyph: item `index`
-        Absorbed, // a disabled glyph: handles no click, hides what lies below
-        Frame,    // the frame around the items: handles nothing
-        Surface,  // the control's own surface outside the frame
-    };
-    Kind kind = Outside;
-    int index = -1;
-};
-
-} // namespace quorvel::qt
 
 struct QuorvelWidget::Private final : quorvel::host::Site,
                                       quorvel::host::SceneObserver,
-                                      quorvel::host::UserControl::Observer {
+                                      quorvel::host::UserControl::Observer,
+                                      quorvel::host::PointerHandlers {
     Private(QuorvelWidget* widget, quorvel::host::Site* site);
 
     // ---- host::Site ---------------------------------------------------------------------------
@@ -55,24 +42,55 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     void controlSizeChanged() override;
     void controlEnabledChanged() override;
 
+    // ---- host::PointerHandlers: the router's calls, run as the other events are -----------------
+    void ItemClick(int index) override;
+    void MouseDown(int16_t button, int16_t shift, float x, float y) override;
+    void MouseMove(int16_t buttons, int16_t shift, float x, float y) override;
+    void MouseUp(int16_t button, int16_t shift, float x, float y) override;
+    void Click() override;
+    void DblClick() override;
+
     // ---- helpers --------------------------------------------------------------------------------
     // What turns twips into the widget's pixels. Asking Qt costs a screen lookup, so painting,
     // hit testing and change notifications take it once and pass it on.
+    // In a right-to-left widget the scene is mirrored: x runs from `mirror` leftwards.
     struct Metrics {
         double dpiX = 96, dpiY = 96, dpr = 1;
+        double mirror = 0; // the widget's width when mirrored, else 0
     };
     Metrics currentMetrics() const;
     // A child's extent in the widget's pixels, its edges on the device pixel grid: what is
     // painted and what is hit.
     static QRectF pixelRect(const quorvel::host::RectF& twips, const Metrics& m);
     QRectF pixelRect(const quorvel::host::RectF& twips) const;
+    // A point of the widget in the control's twips, mirrored back in a right-to-left widget,
+    // and the other way round.
+    QPointF controlPoint(const QPointF& pixels) const;
+    QPointF widgetPoint(float xTwips, float yTwips) const;
     QSize pixelSize(float widthTwips, float heightTwips) const;
-    quorvel::qt::Hit hitTest(const QPointF& pos) const;
+    // The Qt properties' lengths: twips and whole device-independent pixels.
+    int toPixels(int twips, bool vertical) const;
+    int toTwips(int pixels, bool vertical) const;
+    // The control's size, in twips, that holds `rows` x `cols` cells inside the frame, title
+    // and border included (the size AutoAlign gives).
+    QSizeF gridExtent(long rows, long cols) const;
+    // A point of the widget in the control's twips, for the router, which then hits the pixel
+    // rectangles that are painted at the current metrics.
+    quorvel::host::PointT pointerAt(const QPointF& pos) const;
+    quorvel::host::Hit hitTest(const QPointF& pos) const;
+    // Repaints the item that shows pressed when a pointer event changed it.
+    template <class F> void pressFeedback(F&& event) {
+        const int before = router.shownPressed();
+        event();
+        const int after = router.shownPressed();
+        if (before == after || !native()) return;
+        repaintItem(before);
+        repaintItem(after);
+    }
 
     // The items that may show in the pixel rectangles `areas`, ascending: a superset that the
     // caller checks against each child's pixel rectangle.
     void itemsIn(std::span<const QRect> areas, const Metrics& m, std::vector<int>& out) const;
-    const quorvel::qt::SceneIndex& sceneIndex() const;
     // Asks for a repaint of a pixel rectangle (see dirty below).
     void markDirty(const QRect& r);
 
@@ -87,18 +105,56 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     // Tells assistive technology when the focus mark moved to another item.
     void focusMaybeMoved();
     void notifyProperty(std::string_view name);
+    // Emits the notify signal of the Qt property that stands for `p`, if it has one.
+    void emitNotify(const quorvel::Property& p);
     void syncWidgetFont();
     void updateSizePolicy();
+    // While the control's font and colours are still the ambient ones it took, they follow
+    // the container's (the parent's font and palette, the application's).
+    void followAmbient();
+    // The look drawn now: a form may ask for the classic one.
+    bool native() const { return look == QuorvelWidget::Look::Native; }
+    // The item under the pointer, for the hover feedback; -1 for none.
+    void setHover(int index);
+    void repaintItem(int index);
+    // Raises one of the by-reference events through the handler, then as a signal.
+    void emitMouse(quorvel::host::EventId id, QuorvelMouseEvent& e);
+    void emitKey(quorvel::host::EventId id, QuorvelKeyEvent& e);
+    // A key's code as the control takes it.
+    int16_t controlKey(const QKeyEvent& e) const;
 
     // The glyph picture at a device size, scaled once and kept.
-    QPixmap picture(quorvel::host::Picture p, QSize deviceSize, qreal dpr);
+    // Greyed: as the style draws a disabled icon.
+    QPixmap picture(quorvel::host::Picture p, QSize deviceSize, qreal dpr, bool greyed);
     // A picture's own size, read once from its file.
     QSize pictureSize(quorvel::host::Picture p) const;
     const QFont& labelFont(const quorvel::host::Font& f);
 
+    // The scene painted with the widget's style, or with the control's own pictures. Both
+    // paint only what meets `exposed`.
+    void paintNative(QPainter& p, const QRegion& exposed, const Metrics& m,
+                     const QRectF& frameRect);
+    void paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,
+                      const QRectF& frameRect);
+
     QuorvelWidget* widget;
     quorvel::host::Site* delegate;
+    QuorvelEventHandler* handler = nullptr;
     quorvel::Quorvel q;
+    QuorvelWidget::Look look = QuorvelWidget::Look::Native;
+
+    // The ambient values the control took last; the control follows the container while its
+    // own values are still these.
+    quorvel::host::Font ambientFont;
+    quorvel::host::OleColor ambientFore = 0, ambientBack = 0;
+    bool fontFollows = true, foreFollows = true, backFollows = true;
+    // Set while followAmbient changes the control: those changes keep it following.
+    bool followingAmbient = false;
+
+    int hoverIndex = -1;
+
+    // The Qt property index of each control property (row k), found once; 0: not looked up.
+    std::array<int, 19> notifyIndex{};
 
     int lastValue = 0;
     int announcedFocus = -1;
@@ -107,12 +163,21 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     bool applyingEnabled = false;
     bool applyingFont = false;
 
-    // The press that a release completes.
-    enum class Press { None, Item, Surface };
-    Press press = Press::None;
-    int pressIndex = -1;
-    // The second press of a double-click: its release clicks nothing.
-    bool secondClick = false;
+    // Where the pointer hits: the pixel rectangles that are painted, in twips.
+    struct PixelGeometry final : quorvel::host::PointerGeometry {
+        Metrics m;
+        QRect widgetRect;
+        // The event's point, in the widget's pixels and in the control's twips.
+        QPointF at;
+        quorvel::host::PointT atTwips;
+        QPointF widgetPixels(quorvel::host::PointT p) const;
+        bool inside(const quorvel::host::UserControl&, quorvel::host::PointT p) const override;
+        bool hits(const quorvel::host::RectF& bounds, quorvel::host::PointT p) const override;
+        double slack() const override;
+    };
+    mutable PixelGeometry geometry;
+    // Press, capture and double click, and the item index.
+    quorvel::host::PointerRouter router;
     // The text of the key being handled, for keyPress.
     QString keyText;
 
@@ -128,12 +193,4 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     // kMaxDirty rectangles their bounding rectangle stands for them all.
     static constexpr size_t kMaxDirty = 16;
     std::vector<QRect> dirty;
-
-    // The items by position, rebuilt when a child moved or appeared since it was built. Every
-    // notified change bumps the scene's revision by one just before it is told; any other step
-    // of the revision is an unnotified change (a member loaded, say), which may have added an
-    // item anywhere.
-    mutable quorvel::qt::SceneIndex index;
-    mutable bool indexStale = true;
-    mutable uint64_t indexRevision = 0;
 };

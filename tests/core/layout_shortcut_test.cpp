@@ -120,7 +120,7 @@ Op randomOp(std::mt19937& rng) {
         return pick(0, 25) == 0 ? pick(-500, 32000) : pick(lo, hi);
     };
     Op op;
-    const int kind = pick(0, 39);
+    const int kind = pick(0, 41);
     const int16_t a = i16(kind < 4 ? gridCount() : 0);
     switch (kind) {
     case 0:
@@ -293,6 +293,19 @@ Op randomOp(std::mt19937& rng) {
               }};
         break;
     }
+    case 39:
+    case 40: {
+        // An item disabled or hidden, or made available again: it takes its own look.
+        const auto i = i16(pick(-1, 30));
+        const auto bits = i16(pick(0, 2) == 0 ? -1 : 0);
+        const bool visible = kind == 40;
+        op = {std::string(visible ? "ItemVisible " : "ItemEnabled ") + std::to_string(i) + " " +
+                  std::to_string(bits),
+              [i, bits, visible](Quorvel& q) {
+                  return visible ? q.SetItemVisible(i, bits) : q.SetItemEnabled(i, bits);
+              }};
+        break;
+    }
     default: {
         // Any operation, with the Nth child property set failing.
         op = randomOp(rng);
@@ -418,6 +431,13 @@ TEST(LayoutShortcuts, MatchThePlainLayoutWhenOnlyTheSelectionMoves) {
         // The enabled state reaches every item; the next selection starts from that loop.
         [](Quorvel& q) { return q.Setenabled(0); }, value(3),
         [](Quorvel& q) { return q.Setenabled(-1); }, value(4)};
+    // Items that are disabled or hidden keep their own look through the selection's moves.
+    steps.push_back([](Quorvel& q) { return q.SetItemEnabled(700, 0); });
+    steps.push_back([](Quorvel& q) { return q.SetItemVisible(2, 0); });
+    for (int16_t v : {701, 3, 701, 1, 3})
+        steps.push_back(value(v));
+    steps.push_back([](Quorvel& q) { return q.SetItemVisible(2, -1); });
+    steps.push_back(value(5));
     // The focus mark: on, moved by keys, taken off everywhere, moved by a click.
     steps.push_back([](Quorvel& q) { return q.GotFocus(); });
     for (int16_t k : {39, 40, 40, 35, 36, 37})
