@@ -110,6 +110,10 @@ FormWindow::FormWindow(formfile::Form form, QString path, bool design, QWidget* 
         checkCaptions();
     });
     connect(&history_.stack(), &QUndoStack::indexChanged, this, [this] { updateActions(); });
+    // A control that grew (AutoAlign, a wider grid) stays on the form, in the same step.
+    history_.setBeforeStep([this] {
+        if (design_ != nullptr) design_->keepAllInside();
+    });
 
     buildMenus();
     buildDesignForm();

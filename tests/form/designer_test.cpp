@@ -301,6 +301,15 @@ TEST_F(Designer, MovesSnapToTheGridUnlessAltIsHeldAndStayInsideTheForm) {
     drag(c.widget().geometry().center(), c.widget().geometry().center() - QPoint(9000, 9000));
     EXPECT_EQ(c.position(), QPointF(0, 0));
 
+    // A control that grows stays inside: Alignment fits its grid (AutoAlign), so wider columns
+    // make it wider than the room to its right.
+    PlacedControl& align = control("Alignment");
+    canvas().setSelection({&align});
+    typeInto(editor<QSpinBox>("ColWidth"), "2400");
+    EXPECT_GT(align.control().userControl().Width(), 8040 - 4740);
+    EXPECT_DOUBLE_EQ(canvas().rectOf(align).right(), canvas().formSize().width());
+    canvas().setSelection({&c});
+
     // The keyboard: a grid step, Ctrl a pixel, never outside.
     QTest::keyClick(overlay(), Qt::Key_Right);
     EXPECT_EQ(c.position(), QPointF(120, 0));
