@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPainter>
 #include <QFileInfo>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -74,7 +74,8 @@ int runScript(const QString& file, const QString& formPath) {
             return 1;
         }
         designer = std::make_unique<FormWindow>(std::move(loaded).value(),
-                                                QFileInfo(formPath).absoluteFilePath(), true);
+                                                QFileInfo(formPath).absoluteFilePath(), true,
+                                                nullptr, false);
     }
 
     std::ifstream in;
