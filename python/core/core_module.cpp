@@ -55,8 +55,8 @@ void check(host::Status s, std::string_view member) {
 // Text from the control is UTF-8 where it came from Python or a form file; other bytes come back
 // as surrogate escapes rather than failing.
 py::str text(const std::string& s) {
-    PyObject* o = PyUnicode_DecodeUTF8(s.data(), static_cast<Py_ssize_t>(s.size()),
-                                       "surrogateescape");
+    PyObject* o =
+        PyUnicode_DecodeUTF8(s.data(), static_cast<Py_ssize_t>(s.size()), "surrogateescape");
     if (o == nullptr) throw py::error_already_set();
     return py::reinterpret_steal<py::str>(o);
 }
@@ -140,8 +140,8 @@ template <class T> T checkedInteger(const py::handle& h, const char* type) {
     int overflow = 0;
     const long long n = PyLong_AsLongLongAndOverflow(h.ptr(), &overflow);
     if (overflow != 0 || n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max())
-        throw py::value_error(std::string(type) + " out of range: " +
-                              std::string(py::str(py::repr(h))));
+        throw py::value_error(std::string(type) +
+                              " out of range: " + std::string(py::str(py::repr(h))));
     return static_cast<T>(n);
 }
 
@@ -227,6 +227,22 @@ host::MemoryBag dictToBag(const py::handle& h) {
     return bag;
 }
 
+bool isColor(std::string_view name) {
+    const host::MemberInfo* m = host::findMember(quorvelMembers(), name);
+    return m != nullptr && m->type == host::MemberType::Color;
+}
+
+// An int from 0 to 0xFFFFFFFF passed to a colour is its 32 bits; anything else converts as usual.
+host::Variant colorBits(std::string_view name, const py::handle& value) {
+    if (isColor(name) && isInt(value)) {
+        int overflow = 0;
+        const long long n = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
+        if (overflow == 0 && n > INT32_MAX && n <= 0xFFFFFFFFll)
+            return host::Variant::long32(static_cast<int32_t>(static_cast<uint32_t>(n)));
+    }
+    return fromPython(value);
+}
+
 // ---- the control on its in-memory site ----------------------------------------------------------
 
 std::string_view eventName(host::EventId id) {
@@ -272,8 +288,8 @@ public:
                 if (auto* i = std::get_if<int16_t*>(&args[k]))
                     **i = checkedInteger<int16_t>(v, "an Integer event argument");
                 else
-                    *std::get<float*>(args[k]) = static_cast<float>(
-                        checkedNumber(v, "a Single event argument"));
+                    *std::get<float*>(args[k]) =
+                        static_cast<float>(checkedNumber(v, "a Single event argument"));
             }
         });
     }
@@ -327,6 +343,9 @@ private:
             f();
         } catch (py::error_already_set& e) {
             pending_ = std::move(e);
+        } catch (const py::builtin_exception& e) {
+            e.set_error();
+            pending_ = py::error_already_set();
         } catch (const std::exception& e) {
             PyErr_SetString(PyExc_RuntimeError, e.what());
             pending_ = py::error_already_set();
@@ -350,13 +369,15 @@ private:
 
 automation::ItemArray arrayNamed(const std::string& name) {
     auto a = automation::itemArrayNamed(name);
-    if (!a) throw py::value_error("no item array \"" + name + "\" (Image1, Image2, Image3, Label1)");
+    if (!a)
+        throw py::value_error("no item array \"" + name + "\" (Image1, Image2, Image3, Label1)");
     return *a;
 }
 
 // Member `index` of an item array, or QuorvelError 9 naming the array.
 int memberIndex(const Quorvel& q, automation::ItemArray array, long long index) {
-    if (index < 0 || index > INT16_MAX || !automation::memberExists(q, array, static_cast<long>(index)))
+    if (index < 0 || index > INT16_MAX ||
+        !automation::memberExists(q, array, static_cast<long>(index)))
         raiseQuorvelError(static_cast<int>(host::Err::Subscript), automation::itemArrayName(array));
     return static_cast<int>(index);
 }
@@ -411,7 +432,8 @@ py::object inspect(Control& c, const std::string& target, std::optional<long lon
     }
     if (is("ItemCaptions")) {
         const long long k = needIndex();
-        if (k < 0 || k > kMaxItems) raiseQuorvelError(static_cast<int>(host::Err::Subscript), "ItemCaptions");
+        if (k < 0 || k > kMaxItems)
+            raiseQuorvelError(static_cast<int>(host::Err::Subscript), "ItemCaptions");
         auto caption = q.ItemCaptions(static_cast<int>(k));
         if (!caption.ok()) raiseQuorvelError(caption.status().code(), "ItemCaptions");
         return text(*caption);
@@ -456,8 +478,8 @@ py::dict formToDict(const formfile::Form& form) {
 float twips(const py::handle& h, const char* what) {
     const double d = checkedNumber(h, what);
     if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
-        throw py::value_error(std::string(what) + " is not a finite float: " +
-                              std::string(py::str(py::repr(h))));
+        throw py::value_error(std::string(what) +
+                              " is not a finite float: " + std::string(py::str(py::repr(h))));
     return static_cast<float>(d);
 }
 
@@ -506,24 +528,26 @@ PYBIND11_MODULE(_core, m) {
         .def("__repr__", [](const host::Font& f) {
             auto flag = [](bool b) { return b ? "True" : "False"; };
             return "Font(" + std::string(py::str(py::repr(text(f.name)))) + ", " +
-                   host::formatDouble(f.size) + ", " + flag(f.bold) + ", " + flag(f.italic) +
-                   ", " + flag(f.underline) + ", " + flag(f.strikethrough) + ")";
+                   host::formatDouble(f.size) + ", " + flag(f.bold) + ", " + flag(f.italic) + ", " +
+                   flag(f.underline) + ", " + flag(f.strikethrough) + ")";
         });
 
     py::class_<Value>(m, "Value")
         .def(py::init(&makeValue), "type"_a, "value"_a = py::none())
-        .def_property_readonly("type",
-                               [](const Value& v) { return kTypeNames[static_cast<int>(v.v.type())]; })
+        .def_property_readonly(
+            "type", [](const Value& v) { return kTypeNames[static_cast<int>(v.v.type())]; })
         .def_property_readonly("value", [](const Value& v) { return toPython(v.v); })
         .def("__eq__",
              [](const Value& a, const py::object& b) -> py::object {
-                 if (!py::isinstance<Value>(b)) return py::reinterpret_borrow<py::object>(Py_NotImplemented);
+                 if (!py::isinstance<Value>(b))
+                     return py::reinterpret_borrow<py::object>(Py_NotImplemented);
                  return py::bool_(a.v == b.cast<const Value&>().v);
              })
         .def("__repr__", &valueRepr)
         .attr("__hash__") = py::none();
-    m.def("as_value", [](const py::object& o) { return Value{fromPython(o)}; }, "value"_a,
-          "The typed value a Python value stands for (int: Integer, Long or Double by size).");
+    m.def(
+        "as_value", [](const py::object& o) { return Value{fromPython(o)}; }, "value"_a,
+        "The typed value a Python value stands for (int: Integer, Long or Double by size).");
 
     py::class_<Control>(m, "Control")
         .def(py::init<>())
@@ -537,12 +561,13 @@ PYBIND11_MODULE(_core, m) {
             "ambient_back_color", [](const Control& c) { return c.back_; },
             [](Control& c, host::OleColor v) { c.back_ = v; })
         // Settings.
-        .def("read",
-             [](Control& c, const py::object& bag) {
-                 host::MemoryBag b = dictToBag(bag);
-                 c.run("ReadProperties", [&] { return c.q().ReadProperties(b); });
-             },
-             "bag"_a)
+        .def(
+            "read",
+            [](Control& c, const py::object& bag) {
+                host::MemoryBag b = dictToBag(bag);
+                c.run("ReadProperties", [&] { return c.q().ReadProperties(b); });
+            },
+            "bag"_a)
         .def("write",
              [](Control& c) {
                  host::MemoryBag b;
@@ -550,77 +575,98 @@ PYBIND11_MODULE(_core, m) {
                  return bagToDict(b);
              })
         // Members by name.
-        .def("get",
-             [](Control& c, const std::string& name) {
-                 host::Result<host::Variant> r = host::Err::None;
-                 c.run(name, [&] {
-                     r = host::getByName(c.q(), name);
-                     return r.status();
-                 });
-                 return toPython(*r);
-             },
-             "name"_a)
-        .def("put",
-             [](Control& c, const std::string& name, const py::object& value) {
-                 host::Variant v = fromPython(value);
-                 c.run(name, [&] { return host::putByName(c.q(), name, v); });
-             },
-             "name"_a, "value"_a)
-        .def("call",
-             [](Control& c, const std::string& name) {
-                 c.run(name, [&] { return host::callByName(c.q(), name); });
-             },
-             "name"_a)
+        .def(
+            "get",
+            [](Control& c, const std::string& name) -> py::object {
+                host::Result<host::Variant> r = host::Err::None;
+                c.run(name, [&] {
+                    r = host::getByName(c.q(), name);
+                    return r.status();
+                });
+                // Colours read as the unsigned 32 bits they are (0x8000000F, not negative).
+                if (isColor(name) && r->type() == host::VarType::Long)
+                    return py::int_(static_cast<uint32_t>(r->rawLong()));
+                return toPython(*r);
+            },
+            "name"_a)
+        .def(
+            "put",
+            [](Control& c, const std::string& name, const py::object& value) {
+                host::Variant v = colorBits(name, value);
+                c.run(name, [&] { return host::putByName(c.q(), name, v); });
+            },
+            "name"_a, "value"_a)
+        .def(
+            "call",
+            [](Control& c, const std::string& name) {
+                c.run(name, [&] { return host::callByName(c.q(), name); });
+            },
+            "name"_a)
         // The container.
         .def("show", [](Control& c) { c.run("Show", [&] { return c.q().Show(); }); })
-        .def("resize",
-             [](Control& c, float width, float height) {
-                 c.run("Width", [&] { return c.q().userControl().SetWidth(width); });
-                 c.run("Height", [&] { return c.q().userControl().SetHeight(height); });
-             },
-             "width"_a, "height"_a)
-        // Input.
-        .def("click",
-             [](Control& c, const std::string& array, long long index) {
-                 const auto a = arrayNamed(array);
-                 const int i = memberIndex(c.q(), a, index);
-                 // Image1, Image2 and Label1 share one click handler; Image3 has none.
-                 if (a == automation::ItemArray::Image3) return;
-                 c.run("Click", [&] { return c.q().ItemClick(static_cast<int16_t>(i)); });
-             },
-             "array"_a, "index"_a)
+        .def(
+            "resize",
+            [](Control& c, float width, float height) {
+                c.run("Width", [&] { return c.q().userControl().SetWidth(width); });
+                c.run("Height", [&] { return c.q().userControl().SetHeight(height); });
+            },
+            "width"_a, "height"_a)
+        // Input. The events that pass their arguments by reference return them as the
+        // container's handler left them.
+        .def(
+            "click",
+            [](Control& c, const std::string& array, long long index) {
+                const auto a = arrayNamed(array);
+                const int i = memberIndex(c.q(), a, index);
+                // Image1, Image2 and Label1 share one click handler; Image3 has none.
+                if (a == automation::ItemArray::Image3) return;
+                c.run("Click", [&] { return c.q().ItemClick(static_cast<int16_t>(i)); });
+            },
+            "array"_a, "index"_a)
         .def("click_surface", [](Control& c) { c.run("Click", [&] { return c.q().Click(); }); })
         .def("dblclick", [](Control& c) { c.run("DblClick", [&] { return c.q().DblClick(); }); })
-        .def("mouse_down",
-             [](Control& c, int16_t button, int16_t shift, float x, float y) {
-                 c.run("MouseDown", [&] { return c.q().MouseDown(button, shift, x, y); });
-             },
-             "button"_a, "shift"_a, "x"_a, "y"_a)
-        .def("mouse_move",
-             [](Control& c, int16_t button, int16_t shift, float x, float y) {
-                 c.run("MouseMove", [&] { return c.q().MouseMove(button, shift, x, y); });
-             },
-             "button"_a, "shift"_a, "x"_a, "y"_a)
-        .def("mouse_up",
-             [](Control& c, int16_t button, int16_t shift, float x, float y) {
-                 c.run("MouseUp", [&] { return c.q().MouseUp(button, shift, x, y); });
-             },
-             "button"_a, "shift"_a, "x"_a, "y"_a)
-        .def("key_down",
-             [](Control& c, int16_t code, int16_t shift) {
-                 c.run("KeyDown", [&] { return c.q().KeyDown(code, shift); });
-             },
-             "code"_a, "shift"_a = 0)
-        .def("key_up",
-             [](Control& c, int16_t code, int16_t shift) {
-                 c.run("KeyUp", [&] { return c.q().KeyUp(code, shift); });
-             },
-             "code"_a, "shift"_a = 0)
-        .def("key_press",
-             [](Control& c, int16_t ascii) {
-                 c.run("KeyPress", [&] { return c.q().KeyPress(ascii); });
-             },
-             "ascii"_a)
+        .def(
+            "mouse_down",
+            [](Control& c, int16_t button, int16_t shift, float x, float y) {
+                c.run("MouseDown", [&] { return c.q().MouseDown(button, shift, x, y); });
+                return py::make_tuple(button, shift, x, y);
+            },
+            "button"_a, "shift"_a, "x"_a, "y"_a)
+        .def(
+            "mouse_move",
+            [](Control& c, int16_t button, int16_t shift, float x, float y) {
+                c.run("MouseMove", [&] { return c.q().MouseMove(button, shift, x, y); });
+                return py::make_tuple(button, shift, x, y);
+            },
+            "button"_a, "shift"_a, "x"_a, "y"_a)
+        .def(
+            "mouse_up",
+            [](Control& c, int16_t button, int16_t shift, float x, float y) {
+                c.run("MouseUp", [&] { return c.q().MouseUp(button, shift, x, y); });
+                return py::make_tuple(button, shift, x, y);
+            },
+            "button"_a, "shift"_a, "x"_a, "y"_a)
+        .def(
+            "key_down",
+            [](Control& c, int16_t code, int16_t shift) {
+                c.run("KeyDown", [&] { return c.q().KeyDown(code, shift); });
+                return py::make_tuple(code, shift);
+            },
+            "code"_a, "shift"_a = 0)
+        .def(
+            "key_up",
+            [](Control& c, int16_t code, int16_t shift) {
+                c.run("KeyUp", [&] { return c.q().KeyUp(code, shift); });
+                return py::make_tuple(code, shift);
+            },
+            "code"_a, "shift"_a = 0)
+        .def(
+            "key_press",
+            [](Control& c, int16_t ascii) {
+                c.run("KeyPress", [&] { return c.q().KeyPress(ascii); });
+                return ascii;
+            },
+            "ascii"_a)
         .def("got_focus", [](Control& c) { c.run("GotFocus", [&] { return c.q().GotFocus(); }); })
         .def("lost_focus",
              [](Control& c) { c.run("LostFocus", [&] { return c.q().LostFocus(); }); })
@@ -634,9 +680,9 @@ PYBIND11_MODULE(_core, m) {
     m.def("members", [] {
         py::list out;
         for (const host::MemberInfo& mi : quorvelMembers())
-            out.append(py::make_tuple(
-                text(std::string(mi.name)),
-                mi.kind == host::MemberKind::Property ? "property" : "method"));
+            out.append(
+                py::make_tuple(text(std::string(mi.name)),
+                               mi.kind == host::MemberKind::Property ? "property" : "method"));
         return out;
     });
     m.def("events", [] {
