@@ -131,6 +131,9 @@ def test_properties_both_ways(qtbot, form):
     assert group.property("cols") == 3
     group.setProperty("rows", 1)
     assert group.rows == 1
+    made = QuorvelWidget(cols=4, caption="Made")
+    qtbot.addWidget(made)
+    assert (made.cols, made.caption) == (4, "Made")
 
 
 @pytest.mark.parametrize("action, number, member", [
