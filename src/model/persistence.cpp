@@ -40,7 +40,9 @@ Status Quorvel::ReadItemStates(host::PropertyBag& bag) {
         QV_ASSIGN(Variant v, bag.ReadProperty(k.key, none));
         QV_ASSIGN(saved.*k.field, v.toString());
     }
-    return items_.load(saved);
+    QV_TRY(items_.load(saved));
+    // A control read again while shown: no mark may stay on an item that became unreachable.
+    return KeepFocusAvailable();
 }
 
 Status Quorvel::WriteItemStates(host::PropertyBag& bag) const {
