@@ -27,7 +27,7 @@ class PickSize(QWidget):
         self.group = QuorvelWidget()
         self.group.caption = "Size"
         self.group.cols = len(SIZES)
-        self.group.colWidth = 1100
+        self.group.colWidth = 75  # pixels
         self.group.captionNames = "".join(s + ";" for s in SIZES)
         self.group.captionsEdit()
         self.group.autoAlign = True

@@ -13,24 +13,27 @@ The widget's Qt properties are Python properties; their setters are also methods
 members by its own names (X_Distance, CaptionNames, ...). Every failure raises
 quorvel.QuorvelError with the error number and the control's member name.
 
-The arguments of mouseDown, mouseMove, mouseUp, keyDown, keyUp and keyPress are the control's
-own while the signal is delivered: a slot may change them (event.keyCode = 0); it must not keep
-the object after it returns.
+The event signals carry plain values (mouseDown(buttons, modifiers, position), keyDown(key,
+modifiers), keyPress(text)). A program that changes an event's arguments subclasses
+QuorvelEventHandler and sets it with setEventHandler: its methods get the control's own
+arguments (event.keyCode = 0 reaches the control); they must not keep the object.
 """
 
 from PyQt6 import QtWidgets  # noqa: F401  (loads the PyQt6 modules the bindings import)
 
 from . import QuorvelError  # noqa: F401  (part of this module's interface)
-from ._qt import QuorvelKeyEvent, QuorvelKeyPressEvent, QuorvelMouseEvent, QuorvelWidget
+from ._qt import (QuorvelEventHandler, QuorvelKeyEvent, QuorvelKeyPressEvent, QuorvelMouseEvent,
+                  QuorvelWidget)
 
-__all__ = ["QuorvelWidget", "QuorvelMouseEvent", "QuorvelKeyEvent", "QuorvelKeyPressEvent",
-           "QuorvelError"]
+__all__ = ["QuorvelWidget", "QuorvelEventHandler", "QuorvelMouseEvent", "QuorvelKeyEvent",
+           "QuorvelKeyPressEvent", "QuorvelError"]
 
 # The Qt properties that are Python properties. `font` and `enabled` are QWidget's own
 # (font(), setFont(), isEnabled(), setEnabled()).
-_PROPERTIES = ("captionNames", "cols", "rows", "colWidth", "rowHeight", "value", "caption",
-               "autoAlign", "foreColor", "backColor", "borderStyle", "appearance", "xDistance",
-               "yDistance", "leftTitle", "clearValueKey", "clearValue")
+_PROPERTIES = ("look", "captionNames", "captions", "cols", "rows", "colWidth", "rowHeight",
+               "value", "checkedIndex", "caption", "autoAlign", "foreColor", "backColor",
+               "borderStyle", "appearance", "xDistance", "yDistance", "leftTitle",
+               "clearValueKey", "clearValue")
 
 
 def _add_property(name):

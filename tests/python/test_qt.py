@@ -10,7 +10,7 @@ from PyQt6.QtGui import QColor  # noqa: E402
 from PyQt6.QtWidgets import QLabel, QVBoxLayout, QWidget  # noqa: E402
 
 import quorvel  # noqa: E402
-from quorvel.qt import QuorvelWidget  # noqa: E402
+from quorvel.qt import QuorvelEventHandler, QuorvelWidget  # noqa: E402
 
 
 @pytest.fixture
@@ -66,31 +66,47 @@ def test_keys_move_the_mark_and_enter_chooses(qtbot, form):
     _, group = form
     click_caption(qtbot, group, 0)
     downs = []
-    group.keyDown.connect(lambda event: downs.append((event.keyCode, event.shift)))
+    group.keyDown.connect(lambda key, modifiers: downs.append((key, modifiers)))
     qtbot.keyClick(group, Qt.Key.Key_Right)
     qtbot.keyClick(group, Qt.Key.Key_Down)
     assert group.value == 1  # moving the mark does not choose
     qtbot.keyClick(group, Qt.Key.Key_Return)
     assert group.value == 5
-    assert downs[:2] == [(39, 0), (40, 0)]
+    none = Qt.KeyboardModifier.NoModifier
+    assert downs[:2] == [(Qt.Key.Key_Right, none), (Qt.Key.Key_Down, none)]
     # The clear key (F2) clears the choice.
     with qtbot.waitSignal(group.valueChanged) as cleared:
         qtbot.keyClick(group, Qt.Key.Key_F2)
     assert cleared.args == [0]
 
 
-def test_a_slot_may_change_the_key_arguments(qtbot, form):
+class Upper(QuorvelEventHandler):
+    """Turns typed small letters into capitals."""
+
+    def __init__(self):
+        super().__init__()
+        self.seen = []
+
+    def keyPress(self, event):
+        self.seen.append(event.keyAscii)
+        if 97 <= event.keyAscii <= 122:
+            event.keyAscii -= 32
+
+
+def test_an_event_handler_changes_the_arguments_before_the_signals(qtbot, form):
     _, group = form
-    presses = []
-
-    def upper(event):
-        presses.append(event.keyAscii)
-        event.keyAscii = event.keyAscii - 32
-
-    group.keyPress.connect(upper)
-    group.keyPress.connect(lambda event: presses.append(event.keyAscii))
+    handler = Upper()
+    group.setEventHandler(handler)
+    assert group.eventHandler() is handler
+    typed = []
+    group.keyPress.connect(typed.append)
     qtbot.keyClick(group, "a")
-    assert presses == [97, 65]
+    qtbot.keyClick(group, "1")
+    assert handler.seen == [97, 49]
+    assert typed == ["A", "1"]
+    group.setEventHandler(None)
+    qtbot.keyClick(group, "b")
+    assert typed == ["A", "1", "b"]
 
 
 def test_mouse_events_outside_the_frame_reach_python(qtbot):
@@ -104,20 +120,35 @@ def test_mouse_events_outside_the_frame_reach_python(qtbot):
     below = QPoint(10, round((frame.bottom() + group.height()) / 2))
     assert group.rect().contains(below) and not frame.contains(below.toPointF())
     events = []
-    group.mouseDown.connect(lambda e: events.append(("down", e.button, e.shift)))
-    group.mouseUp.connect(lambda e: events.append(("up", e.button, e.shift)))
-    qtbot.mouseClick(group, Qt.MouseButton.LeftButton, Qt.KeyboardModifier.ShiftModifier, below)
-    assert events == [("down", 1, 1), ("up", 1, 1)]
+    group.mouseDown.connect(lambda b, m, p: events.append(("down", b, m, p.toPoint())))
+    group.mouseUp.connect(lambda b, m, p: events.append(("up", b, m, p.toPoint())))
+    left, shift = Qt.MouseButton.LeftButton, Qt.KeyboardModifier.ShiftModifier
+    qtbot.mouseClick(group, left, shift, below)
+    assert events == [("down", left, shift, below), ("up", left, shift, below)]
 
 
 def test_properties_both_ways(qtbot, form):
     _, group = form
+    # Qt's properties are in pixels, the control's in twips: 15 to a pixel at 96 dpi.
+    assert group.logicalDpiX() == 96
     with qtbot.waitSignal(group.xDistanceChanged) as changed:
-        group.xDistance = 120
-    assert changed.args == [120]
+        group.xDistance = 8
+    assert changed.args == [8]
     assert group.controlProperty("X_Distance") == 120
-    group.setControlProperty("Left_Title", 200)
-    assert group.leftTitle == 200
+    group.setControlProperty("Left_Title", 300)
+    assert group.leftTitle == 20
+    group.borderStyle = QuorvelWidget.BorderStyle.NoBorder
+    assert group.controlProperty("BorderStyle") == 0
+    group.setControlProperty("Appearance", 0)
+    assert group.appearance == QuorvelWidget.Appearance.Flat
+    group.look = QuorvelWidget.Look.Classic
+    assert group.look == QuorvelWidget.Look.Classic
+    group.captions = ["Tea", "Coffee", "Milk", "", "Water", "Juice"]
+    assert group.captionNames == "Tea;Coffee;Milk;;Water;Juice;"
+    group.checkedIndex = 2
+    assert group.value == 3
+    group.clearValueKey = Qt.Key.Key_Escape
+    assert group.controlProperty("ClearValueKey") == 27
     group.caption = "Size"
     assert group.controlProperty("Caption") == "Size"
     group.foreColor = QColor(255, 0, 0)
@@ -137,7 +168,10 @@ def test_properties_both_ways(qtbot, form):
 
 
 @pytest.mark.parametrize("action, number, member", [
-    (lambda g: setattr(g, "borderStyle", 7), 380, "BorderStyle"),
+    (lambda g: g.setControlProperty("BorderStyle", 7), 380, "BorderStyle"),
+    (lambda g: setattr(g, "checkedIndex", -2), 380, "Value"),
+    (lambda g: setattr(g, "clearValueKey", Qt.Key.Key_unknown), 380, "ClearValueKey"),
+    (lambda g: setattr(g, "captions", ["one"]), 5, "CaptionsEdit"),
     (lambda g: g.setCols(40000), 6, "Cols"),
     (lambda g: g.controlProperty("NoSuchThing"), 438, "NoSuchThing"),
     (lambda g: g.setControlProperty("Cols", "three"), 13, "Cols"),
