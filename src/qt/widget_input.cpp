@@ -206,13 +206,16 @@ void QuorvelWidget::keyPressEvent(QKeyEvent* e) {
     e->accept();
     d->keyText = e->text();
     const int16_t code = d->controlKey(*e);
+    bool swallowed = false;
     if (code != 0) {
         int16_t keyCode = code;
         int16_t shift = qtc::shiftMask(e->modifiers());
         d->run("KeyDown", [&] { return d->q.KeyDown(keyCode, shift); });
         d->focusMaybeMoved();
+        // A container that set the code to 0 took the key: it types nothing.
+        swallowed = keyCode == 0;
     }
-    if (const int ascii = qtc::keyAscii(*e); ascii >= 0) {
+    if (const int ascii = qtc::keyAscii(*e); ascii >= 0 && !swallowed) {
         int16_t keyAscii = static_cast<int16_t>(ascii);
         d->run("KeyPress", [&] { return d->q.KeyPress(keyAscii); });
     }
