@@ -316,7 +316,6 @@ TEST_F(Designer, CopiedControlsPasteIntoAnotherWindowWithFreshNamesInsideTheForm
 
 TEST_F(Designer, MovesSnapToTheGridUnlessAltIsHeldAndStayInsideTheForm) {
     PlacedControl& c = control("Extras");
-    const QPointF start = c.position();
     const QPoint at = c.widget().geometry().center();
     drag(at, at + QPoint(13, 5));
     EXPECT_EQ(std::fmod(c.position().x(), 120.0), 0.0);
@@ -365,8 +364,9 @@ TEST_F(Designer, MovesSnapToTheGridUnlessAltIsHeldAndStayInsideTheForm) {
     window->undo();
     EXPECT_EQ(window->history().stack().undoText(), "Move");
     window->undo();
-    EXPECT_EQ(c.position(), QPointF(0, 0));
-    (void)start;
+    // (an undone step reads its controls again: Extras is a new one)
+    EXPECT_EQ(control("Extras").position(), QPointF(0, 0));
+    EXPECT_EQ(canvas().rectOf(control("Extras")).size(), size);
 }
 
 TEST_F(Designer, AddPlacesInFreeSpaceAndAlignAndStackingFollowTheFirstSelected) {
