@@ -148,6 +148,7 @@ PlacedControl& FormCanvas::place(const QString& name, QPointF position, const QS
 }
 
 void FormCanvas::remove(PlacedControl& c) {
+    if (overlay_ != nullptr) overlay_->cancelDrag();
     std::erase(selection_, &c);
     std::erase_if(controls_, [&](const auto& p) { return p.get() == &c; });
     emit selectionChanged();
@@ -201,14 +202,20 @@ void FormCanvas::restore(const formfile::Form& form) {
         for (const auto& c : controls_)
             c->widget().setLook(qtLook(look_));
     }
+    if (overlay_ != nullptr) overlay_->cancelDrag();
     std::vector<std::unique_ptr<PlacedControl>> old = std::move(controls_);
     controls_.clear();
+    // Names are unique: a control is kept when the one of its name is saved alike.
+    std::vector<std::pair<std::string, size_t>> byName;
+    for (size_t i = 0; i < old.size(); ++i)
+        byName.emplace_back(old[i]->name().toStdString(), i);
+    std::sort(byName.begin(), byName.end());
     for (const formfile::FormControl& fc : form.controls) {
-        auto same = std::find_if(old.begin(), old.end(), [&](const auto& c) {
-            return c != nullptr && sameControl(toFormControl(*c), fc);
-        });
-        if (same != old.end()) {
-            controls_.push_back(std::move(*same));
+        const std::string& key = fc.name;
+        auto it = std::lower_bound(byName.begin(), byName.end(), std::make_pair(key, size_t{0}));
+        if (it != byName.end() && it->first == key && old[it->second] != nullptr &&
+            sameControl(toFormControl(*old[it->second]), fc)) {
+            controls_.push_back(std::move(old[it->second]));
             continue;
         }
         PlacedControl& c = place(QString::fromStdString(fc.name), {fc.left, fc.top},
@@ -339,6 +346,12 @@ void DesignOverlay::paintEvent(QPaintEvent*) {
     }
 }
 
+void DesignOverlay::cancelDrag() {
+    drag_ = Drag::None;
+    anchor_ = nullptr;
+    startPositions_.clear();
+}
+
 void DesignOverlay::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
     const QPoint pos = e->position().toPoint();
@@ -416,10 +429,10 @@ void DesignOverlay::mouseMoveEvent(QMouseEvent* e) {
         const QSizeF form = canvas_->formSize();
         double right = snapped(at.x() + startSize_.width() + d.x(), snap);
         double bottom = snapped(at.y() + startSize_.height() + d.y(), snap);
-        right =
-            std::clamp(right, at.x() + FormCanvas::kGrid / 8, std::max(form.width(), at.x() + 1));
-        bottom =
-            std::clamp(bottom, at.y() + FormCanvas::kGrid / 8, std::max(form.height(), at.y() + 1));
+        // At least a pixel, at most to the form's edge.
+        const QPointF least = at + QPointF(15, 15);
+        right = std::clamp(right, least.x(), std::max(form.width(), least.x()));
+        bottom = std::clamp(bottom, least.y(), std::max(form.height(), least.y()));
         // The control's own Resize runs; an auto-aligned control keeps its fitted size.
         (void)anchor_->control().userControl().SetSize(static_cast<float>(right - at.x()),
                                                        static_cast<float>(bottom - at.y()));
