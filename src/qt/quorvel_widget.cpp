@@ -113,6 +113,7 @@ void QuorvelWidget::Private::childChanged(const host::Child& child, const host::
     const uint64_t revision = q.userControl().scene().revision;
     if (moved || revision != indexRevision + 1) indexStale = true;
     indexRevision = revision;
+    itemsMayHaveChanged();
     // A hidden widget is painted whole when it is shown.
     if (!widget->isVisible() || !widget->updatesEnabled()) return;
     if (dirty.empty()) changeMetrics = currentMetrics();
@@ -254,6 +255,18 @@ void QuorvelWidget::Private::focusMaybeMoved() {
     if (now == announcedFocus) return;
     announcedFocus = now;
     quorvel::qt::announceFocus(widget, now);
+}
+
+void QuorvelWidget::Private::itemsMayHaveChanged() {
+    if (itemChangesPending || !quorvel::qt::announcing()) return;
+    itemChangesPending = true;
+    QMetaObject::invokeMethod(
+        widget,
+        [this] {
+            itemChangesPending = false;
+            quorvel::qt::announceItemChanges(widget);
+        },
+        Qt::QueuedConnection);
 }
 
 void QuorvelWidget::Private::notifyProperty(std::string_view name) {
