@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-          xvfb xauth fonts-dejavu-core)
+          xvfb xauth fonts-dejavu-core
+          at-spi2-core python3-pyatspi python3-gi dbus libx11-6)
 scripts/install-packages.sh "${packages[@]}"
 
 build=${1:-build}

@@ -47,14 +47,20 @@ def pump(seconds=0.0):
 
 
 def wait_for(predicate, what, timeout=WAIT):
+    """The first true value of `predicate` within `timeout` seconds. An object that goes away
+    while it is read (a closing window) is read again on the next round."""
     end = time.monotonic() + timeout
+    last = ""
     while time.monotonic() < end:
         pump()
-        value = predicate()
+        try:
+            value = predicate()
+        except GLib.Error as e:
+            value, last = None, f" (last: {e.message})"
         if value:
             return value
         time.sleep(0.02)
-    raise Failed(f"timed out after {timeout} s waiting for {what}")
+    raise Failed(f"timed out after {timeout} s waiting for {what}{last}")
 
 
 # ---- reading an accessible ----------------------------------------------------------------
@@ -123,7 +129,7 @@ def walk(acc, limit=3000):
 
 def line(acc, depth):
     parts = [f"{'  ' * depth}[{acc.getRoleName()}] \"{acc.name}\""]
-    if acc.description:
+    if acc.description and acc.getRole() != pyatspi.ROLE_APPLICATION:  # not the program's path
         parts.append(f"description=\"{acc.description}\"")
     shown = sorted(states(acc) - {"enabled", "sensitive", "visible", "showing"})
     flags = ("enabled" in states(acc), "showing" in states(acc))
@@ -468,6 +474,8 @@ def check_page_and_about(app, frame, ears, out):
     check(sorted(buttons) == ["Apply", "Cancel", "Next", "OK", "Previous"],
           f"every button has a name: {sorted(buttons)}")
     check("enabled" not in states(buttons["Previous"]), "Previous is disabled on the first column")
+    lists = [a.name for a in everything if a.getRole() == pyatspi.ROLE_TREE]
+    check(lists == ["Column 1", "Column 2", "Column 3"], f"each list is named by its column: {lists}")
     frames = [a.name for a in everything if a.getRole() == pyatspi.ROLE_PANEL and a.name]
     check(frames == ["Settings", "Caption Names"], f"the frames: {frames}")
     value = next(b for b in boxes if b.name == "Value")
@@ -483,6 +491,24 @@ def check_page_and_about(app, frame, ears, out):
     do_action(buttons["Cancel"], "Press")
     wait_for(lambda: top_level(app, pyatspi.ROLE_DIALOG, "Quorvel Properties") is None,
              "the property page to close")
+
+    # A new title, typed into the property list, renames the group.
+    cells = [a for a in walk(frame) if a.getRole() == pyatspi.ROLE_TABLE_CELL]
+    caption = next((cells[i + 1] for i, c in enumerate(cells[:-1]) if c.name == "Caption"), None)
+    if check(caption is not None and caption.name == "T-shirt size",
+             "the property list shows the title"):
+        ears.clear()
+        x, y, w, h = extents(caption)
+        pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "b1d")  # edits the cell
+        pump(0.3)
+        key(ord("a"), ctrl=True)
+        pyatspi.Registry.generateKeyboardEvent(0, "Sizes", pyatspi.KEY_STRING)
+        key(KEY_RETURN)
+        wait_for(lambda: ("Sizes", 0) in ears.took("object:property-change:accessible-name"),
+                 "the group renamed 'Sizes'")
+        check(design.name == "Sizes", f"the group is named 'Sizes': '{design.name}'")
+        check([t.name for t in relations(children(design)[0]).get("labelled by", [])] ==
+              ["Sizes"], "its items are labelled by the new title")
 
     # The about box, from the Control menu (by keys: its entry opens a modal dialog, which an
     # action would wait for).

@@ -190,6 +190,8 @@ void ListViewWidget::syncHeaders() {
         setHeaderLabels(labels);
         for (int i = 0; i < static_cast<int>(headers.size()); ++i)
             setColumnWidth(i, toPixels(headers[i].width));
+        // A list is named by its first header, as a reader sees it above the list.
+        setAccessibleName(labels.front());
     }
     setHeaderHidden(list_->HideColumnHeaders());
 }
