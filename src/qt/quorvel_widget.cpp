@@ -3,12 +3,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMetaProperty>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "model/properties.h"
 #include "qt/accessible.h"
 #include "qt/qt_convert.h"
 #include "qt/widget_private.h"
@@ -272,69 +274,39 @@ void QuorvelWidget::Private::itemsMayHaveChanged() {
 void QuorvelWidget::Private::notifyProperty(std::string_view name) {
     QuorvelWidget* w = widget;
     emit w->propertyChanged(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    const host::MemberInfo* m = host::findMember(quorvel::quorvelMembers(), name);
-    if (m == nullptr) return;
-    switch (static_cast<QuorvelMember>(m->dispid)) {
-    case QuorvelMember::CaptionNames:
-        emit w->captionNamesChanged(w->captionNames());
-        break;
-    case QuorvelMember::Cols:
-        emit w->colsChanged(w->cols());
-        break;
-    case QuorvelMember::Rows:
-        emit w->rowsChanged(w->rows());
-        break;
-    case QuorvelMember::ColWidth:
-        emit w->colWidthChanged(w->colWidth());
-        break;
-    case QuorvelMember::RowHeight:
-        emit w->rowHeightChanged(w->rowHeight());
-        break;
+    const quorvel::Property* p = quorvel::findProperty(name);
+    if (p == nullptr) return;
+    // What the widget itself follows, before its signal.
+    switch (p->id) {
     case QuorvelMember::Value:
-        valueMaybeChanged();
-        break;
+        valueMaybeChanged(); // its own signal, only for a value that differs
+        return;
     case QuorvelMember::Font:
         syncWidgetFont();
-        emit w->fontChanged(w->font());
-        break;
-    case QuorvelMember::Caption:
-        emit w->captionChanged(w->caption());
-        quorvel::qt::announceName(w);
         break;
     case QuorvelMember::AutoAlign:
         updateSizePolicy();
-        emit w->autoAlignChanged(w->autoAlign());
-        break;
-    case QuorvelMember::ForeColor:
-        emit w->foreColorChanged(w->foreColor());
-        break;
-    case QuorvelMember::BackColor:
-        emit w->backColorChanged(w->backColor());
-        break;
-    case QuorvelMember::BorderStyle:
-        emit w->borderStyleChanged(w->borderStyle());
-        break;
-    case QuorvelMember::Appearance:
-        emit w->appearanceChanged(w->appearance());
-        break;
-    case QuorvelMember::X_Distance:
-        emit w->xDistanceChanged(w->xDistance());
-        break;
-    case QuorvelMember::Y_Distance:
-        emit w->yDistanceChanged(w->yDistance());
-        break;
-    case QuorvelMember::Left_Title:
-        emit w->leftTitleChanged(w->leftTitle());
-        break;
-    case QuorvelMember::ClearValueKey:
-        emit w->clearValueKeyChanged(w->clearValueKey());
-        break;
-    case QuorvelMember::ClearValue:
-        emit w->clearValueChanged(w->clearValue());
         break;
     default:
-        break; // enabled: the widget follows through controlEnabledChanged
+        break;
     }
+    emitNotify(*p);
+    if (p->id == QuorvelMember::Caption) quorvel::qt::announceName(w);
+}
+
+void QuorvelWidget::Private::emitNotify(const quorvel::Property& p) {
+    // The Qt property of the facade's name; enabled is QWidget's own, which has no signal.
+    const auto k = static_cast<size_t>(p.id) - 1;
+    if (notifyIndex[k] == 0) {
+        const QMetaObject& mo = QuorvelWidget::staticMetaObject;
+        notifyIndex[k] = mo.indexOfProperty(std::string(p.facade).c_str());
+    }
+    if (notifyIndex[k] < 0) return;
+    const QMetaProperty mp = QuorvelWidget::staticMetaObject.property(notifyIndex[k]);
+    if (!mp.hasNotifySignal()) return;
+    const QVariant v = mp.read(widget);
+    mp.notifySignal().invoke(widget, Qt::DirectConnection,
+                             QGenericArgument(v.metaType().name(), v.constData()));
 }
 
 void QuorvelWidget::Private::syncWidgetFont() {
@@ -424,8 +396,14 @@ int QuorvelWidget::callControlMethod(const QString& name) {
     return code;
 }
 
-void QuorvelWidget::putNamed(const char* name, const QVariant& value, const char* where) {
-    report(setControlProperty(QString::fromLatin1(name), value), where);
+void QuorvelWidget::putById(QuorvelMember id, const QVariant& value, const char* where) {
+    auto v = qtc::toHostVariant(value);
+    if (!v.ok()) {
+        report(v.status().code(), where);
+        return;
+    }
+    report(d->q.PutProperty(static_cast<int>(id), *v).code(), where);
+    d->valueMaybeChanged();
 }
 
 // ---- properties -------------------------------------------------------------------------------
@@ -489,55 +467,55 @@ bool QuorvelWidget::clearValue() const {
 }
 
 void QuorvelWidget::setCaptionNames(const QString& v) {
-    putNamed("CaptionNames", v, "setCaptionNames");
+    putById(QuorvelMember::CaptionNames, v, "setCaptionNames");
 }
 void QuorvelWidget::setCols(int v) {
-    putNamed("Cols", v, "setCols");
+    putById(QuorvelMember::Cols, v, "setCols");
 }
 void QuorvelWidget::setRows(int v) {
-    putNamed("Rows", v, "setRows");
+    putById(QuorvelMember::Rows, v, "setRows");
 }
 void QuorvelWidget::setColWidth(int v) {
-    putNamed("ColWidth", v, "setColWidth");
+    putById(QuorvelMember::ColWidth, v, "setColWidth");
 }
 void QuorvelWidget::setRowHeight(int v) {
-    putNamed("RowHeight", v, "setRowHeight");
+    putById(QuorvelMember::RowHeight, v, "setRowHeight");
 }
 void QuorvelWidget::setValue(int v) {
-    putNamed("Value", v, "setValue");
+    putById(QuorvelMember::Value, v, "setValue");
 }
 void QuorvelWidget::setCaption(const QString& v) {
-    putNamed("Caption", v, "setCaption");
+    putById(QuorvelMember::Caption, v, "setCaption");
 }
 void QuorvelWidget::setAutoAlign(bool v) {
-    putNamed("AutoAlign", v, "setAutoAlign");
+    putById(QuorvelMember::AutoAlign, v, "setAutoAlign");
 }
 void QuorvelWidget::setForeColor(const QColor& v) {
-    putNamed("ForeColor", v, "setForeColor");
+    putById(QuorvelMember::ForeColor, v, "setForeColor");
 }
 void QuorvelWidget::setBackColor(const QColor& v) {
-    putNamed("BackColor", v, "setBackColor");
+    putById(QuorvelMember::BackColor, v, "setBackColor");
 }
 void QuorvelWidget::setBorderStyle(int v) {
-    putNamed("BorderStyle", v, "setBorderStyle");
+    putById(QuorvelMember::BorderStyle, v, "setBorderStyle");
 }
 void QuorvelWidget::setAppearance(int v) {
-    putNamed("Appearance", v, "setAppearance");
+    putById(QuorvelMember::Appearance, v, "setAppearance");
 }
 void QuorvelWidget::setXDistance(int v) {
-    putNamed("X_Distance", v, "setXDistance");
+    putById(QuorvelMember::X_Distance, v, "setXDistance");
 }
 void QuorvelWidget::setYDistance(int v) {
-    putNamed("Y_Distance", v, "setYDistance");
+    putById(QuorvelMember::Y_Distance, v, "setYDistance");
 }
 void QuorvelWidget::setLeftTitle(int v) {
-    putNamed("Left_Title", v, "setLeftTitle");
+    putById(QuorvelMember::Left_Title, v, "setLeftTitle");
 }
 void QuorvelWidget::setClearValueKey(int v) {
-    putNamed("ClearValueKey", v, "setClearValueKey");
+    putById(QuorvelMember::ClearValueKey, v, "setClearValueKey");
 }
 void QuorvelWidget::setClearValue(bool v) {
-    putNamed("ClearValue", v, "setClearValue");
+    putById(QuorvelMember::ClearValue, v, "setClearValue");
 }
 void QuorvelWidget::captionsEdit() {
     report(callControlMethod(QStringLiteral("CaptionsEdit")), "captionsEdit");

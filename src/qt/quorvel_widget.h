@@ -30,6 +30,7 @@
 
 namespace quorvel {
 class Quorvel;
+enum class QuorvelMember : int;
 namespace host {
 class Site;
 }
@@ -220,7 +221,8 @@ private:
     friend class QuorvelAccessible;
     friend class QuorvelItemAccessible;
 
-    void putNamed(const char* name, const QVariant& value, const char* where);
+    // A typed setter: the value to the control's property `id`, a failure reported at `where`.
+    void putById(quorvel::QuorvelMember id, const QVariant& value, const char* where);
     // Logs and signals a failure of the control; returns whether `code` was a success.
     bool report(int code, const char* where);
     // Runs an item click as the platform would (the accessibility press action uses it).

@@ -14,6 +14,7 @@
 #include "host/scene.h"
 #include "host/site.h"
 #include "host/usercontrol.h"
+#include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/quorvel_widget.h"
 #include "qt/scene_index.h"
@@ -90,6 +91,8 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     // enabled state, the geometry): it is told once control returns to the event loop.
     void itemsMayHaveChanged();
     void notifyProperty(std::string_view name);
+    // Emits the notify signal of the Qt property that stands for `p`, if it has one.
+    void emitNotify(const quorvel::Property& p);
     void syncWidgetFont();
     void updateSizePolicy();
 
@@ -102,6 +105,9 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     QuorvelWidget* widget;
     quorvel::host::Site* delegate;
     quorvel::Quorvel q;
+
+    // The Qt property index of each control property (row k), found once; 0: not looked up.
+    std::array<int, 19> notifyIndex{};
 
     int lastValue = 0;
     int announcedFocus = -1;

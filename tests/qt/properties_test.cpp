@@ -1,6 +1,9 @@
 // The Qt face of the control: properties with change signals, call by name, the enabled state
 // and the font shared with QWidget, ambient values, a container's own site, and errors.
+#include <QMetaProperty>
 #include <QSignalSpy>
+
+#include "model/properties.h"
 
 #include "support.h"
 
@@ -87,6 +90,43 @@ TEST_F(Properties, ChangeSignalsCarryTheNewValue) {
     ASSERT_EQ(width.count(), 2);
     EXPECT_EQ(width.at(1).at(0).toInt(), 300);
     EXPECT_EQ(g->colWidth(), 300);
+}
+
+// Every row of the property table is a Qt property of its facade name whose notify signal a
+// change report emits with the new value (enabled is QWidget's own and has no signal).
+TEST_F(Properties, EachTableRowNotifiesItsQtProperty) {
+    const QMetaObject& mo = QuorvelWidget::staticMetaObject;
+    for (const quorvel::Property& p : quorvel::quorvelProperties()) {
+        const QString name = QString::fromUtf8(p.name.data(), qsizetype(p.name.size()));
+        SCOPED_TRACE(name.toStdString());
+        const QMetaProperty mp = mo.property(mo.indexOfProperty(std::string(p.facade).c_str()));
+        ASSERT_TRUE(mp.isValid());
+        if (p.id == QuorvelMember::enabled) {
+            EXPECT_FALSE(mp.hasNotifySignal());
+            continue;
+        }
+        ASSERT_TRUE(mp.hasNotifySignal());
+        // A value that differs from the current one, of the member's type.
+        QVariant v = g->controlProperty(name);
+        switch (p.type) {
+        case host::MemberType::String:
+            v = v.toString() + "x;";
+            break;
+        case host::MemberType::Boolean:
+            v = !v.toBool();
+            break;
+        case host::MemberType::Font:
+            v = QFont("DejaVu Serif", 15);
+            break;
+        default:
+            v = v.toInt() == 1 ? 0 : v.toInt() + 1; // BorderStyle and Appearance: 0 or 1
+            break;
+        }
+        QSignalSpy spy(g, ("2" + mp.notifySignal().methodSignature()).constData());
+        ASSERT_EQ(g->setControlProperty(name, v), 0);
+        ASSERT_GE(spy.count(), 1);
+        EXPECT_EQ(spy.last().at(0), mp.read(g));
+    }
 }
 
 TEST_F(Properties, ByName) {
