@@ -37,6 +37,7 @@ Status Quorvel::MoveFocus(int16_t KeyCode) {
 Status Quorvel::FocusOn(int16_t Index) {
     if (!host_.Enabled()) return {};
     if (!Label1_.exists(Index)) return Err::Subscript;
+    if (!items_.available(Index)) return {}; // the mark never rests on an unavailable item
     QV_ASSIGN(host::Label * from, Label1_.member(FocusItem_));
     QV_TRY(from->SetBorderStyle(0));
     FocusItem_ = Index;

@@ -130,11 +130,11 @@ public:
 
     // The actions of a radio button, and press; none while the item cannot be used.
     QStringList actionNames() const override {
-        if (!isValid() || !enabled()) return {};
+        if (!usable()) return {};
         return {toggleAction(), pressAction(), setFocusAction()};
     }
     void doAction(const QString& name) override {
-        if (!isValid() || !enabled()) return;
+        if (!usable()) return;
         if (name == toggleAction() || name == pressAction())
             widget_->clickItem(index_);
         else if (name == setFocusAction())
@@ -180,12 +180,16 @@ public:
     }
 
 private:
-    // Whether the item takes input: the whole control's state, for now.
+    bool usable() const {
+        return isValid() && enabled() && shown();
+    }
+    // Whether the item takes input: the control and the item enabled.
     bool enabled() const {
-        return widget_->isEnabled();
+        return widget_->isEnabled() && widget_->control().itemStates().enabled(index_);
     }
     bool shown() const {
-        return widget_->isVisible() && widget_->control().Label1()[index_].shown();
+        const quorvel::Quorvel& q = widget_->control();
+        return widget_->isVisible() && q.itemStates().visible(index_) && q.Label1()[index_].shown();
     }
     // The glyph and the caption, in the widget's pixels.
     QRectF extent() const {

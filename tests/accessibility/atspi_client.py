@@ -292,7 +292,7 @@ def inside(inner, outer):
     return w > 0 and h > 0 and X <= x and Y <= y and x + w <= X + W and y + h <= Y + H
 
 
-def check_group(group, names, checked, enabled=True, offscreen=()):
+def check_group(group, names, checked, enabled=True, offscreen=(), disabled=()):
     items = children(group)
     check(group.getRole() == pyatspi.ROLE_PANEL, f"{describe(group)} is a panel (a grouping)")
     check([i.name for i in items] == names, f"{describe(group)} holds {names}")
@@ -305,7 +305,8 @@ def check_group(group, names, checked, enabled=True, offscreen=()):
         check(item.getRole() == pyatspi.ROLE_RADIO_BUTTON, f"{what} is a radio button")
         check(("checked" in s) == (item.name == checked), f"{what} checked is {item.name == checked}")
         check("focusable" in s, f"{what} is focusable: {sorted(s)}")
-        check(("enabled" in s and "sensitive" in s) == enabled, f"{what} enabled is {enabled}")
+        usable = enabled and item.name not in disabled
+        check(("enabled" in s and "sensitive" in s) == usable, f"{what} enabled is {usable}")
         attrs = attributes(item)
         if "posinset" in attrs:
             check(attrs.get("posinset") == str(k + 1) and attrs.get("setsize") == str(len(items)),
@@ -313,7 +314,7 @@ def check_group(group, names, checked, enabled=True, offscreen=()):
         else:
             check(item.description == f"{k + 1} of {len(items)}",
                   f"{what} is described '{k + 1} of {len(items)}': '{item.description}'")
-        want = ["Toggle", "Press", "SetFocus"] if enabled else []
+        want = ["Toggle", "Press", "SetFocus"] if usable else []
         check(actions(item) == want, f"{what} offers {want}: {actions(item)}")
         labelled = [t.name for t in relations(item).get("labelled by", [])]
         check(labelled == [group.name], f"{what} is labelled by '{group.name}': {labelled}")
@@ -371,7 +372,8 @@ def run():
     check_group(groups["T-shirt size"], sizes, "Medium")
     check_group(groups["Cut off"], ["S", "M", "L", "XL"], None, offscreen=("XL",))
     check_group(groups["Extras (click again to clear)"],
-                ["Gift wrap", "Express delivery", "Signature on arrival"], "Express delivery")
+                ["Gift wrap", "Express delivery", "Signature on arrival"], "Express delivery",
+                disabled=("Signature on arrival",))
     check_group(groups["Payment (locked)"], ["Card", "Invoice"], "Card", enabled=False)
     size = groups["T-shirt size"]
     items = {i.name: i for i in children(size)}

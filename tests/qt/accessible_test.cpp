@@ -184,6 +184,40 @@ TEST_F(Accessible, ADisabledGroupOffersNothing) {
     EXPECT_FALSE(w.group->hasFocus());
 }
 
+TEST_F(Accessible, AnItemThatCannotBeChosenOffersNothing) {
+    for (int i = 0; i < 6; ++i)
+        item(i);
+    struct Case {
+        const char* what;
+        host::Status (Quorvel::*set)(int16_t, int16_t);
+        const char* announced;
+        bool disabled, invisible;
+    };
+    for (const Case& c : {Case{"disabled", &Quorvel::SetItemEnabled, "disabled 2", true, false},
+                          Case{"hidden", &Quorvel::SetItemVisible, "invisible 2", false, true}}) {
+        SCOPED_TRACE(c.what);
+        w.focusGroup();
+        announced();
+        ASSERT_TRUE((w.group->control().*c.set)(2, host::kFalse).ok());
+        EXPECT_EQ(announced(), std::vector<std::string>{c.announced});
+        QAccessibleInterface* it = item(2);
+        EXPECT_EQ(it->state().disabled, c.disabled);
+        EXPECT_EQ(it->state().invisible, c.invisible);
+        EXPECT_FALSE(item(1)->state().disabled || item(1)->state().invisible);
+        EXPECT_TRUE(it->actionInterface()->actionNames().isEmpty());
+        for (const QString& a : {QAccessibleActionInterface::pressAction(),
+                                 QAccessibleActionInterface::setFocusAction()})
+            it->actionInterface()->doAction(a);
+        EXPECT_EQ(w.group->value(), 5);
+        EXPECT_FALSE(it->state().focused);
+        // The model refuses the mark there too.
+        EXPECT_TRUE(w.group->control().FocusOn(2).ok());
+        EXPECT_NE(w.group->control().FocusItem(), 2);
+        ASSERT_TRUE((w.group->control().*c.set)(2, host::kTrue).ok());
+        EXPECT_EQ(announced(), std::vector<std::string>{c.announced});
+    }
+}
+
 TEST_F(Accessible, ItemsOutsideTheFrameAreOffscreen) {
     for (int i = 0; i < 6; ++i)
         item(i);
