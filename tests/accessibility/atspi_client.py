@@ -490,27 +490,27 @@ def check_page_and_about(app, frame, ears, out):
     wait_for(lambda: ears.took("object:state-changed:checked") == [("Medium", 0), ("X-Large", 1)],
              "Apply Value 4: Medium unchecked, X-Large checked")
     check(checked_names(design) == ["X-Large"], f"X-Large is the choice: {checked_names(design)}")
+    # A caption edited in the page's list renames its item.
+    column = next(a for a in everything if a.getRole() == pyatspi.ROLE_TREE and a.name == "Column 1")
+    small = next(a for a in walk(column) if a.getRole() == pyatspi.ROLE_TABLE_CELL
+                 and a.name == "Small")
+    ears.clear()
+    click(small)  # selects it, and the list takes the focus
+    wait_for(lambda: "selected" in states(small) and "focused" in states(small),
+             "Small selected and focused")
+    key(KEY_F2)  # any key but the arrows edits the selected caption
+    pump(0.3)
+    key(ord("a"), ctrl=True)
+    pyatspi.Registry.generateKeyboardEvent(0, "Tiny", pyatspi.KEY_STRING)
+    key(KEY_RETURN)
+    first = children(design)[0]
+    wait_for(lambda: ("Tiny", 0) in ears.took("object:property-change:accessible-name"),
+             "the first item renamed 'Tiny'")
+    check(first.name == "Tiny", f"the first item is named 'Tiny': '{first.name}'")
+
     do_action(buttons["Cancel"], "Press")
     wait_for(lambda: top_level(app, pyatspi.ROLE_DIALOG, "Quorvel Properties") is None,
              "the property page to close")
-
-    # A new title, typed into the property list, renames the group.
-    cells = [a for a in walk(frame) if a.getRole() == pyatspi.ROLE_TABLE_CELL]
-    caption = next((cells[i + 1] for i, c in enumerate(cells[:-1]) if c.name == "Caption"), None)
-    if check(caption is not None and caption.name == "T-shirt size",
-             "the property list shows the title"):
-        ears.clear()
-        x, y, w, h = extents(caption)
-        pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "b1d")  # edits the cell
-        pump(0.3)
-        key(ord("a"), ctrl=True)
-        pyatspi.Registry.generateKeyboardEvent(0, "Sizes", pyatspi.KEY_STRING)
-        key(KEY_RETURN)
-        wait_for(lambda: ("Sizes", 0) in ears.took("object:property-change:accessible-name"),
-                 "the group renamed 'Sizes'")
-        check(design.name == "Sizes", f"the group is named 'Sizes': '{design.name}'")
-        check([t.name for t in relations(children(design)[0]).get("labelled by", [])] ==
-              ["Sizes"], "its items are labelled by the new title")
 
     # The about box, from the Control menu (by keys: its entry opens a modal dialog, which an
     # action would wait for).
