@@ -198,7 +198,7 @@ public:
 public slots:
     void setLook(Look look);
     void setCaptionNames(const QString& v);
-    // A caption holding the list's separator ';' cannot be stored: the list is refused whole.
+    // A ';' inside a caption (the list's separator) becomes a blank, as the writers store it.
     void setCaptions(const QStringList& v);
     void setCols(int v);
     void setRows(int v);

@@ -326,8 +326,7 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
                 radio.state |= checked ? QStyle::State_On : QStyle::State_Off;
                 if (focused && marked) radio.state |= QStyle::State_HasFocus;
                 if (on && hoverIndex == i) radio.state |= QStyle::State_MouseOver;
-                if (on && press == Press::Item && pressIndex == i && pressOver)
-                    radio.state |= QStyle::State_Sunken;
+                if (on && router.shownPressed() == i) radio.state |= QStyle::State_Sunken;
                 radio.palette.setCurrentColorGroup(on ? QPalette::Active : QPalette::Disabled);
                 clipTo(frameRect);
                 style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &radio, &p, widget);
