@@ -27,8 +27,10 @@ class PropertySheet;
 class FormWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    // `path` is empty for a form that has no file yet.
-    FormWindow(formfile::Form form, QString path, bool design, QWidget* parent = nullptr);
+    // `path` is empty for a form that has no file yet. A window that does not `remember`
+    // (screenshots, scripts) leaves the recent files and the saved window geometry alone.
+    FormWindow(formfile::Form form, QString path, bool design, QWidget* parent = nullptr,
+               bool remember = true);
     ~FormWindow() override;
 
     bool designMode() const;
@@ -122,7 +124,9 @@ private:
     QStackedWidget* stack_;
     QScrollArea* designArea_;
     QScrollArea* runArea_;
+    QSplitter* split_;
     QSplitter* side_;
+    bool remember_;
     PropertySheet* sheet_;
     QPlainTextEdit* log_;
     QString lastMessage_;

@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
         path = QFileInfo(path).absoluteFilePath();
     }
 
-    quorvel::form::FormWindow window(std::move(form), path, parser.isSet(design));
+    // Renders leave the settings of interactive use alone.
+    const bool render = parser.isSet(screenshot) || parser.isSet(pageShot);
+    quorvel::form::FormWindow window(std::move(form), path, parser.isSet(design), nullptr, !render);
     if (parser.isSet(screenshot))
         return quorvel::form::screenshotForm(window, parser.value(screenshot));
     if (parser.isSet(pageShot))
