@@ -69,12 +69,10 @@ public:
         switch (t) {
         case QAccessible::Name:
             return QString::fromStdString(q.Label1()[index_].Caption());
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         case QAccessible::Description:
-            // The position among the items, as a screen reader announces it; newer Qt carries
-            // it as the position in the set instead.
+            // The position among the items, as a screen reader announces it (Qt before 6.8
+            // carries no position in the set).
             return QStringLiteral("%1 of %2").arg(index_ + 1).arg(q.Label1().Count());
-#endif
         default:
             return {};
         }

@@ -428,6 +428,21 @@ def run():
              "F2: Large unchecked")
     check(checked_names(size) == [], f"F2 cleared the choice: {checked_names(size)}")
 
+    # The mouse, on a group whose chosen item clears when it is chosen again.
+    extras = groups["Extras (click again to clear)"]
+    gift = children(extras)[0]
+    ears.clear()
+    click(gift)
+    wait_for(lambda: ears.took("object:state-changed:checked") ==
+             [("Express delivery", 0), ("Gift wrap", 1)],
+             "a click: Express delivery unchecked, Gift wrap checked")
+    wait_for(lambda: ("Gift wrap", 0) in ears.took("focus:"), "the focus on the clicked item")
+    ears.clear()
+    do_action(gift, "Toggle")
+    wait_for(lambda: ears.took("object:state-changed:checked") == [("Gift wrap", 0)],
+             "Toggle on the choice clears it")
+    check(checked_names(extras) == [], f"the choice cleared: {checked_names(extras)}")
+
     # ---- the property page and the about box ----
     try:
         check_page_and_about(app, frame, ears, tree)

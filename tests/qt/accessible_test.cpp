@@ -63,9 +63,7 @@ TEST_F(Accessible, TheGroupAndItsItems) {
         ASSERT_NE(it, nullptr);
         EXPECT_EQ(it->role(), QAccessible::RadioButton);
         EXPECT_EQ(it->text(QAccessible::Name), names[i]);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         EXPECT_EQ(it->text(QAccessible::Description), QString("%1 of 6").arg(i + 1));
-#endif
         EXPECT_TRUE(it->state().checkable);
         EXPECT_EQ(it->state().checked, i == 4) << "item " << i;
         EXPECT_FALSE(it->state().offscreen) << "item " << i;
