@@ -156,7 +156,7 @@ def dump(acc, depth, out, leaf=None):
 # ---- the events a screen reader hears -----------------------------------------------------
 
 class Ears:
-    TYPES = ("object:state-changed:checked", "object:state-changed:focused", "focus:",
+    TYPES = ("object:children-changed:add", "object:state-changed:checked", "object:state-changed:focused", "focus:",
              "object:property-change:accessible-name", "object:state-changed:enabled")
 
     def __init__(self):
@@ -505,6 +505,14 @@ def check_page_and_about(app, frame, ears, out):
     wait_for(lambda: ears.took("object:state-changed:checked") == [("Medium", 0), ("X-Large", 1)],
              "Apply Value 4: Medium unchecked, X-Large checked")
     check(checked_names(design) == ["X-Large"], f"X-Large is the choice: {checked_names(design)}")
+    # A fourth column: two items more, added to the group's children.
+    ears.clear()
+    next(b for b in boxes if b.name == "Cols").queryEditableText().setTextContents("4")
+    do_action(buttons["Apply"], "Press")
+    wait_for(lambda: len([n for n, _ in ears.took("object:children-changed:add")
+                          if n == "T-shirt size"]) == 2, "two items added to the group")
+    check(design.childCount == 8, f"the group has 8 items: {design.childCount}")
+
     # A caption edited in the page's list renames its item.
     column = next(a for a in everything if a.getRole() == pyatspi.ROLE_TREE and a.name == "Column 1")
     small = next(a for a in walk(column) if a.getRole() == pyatspi.ROLE_TABLE_CELL
