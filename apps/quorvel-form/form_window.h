@@ -10,6 +10,7 @@
 #include "formfile/formfile.h"
 
 class QAction;
+class QMessageBox;
 class QLabel;
 class QPlainTextEdit;
 class QScrollArea;
@@ -51,6 +52,9 @@ public:
     void showProperties();
     // The About entry: the first selected control's ShowAboutBox.
     void showAbout();
+    // Help > About quorvel-form: the program's own about dialog (its version, the library's and
+    // Qt's). Opens it window-modal and returns it; it deletes itself when closed.
+    QMessageBox* showProgramAbout();
 
     // Shows modal forms (the about box); a script replaces it to answer them.
     void setModalPresenter(std::function<host::Status(host::ModalForm&)> f);

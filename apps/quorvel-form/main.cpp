@@ -5,6 +5,7 @@
 //   quorvel-form --screenshot PNG [FORM] renders the form to a PNG file and exits
 //   quorvel-form --page-screenshot PNG [FORM]
 //                                        renders the property page of the form's first control
+//   quorvel-form --version               prints the version
 //   quorvel-form --script FILE           runs a script of the automation language on real
 //                                        widgets and prints its transcript
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include "form_window.h"
+#include "quorvel/version.h"
 #include "sample_form.h"
 #include "screenshots.h"
 #include "script_runner.h"
@@ -33,10 +35,12 @@ int fail(const QString& message) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvel-form"));
+    QApplication::setApplicationVersion(QString::fromLatin1(quorvel::version()));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The Qt container of the Quorvel control."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption design(QStringLiteral("design"),
                                     QStringLiteral("Start in design mode."));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),

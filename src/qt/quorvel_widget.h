@@ -17,6 +17,8 @@
 // for its navigation. Ctrl+Tab, which Qt does not use, reaches the control.
 #pragma once
 
+#include "quorvel/qt_export.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointF>
@@ -60,7 +62,7 @@ struct QuorvelKeyPressEvent {
     QString text;
 };
 
-class QuorvelWidget : public QWidget {
+class QUORVEL_QT_EXPORT QuorvelWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(
         QString captionNames READ captionNames WRITE setCaptionNames NOTIFY captionNamesChanged)

@@ -35,9 +35,9 @@ struct Hit {
 
 } // namespace quorvel::qt
 
-struct QuorvelWidget::Private final : quorvel::host::Site,
-                                      quorvel::host::SceneObserver,
-                                      quorvel::host::UserControl::Observer {
+struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
+                                                           quorvel::host::SceneObserver,
+                                                           quorvel::host::UserControl::Observer {
     Private(QuorvelWidget* widget, quorvel::host::Site* site);
 
     // ---- host::Site ---------------------------------------------------------------------------
