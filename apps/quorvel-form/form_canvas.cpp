@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QuorvelWidget>
 
-#include "model/quorvel.h"
 #include "automation/format.h"
+#include "model/quorvel.h"
 
 namespace quorvel::form {
 
@@ -27,12 +27,20 @@ QPointF FormCanvas::toTwips(QPointF p) {
     return {p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel};
 }
 
+namespace {
+QuorvelWidget::Look qtLook(formfile::Look look) {
+    return look == formfile::Look::Native ? QuorvelWidget::Look::Native
+                                          : QuorvelWidget::Look::Classic;
+}
+} // namespace
+
 // ---- one placed control ------------------------------------------------------------------------
 
 PlacedControl::PlacedControl(FormCanvas& canvas, QString name)
     : canvas_(&canvas), name_(std::move(name)) {
     widget_ = new QuorvelWidget(this, &canvas);
     widget_->setObjectName(name_);
+    widget_->setLook(qtLook(canvas.look()));
     widget_->hide();
     if (canvas.mode() == FormCanvas::Mode::Design) {
         // At design time the control gets no input: the overlay above it takes it.
@@ -142,9 +150,18 @@ void FormCanvas::remove(PlacedControl& c) {
     if (overlay_ != nullptr) overlay_->update();
 }
 
+void FormCanvas::setLook(formfile::Look look) {
+    if (look == look_) return;
+    look_ = look;
+    for (const auto& c : controls_)
+        c->widget().setLook(qtLook(look));
+    emit modified();
+}
+
 void FormCanvas::load(const formfile::Form& form, QStringList* problems) {
     setFormSize({form.width, form.height});
     caption_ = QString::fromStdString(form.caption);
+    look_ = form.look;
     for (const formfile::FormControl& fc : form.controls) {
         host::Status st;
         place(QString::fromStdString(fc.name), {fc.left, fc.top}, {fc.width, fc.height}, &fc.bag,
@@ -163,6 +180,7 @@ formfile::Form FormCanvas::toForm(QStringList* problems) const {
     form.width = static_cast<float>(formSize_.width());
     form.height = static_cast<float>(formSize_.height());
     form.caption = caption_.toStdString();
+    form.look = look_;
     for (const auto& c : controls_) {
         formfile::FormControl fc;
         fc.name = c->name().toStdString();

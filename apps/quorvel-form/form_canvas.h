@@ -79,6 +79,10 @@ public:
     void setFormSize(QSizeF twips);
     QString caption() const { return caption_; }
     void setCaption(const QString& c) { caption_ = c; }
+    // How the controls are drawn, a setting of the form saved in its file: by default the
+    // control's own classic look, which the form's design reproduces.
+    formfile::Look look() const { return look_; }
+    void setLook(formfile::Look look);
 
     // A control created on the form at `position` (twips), not shown until the canvas shows
     // it or `show` is called: newly placed (`bag` null, the design size unless `size` is
@@ -126,6 +130,7 @@ private:
     Hooks hooks_;
     QSizeF formSize_{6000, 4000};
     QString caption_;
+    formfile::Look look_ = formfile::Look::Classic;
     std::vector<std::unique_ptr<PlacedControl>> controls_;
     std::vector<PlacedControl*> selection_;
     DesignOverlay* overlay_ = nullptr;
