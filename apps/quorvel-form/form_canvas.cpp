@@ -10,7 +10,9 @@
 #include <QuorvelWidget>
 
 #include "automation/format.h"
+#include "formfile/bagjson.h"
 #include "model/quorvel.h"
+#include "qt/page/property_dialog.h"
 
 namespace quorvel::form {
 
@@ -56,6 +58,11 @@ PlacedControl::~PlacedControl() {
 
 Quorvel& PlacedControl::control() const {
     return widget_->control();
+}
+
+void PlacedControl::setName(const QString& name) {
+    name_ = name;
+    widget_->setObjectName(name);
 }
 
 void PlacedControl::moveTo(QPointF twips) {
@@ -118,10 +125,7 @@ PlacedControl* FormCanvas::find(const QString& name) const {
 }
 
 QString FormCanvas::freeName() const {
-    for (int i = 1;; ++i) {
-        const QString name = QStringLiteral("Quorvel%1").arg(i);
-        if (find(name) == nullptr) return name;
-    }
+    return freeNameLike(QStringLiteral("Quorvel1"));
 }
 
 PlacedControl& FormCanvas::place(const QString& name, QPointF position, const QSizeF& size,
@@ -144,6 +148,7 @@ PlacedControl& FormCanvas::place(const QString& name, QPointF position, const QS
 }
 
 void FormCanvas::remove(PlacedControl& c) {
+    if (overlay_ != nullptr) overlay_->cancelDrag();
     std::erase(selection_, &c);
     std::erase_if(controls_, [&](const auto& p) { return p.get() == &c; });
     emit selectionChanged();
@@ -158,6 +163,21 @@ void FormCanvas::setLook(formfile::Look look) {
     emit modified();
 }
 
+bool sameControl(const formfile::FormControl& a, const formfile::FormControl& b) {
+    if (a.name != b.name || a.left != b.left || a.top != b.top || a.width != b.width ||
+        a.height != b.height)
+        return false;
+    return formfile::bagToJson(a.bag) == formfile::bagToJson(b.bag);
+}
+
+QString readProblem(const QString& name, host::Status st) {
+    QString text = QStringLiteral("%1: %2 reading its settings").arg(name, qt::page::errorText(st));
+    if (st.code() == 5)
+        text += QStringLiteral(": its caption list holds fewer captions than its Rows x Cols "
+                               "cells");
+    return text;
+}
+
 void FormCanvas::load(const formfile::Form& form, QStringList* problems) {
     setFormSize({form.width, form.height});
     caption_ = QString::fromStdString(form.caption);
@@ -167,12 +187,69 @@ void FormCanvas::load(const formfile::Form& form, QStringList* problems) {
         place(QString::fromStdString(fc.name), {fc.left, fc.top}, {fc.width, fc.height}, &fc.bag,
               &st);
         if (st.failed() && problems != nullptr)
-            problems->append(QStringLiteral("%1: error %2 reading its settings")
-                                 .arg(QString::fromStdString(fc.name))
-                                 .arg(st.code()));
+            problems->append(readProblem(QString::fromStdString(fc.name), st));
     }
     for (const auto& c : controls_)
         c->widget().show();
+}
+
+void FormCanvas::restore(const formfile::Form& form) {
+    selection_.clear();
+    setFormSize({form.width, form.height});
+    caption_ = QString::fromStdString(form.caption);
+    if (look_ != form.look) {
+        look_ = form.look;
+        for (const auto& c : controls_)
+            c->widget().setLook(qtLook(look_));
+    }
+    if (overlay_ != nullptr) overlay_->cancelDrag();
+    std::vector<std::unique_ptr<PlacedControl>> old = std::move(controls_);
+    controls_.clear();
+    // Names are unique: a control is kept when the one of its name is saved alike.
+    std::vector<std::pair<std::string, size_t>> byName;
+    for (size_t i = 0; i < old.size(); ++i)
+        byName.emplace_back(old[i]->name().toStdString(), i);
+    std::sort(byName.begin(), byName.end());
+    for (const formfile::FormControl& fc : form.controls) {
+        const std::string& key = fc.name;
+        auto it = std::lower_bound(byName.begin(), byName.end(), std::make_pair(key, size_t{0}));
+        if (it != byName.end() && it->first == key && old[it->second] != nullptr &&
+            sameControl(toFormControl(*old[it->second]), fc)) {
+            controls_.push_back(std::move(old[it->second]));
+            continue;
+        }
+        PlacedControl& c = place(QString::fromStdString(fc.name), {fc.left, fc.top},
+                                 {fc.width, fc.height}, &fc.bag);
+        c.widget().show();
+    }
+    old.clear();
+    restack();
+    emit selectionChanged();
+}
+
+void FormCanvas::restack() {
+    for (const auto& c : controls_)
+        c->widget().raise();
+    if (overlay_ != nullptr) {
+        overlay_->raise();
+        overlay_->update();
+    }
+}
+
+formfile::FormControl FormCanvas::toFormControl(const PlacedControl& c,
+                                                QStringList* problems) const {
+    formfile::FormControl fc;
+    fc.name = c.name().toStdString();
+    fc.left = static_cast<float>(c.position().x());
+    fc.top = static_cast<float>(c.position().y());
+    const host::UserControl& uc = c.control().userControl();
+    fc.width = uc.Width();
+    fc.height = uc.Height();
+    const host::Status st = c.control().WriteProperties(fc.bag);
+    if (st.failed() && problems != nullptr)
+        problems->append(
+            QStringLiteral("%1: %2 writing its settings").arg(c.name(), qt::page::errorText(st)));
+    return fc;
 }
 
 formfile::Form FormCanvas::toForm(QStringList* problems) const {
@@ -181,20 +258,17 @@ formfile::Form FormCanvas::toForm(QStringList* problems) const {
     form.height = static_cast<float>(formSize_.height());
     form.caption = caption_.toStdString();
     form.look = look_;
-    for (const auto& c : controls_) {
-        formfile::FormControl fc;
-        fc.name = c->name().toStdString();
-        fc.left = static_cast<float>(c->position().x());
-        fc.top = static_cast<float>(c->position().y());
-        const host::UserControl& uc = c->control().userControl();
-        fc.width = uc.Width();
-        fc.height = uc.Height();
-        const host::Status st = c->control().WriteProperties(fc.bag);
-        if (st.failed() && problems != nullptr)
-            problems->append(
-                QStringLiteral("%1: error %2 writing its settings").arg(c->name()).arg(st.code()));
-        form.controls.push_back(std::move(fc));
-    }
+    for (const auto& c : controls_)
+        form.controls.push_back(toFormControl(*c, problems));
+    return form;
+}
+
+formfile::Form FormCanvas::toForm(const std::vector<PlacedControl*>& controls) const {
+    formfile::Form form = toForm(nullptr);
+    form.controls.clear();
+    for (const auto& c : controls_)
+        if (std::find(controls.begin(), controls.end(), c.get()) != controls.end())
+            form.controls.push_back(toFormControl(*c));
     return form;
 }
 
@@ -272,15 +346,24 @@ void DesignOverlay::paintEvent(QPaintEvent*) {
     }
 }
 
+void DesignOverlay::cancelDrag() {
+    drag_ = Drag::None;
+    anchor_ = nullptr;
+    startPositions_.clear();
+}
+
 void DesignOverlay::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
     const QPoint pos = e->position().toPoint();
     pressPos_ = pos;
     moved_ = false;
+    anchor_ = nullptr;
     const auto& sel = canvas_->selection();
     if (e->button() == Qt::LeftButton && sel.size() == 1 && handleOf(*sel[0]).contains(pos)) {
         drag_ = Drag::Resize;
-        startSize_ = sel[0]->widget().size();
+        anchor_ = sel[0];
+        const host::UserControl& uc = anchor_->control().userControl();
+        startSize_ = QSizeF(uc.Width(), uc.Height());
         return;
     }
     PlacedControl* hit = controlAt(pos);
@@ -301,11 +384,23 @@ void DesignOverlay::mousePressEvent(QMouseEvent* e) {
         canvas_->select(hit, true);
     else if (!wasSelected)
         canvas_->select(hit, false);
+    const auto& now = canvas_->selection();
+    if (std::find(now.begin(), now.end(), hit) == now.end()) {
+        drag_ = Drag::None; // Ctrl+click took it out
+        return;
+    }
     drag_ = Drag::Move;
+    anchor_ = hit;
     startPositions_.clear();
-    for (PlacedControl* c : canvas_->selection())
+    for (PlacedControl* c : now)
         startPositions_.push_back(c->position());
 }
+
+namespace {
+double snapped(double v, bool snap) {
+    return snap ? std::round(v / FormCanvas::kGrid) * FormCanvas::kGrid : v;
+}
+} // namespace
 
 void DesignOverlay::mouseMoveEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
@@ -318,26 +413,38 @@ void DesignOverlay::mouseMoveEvent(QMouseEvent* e) {
     const QPoint delta = pos - pressPos_;
     if (!moved_ && delta.manhattanLength() < 2) return;
     moved_ = true;
+    const bool snap = canvas_->snapToGrid() && !(e->modifiers() & Qt::AltModifier);
+    const QPointF d = FormCanvas::toTwips(QPointF(delta));
     if (drag_ == Drag::Move && startPositions_.size() == sel.size()) {
-        for (size_t i = 0; i < sel.size(); ++i) {
-            const QPoint to = FormCanvas::toPixels(startPositions_[i]) + delta;
-            sel[i]->moveTo(FormCanvas::toTwips(QPointF(std::max(to.x(), 0), std::max(to.y(), 0))));
-        }
-    } else if (drag_ == Drag::Resize && sel.size() == 1) {
-        const QSize size(std::max(startSize_.width() + delta.x(), 1),
-                         std::max(startSize_.height() + delta.y(), 1));
+        // The held control lands on the grid; the rest of the selection keeps its distance.
+        const auto it = std::find(sel.begin(), sel.end(), anchor_);
+        if (it == sel.end()) return;
+        const QPointF start = startPositions_[static_cast<size_t>(it - sel.begin())];
+        const QPointF to(snapped(start.x() + d.x(), snap), snapped(start.y() + d.y(), snap));
+        const QPointF step = to - anchor_->position();
+        canvas_->moveSelection(step);
+    } else if (drag_ == Drag::Resize && sel.size() == 1 && anchor_ == sel[0]) {
+        // The bottom-right corner follows the pointer, on the grid, inside the form.
+        const QPointF at = anchor_->position();
+        const QSizeF form = canvas_->formSize();
+        double right = snapped(at.x() + startSize_.width() + d.x(), snap);
+        double bottom = snapped(at.y() + startSize_.height() + d.y(), snap);
+        right =
+            std::clamp(right, at.x() + FormCanvas::kGrid / 8, std::max(form.width(), at.x() + 1));
+        bottom =
+            std::clamp(bottom, at.y() + FormCanvas::kGrid / 8, std::max(form.height(), at.y() + 1));
         // The control's own Resize runs; an auto-aligned control keeps its fitted size.
-        const QPointF twips = FormCanvas::toTwips(QPointF(size.width(), size.height()));
-        const host::Status st = sel[0]->control().userControl().SetSize(
-            static_cast<float>(twips.x()), static_cast<float>(twips.y()));
-        (void)st;
+        (void)anchor_->control().userControl().SetSize(static_cast<float>(right - at.x()),
+                                                       static_cast<float>(bottom - at.y()));
     }
     update();
 }
 
 void DesignOverlay::mouseReleaseEvent(QMouseEvent*) {
-    if (drag_ != Drag::None && moved_) emit canvas_->modified();
+    const Drag done = drag_;
     drag_ = Drag::None;
+    if (done != Drag::None && moved_)
+        emit canvas_->edited(done == Drag::Move ? tr("Move") : tr("Resize"), {});
     update();
 }
 
@@ -366,13 +473,23 @@ void DesignOverlay::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (sel.empty()) return;
-    // Arrow keys nudge the selection by a pixel, or by 8 with Ctrl.
-    const int step = (e->modifiers() & Qt::ControlModifier) ? 8 : 1;
-    for (PlacedControl* c : sel) {
-        const QPoint to = FormCanvas::toPixels(c->position()) + QPoint(dx, dy) * step;
-        c->moveTo(FormCanvas::toTwips(QPointF(std::max(to.x(), 0), std::max(to.y(), 0))));
+    // A grid step, or a pixel with Ctrl; Shift resizes the first selected control instead.
+    const double step = (e->modifiers() & Qt::ControlModifier) ? 15.0 : FormCanvas::kGrid;
+    if (e->modifiers() & Qt::ShiftModifier) {
+        PlacedControl& c = *sel.front();
+        const host::UserControl& uc = c.control().userControl();
+        const QRectF r = canvas_->rectOf(c);
+        const QSizeF form = canvas_->formSize();
+        const double w =
+            std::clamp(uc.Width() + dx * step, 15.0, std::max(form.width() - r.x(), 15.0));
+        const double h =
+            std::clamp(uc.Height() + dy * step, 15.0, std::max(form.height() - r.y(), 15.0));
+        (void)c.control().userControl().SetSize(static_cast<float>(w), static_cast<float>(h));
+        emit canvas_->edited(tr("Resize"), QStringLiteral("key-resize"));
+    } else {
+        canvas_->moveSelection(QPointF(dx * step, dy * step));
+        emit canvas_->edited(tr("Move"), QStringLiteral("key-move"));
     }
-    emit canvas_->modified();
     update();
 }
 

@@ -6,8 +6,9 @@
 //   quorvel-form --page-screenshot PNG [FORM]
 //                                        renders the property page of the form's first control
 //   quorvel-form --version               prints the version
-//   quorvel-form --script FILE           runs a script of the automation language on real
-//                                        widgets and prints its transcript
+//   quorvel-form [FORM] --script FILE    runs a script of the automation language on real
+//                                        widgets and prints its transcript; with FORM, the
+//                                        script also works the designer on that form
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -35,6 +36,7 @@ int fail(const QString& message) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvel-form"));
+    QApplication::setOrganizationName(QStringLiteral("quorvel"));
     QApplication::setApplicationVersion(QString::fromLatin1(quorvel::version()));
 
     QCommandLineParser parser;
@@ -60,9 +62,10 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     if (parser.isSet(script)) {
-        if (!parser.positionalArguments().isEmpty())
-            return fail(QStringLiteral("--script takes no form file"));
-        return quorvel::form::runScript(parser.value(script));
+        if (parser.positionalArguments().size() > 1)
+            return fail(QStringLiteral("one form file at most"));
+        const QString form = parser.positionalArguments().value(0);
+        return quorvel::form::runScript(parser.value(script), form);
     }
 
     quorvel::formfile::Form form = quorvel::form::sampleForm();
@@ -77,7 +80,9 @@ int main(int argc, char** argv) {
         path = QFileInfo(path).absoluteFilePath();
     }
 
-    quorvel::form::FormWindow window(std::move(form), path, parser.isSet(design));
+    // Renders leave the settings of interactive use alone.
+    const bool render = parser.isSet(screenshot) || parser.isSet(pageShot);
+    quorvel::form::FormWindow window(std::move(form), path, parser.isSet(design), nullptr, !render);
     if (parser.isSet(screenshot))
         return quorvel::form::screenshotForm(window, parser.value(screenshot));
     if (parser.isSet(pageShot))
