@@ -429,10 +429,10 @@ void DesignOverlay::mouseMoveEvent(QMouseEvent* e) {
         const QSizeF form = canvas_->formSize();
         double right = snapped(at.x() + startSize_.width() + d.x(), snap);
         double bottom = snapped(at.y() + startSize_.height() + d.y(), snap);
-        right =
-            std::clamp(right, at.x() + FormCanvas::kGrid / 8, std::max(form.width(), at.x() + 1));
-        bottom =
-            std::clamp(bottom, at.y() + FormCanvas::kGrid / 8, std::max(form.height(), at.y() + 1));
+        // At least a pixel, at most to the form's edge.
+        const QPointF least = at + QPointF(15, 15);
+        right = std::clamp(right, least.x(), std::max(form.width(), least.x()));
+        bottom = std::clamp(bottom, least.y(), std::max(form.height(), least.y()));
         // The control's own Resize runs; an auto-aligned control keeps its fitted size.
         (void)anchor_->control().userControl().SetSize(static_cast<float>(right - at.x()),
                                                        static_cast<float>(bottom - at.y()));

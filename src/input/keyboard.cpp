@@ -3,21 +3,12 @@
 #include <array>
 
 #include "host/arith.h"
+#include "host/keys.h"
 #include "model/quorvel.h"
 
 namespace quorvel {
 
-namespace {
-enum Key : int16_t {
-    kRight = 39,
-    kLeft = 37,
-    kHome = 36,
-    kEnd = 35,
-    kUp = 38,
-    kDown = 40,
-    kEnter = 13,
-};
-} // namespace
+using namespace host::vk;
 
 Status Quorvel::MoveFocus(int16_t KeyCode) {
     // The mark comes off first: a move redraws it even when it stays on the same item.

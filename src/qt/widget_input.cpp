@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "host/keys.h"
 #include "qt/qt_convert.h"
 #include "qt/widget_private.h"
 
@@ -135,13 +136,13 @@ bool QuorvelWidget::event(QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int16_t code = qtc::virtualKey(*k);
         switch (code) {
-        case 13:
-        case 35:
-        case 36:
-        case 37:
-        case 38:
-        case 39:
-        case 40:
+        case host::vk::kEnter:
+        case host::vk::kEnd:
+        case host::vk::kHome:
+        case host::vk::kLeft:
+        case host::vk::kUp:
+        case host::vk::kRight:
+        case host::vk::kDown:
             e->accept();
             return true;
         default:

@@ -15,6 +15,7 @@
 #include <QStyledItemDelegate>
 
 #include "host/bag.h"
+#include "host/keys.h"
 #include "qt/page/units.h"
 #include "qt/qt_convert.h"
 #include "resources/pictures.h"
@@ -217,7 +218,7 @@ void ListViewWidget::keyPressEvent(QKeyEvent* e) {
     if (self.isNull()) return;
     // The control moved the selection for the arrows itself. Enter and escape stay in the list:
     // they neither press the dialog's default button nor close it.
-    constexpr int16_t kEnter = 13, kEscape = 27, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+    using namespace host::vk;
     for (int16_t own : {kEnter, kEscape, kLeft, kUp, kRight, kDown})
         if (code == own) return;
     if (list_->LabelEditing()) return; // the editor has the focus now
