@@ -25,6 +25,17 @@ Status Quorvel::MoveFocus(int16_t KeyCode) {
     return mark->SetBorderStyle(1);
 }
 
+Status Quorvel::FocusOn(int16_t Index) {
+    if (!host_.Enabled()) return {};
+    if (!Label1_.exists(Index)) return Err::Subscript;
+    if (!items_.available(Index)) return {}; // the mark never rests on an unavailable item
+    QV_ASSIGN(host::Label * from, Label1_.member(FocusItem_));
+    QV_TRY(from->SetBorderStyle(0));
+    FocusItem_ = Index;
+    QV_ASSIGN(host::Label * mark, Label1_.member(FocusItem_));
+    return mark->SetBorderStyle(1);
+}
+
 Status Quorvel::NextFocus(int16_t KeyCode, bool& moved, int16_t& to) {
     return NextFocusFrom(FocusItem_, KeyCode, moved, to);
 }
