@@ -553,6 +553,29 @@ TEST_F(Designer, ShortCaptionListIsWarnedOfAndCompletedOnRequest) {
     EXPECT_EQ(window->history().stack().undoText(), "Add the missing captions of Size");
 }
 
+TEST_F(Designer, SettingsTheControlDoesNotReadAreSavedAgainAsTheyWere) {
+    formfile::Form f;
+    formfile::FormControl c;
+    c.name = "Newer";
+    c.bag.set("Cols", host::Variant::integer(2));
+    c.bag.set("Weight", host::Variant::single(0.1f));
+    c.bag.set("CaptionNames", host::Variant::string("A;B;"));
+    f.controls.push_back(c);
+    window = open(f);
+    designClick(control("Newer"));
+    typeInto(editor<QSpinBox>("ColWidth"), "900");
+    const auto saved = [&] { return window->currentForm().controls.front().bag; };
+    const host::Variant* weight = saved().find("weight");
+    ASSERT_NE(weight, nullptr);
+    EXPECT_EQ(*weight, host::Variant::single(0.1f));
+    // Undone, redone and copied, it stays.
+    window->undo();
+    window->redo();
+    EXPECT_NE(saved().find("Weight"), nullptr);
+    EXPECT_EQ(window->duplicateSelection(), 1);
+    EXPECT_NE(window->currentForm().controls.back().bag.find("Weight"), nullptr);
+}
+
 TEST_F(Designer, RecentFilesAndTheWindowsGeometryAreRemembered) {
     QTemporaryDir dir;
     const QString a = dir.filePath("a.json");
