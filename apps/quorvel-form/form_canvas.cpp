@@ -9,8 +9,9 @@
 #include <QPainter>
 #include <QuorvelWidget>
 
-#include "model/quorvel.h"
 #include "automation/format.h"
+#include "model/quorvel.h"
+#include "qt/qt_convert.h"
 
 namespace quorvel::form {
 
@@ -20,8 +21,8 @@ constexpr int kHandle = 6; // pixels
 } // namespace
 
 QPoint FormCanvas::toPixels(QPointF t) {
-    return {static_cast<int>(std::lround(t.x() / kTwipsPerPixel)),
-            static_cast<int>(std::lround(t.y() / kTwipsPerPixel))};
+    return {static_cast<int>(std::lround(qt::clampPx(t.x() / kTwipsPerPixel))),
+            static_cast<int>(std::lround(qt::clampPx(t.y() / kTwipsPerPixel)))};
 }
 QPointF FormCanvas::toTwips(QPointF p) {
     return {p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel};

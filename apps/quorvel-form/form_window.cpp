@@ -169,6 +169,7 @@ void FormWindow::rebuildRunForm() {
     runArea_->setWidget(run_);
     for (const QString& p : problems)
         message(p);
+    loadProblems_ = problems;
 }
 
 void FormWindow::buildDesignForm() {
@@ -180,6 +181,7 @@ void FormWindow::buildDesignForm() {
     wireDesign();
     for (const QString& p : problems)
         message(p);
+    loadProblems_ = problems;
 }
 
 void FormWindow::wireDesign() {

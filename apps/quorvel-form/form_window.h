@@ -56,6 +56,9 @@ public:
     void setModalPresenter(std::function<host::Status(host::ModalForm&)> f);
     // The last message shown to the designer (failures of edits, reads and saves).
     QString lastMessage() const { return lastMessage_; }
+    // What went wrong when the shown form was last built from the stored one ("Quorvel2: error
+    // 380 reading its settings"), each also shown as a message.
+    const QStringList& loadProblems() const { return loadProblems_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -75,6 +78,7 @@ private:
     bool maybeSave();
 
     formfile::Form stored_; // the form as last loaded or taken from the design
+    QStringList loadProblems_;
     QString path_;
     bool dirty_ = false;
     FormCanvas* design_ = nullptr;

@@ -73,6 +73,12 @@ int main(int argc, char** argv) {
         path = QFileInfo(path).absoluteFilePath();
     }
 
+    if (parser.isSet(screenshot)) {
+        const QString why = quorvel::form::formShotRefusal(form, app.devicePixelRatio());
+        if (!why.isEmpty())
+            return fail((path.isEmpty() ? QStringLiteral("the sample form") : path) +
+                        QStringLiteral(": ") + why);
+    }
     quorvel::form::FormWindow window(std::move(form), path, parser.isSet(design));
     if (parser.isSet(screenshot))
         return quorvel::form::screenshotForm(window, parser.value(screenshot));

@@ -45,6 +45,10 @@ int runScript(const QString& file) {
     automation::FormBagFiles files;
     interp.setBagFiles(&files);
     interp.run(stdinScript ? std::cin : in);
+    if (!interp.readFailure().empty())
+        std::cerr << "quorvel-form: "
+                  << (stdinScript ? std::string("standard input") : file.toStdString()) << ": "
+                  << interp.readFailure() << "; the script stopped there\n";
     return interp.exitStatus();
 }
 

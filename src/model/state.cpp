@@ -26,7 +26,7 @@ Quorvel::Quorvel(host::Site& site)
       Image1_(glyph(&host_.scene(), &Frame1_, host::Picture::GlyphUnselected)),
       Image2_(glyph(&host_.scene(), &Frame1_, host::Picture::GlyphSelected)),
       Image3_(glyph(&host_.scene(), &Frame1_, host::Picture::GlyphDisabled)),
-      Label1_(caption(&host_.scene(), &Frame1_)), ItemCaptions_(kMaxItems + 1) {
+      Label1_(caption(&host_.scene(), &Frame1_)) {
     // The children's initial look follows the container: its font and colours, a bordered,
     // three-dimensional frame without a title.
     (void)Label1_[0].SetFont(site.AmbientFont());
@@ -41,7 +41,7 @@ Quorvel::Quorvel(host::Site& site)
     Value_ = Variant::integer(0);
     FocusItem_ = 0;
     CurrentItem_ = 0;
-    ItemCaptions_[1] = "RadioButton";
+    ItemCaptions_.set(1, "RadioButton");
     host_.SetEnabled(true);
     ClearValue_ = host::kFalse;
     Left_Title_ = Variant::integer(80);
