@@ -147,6 +147,23 @@ public:
     int remove(const std::filesystem::path& path) override {
         return files.erase(path.string()) + open_.erase(path.string()) != 0 ? 0 : ENOENT;
     }
+    // Every file is a regular one that this process may write.
+    int status(const std::filesystem::path& path, struct stat& out) override {
+        if (files.count(path.string()) == 0 && open_.count(path.string()) == 0) return ENOENT;
+        out = {};
+        out.st_mode = S_IFREG | 0644;
+        return 0;
+    }
+    int readLink(const std::filesystem::path&, std::string&) override { return EINVAL; }
+    int writable(const std::filesystem::path&) override { return 0; }
+    int list(const std::filesystem::path& dir, std::vector<std::string>& out) override {
+        for (const auto& [name, text] : files)
+            if (std::filesystem::path(name).parent_path() == dir)
+                out.push_back(std::filesystem::path(name).filename().string());
+        return 0;
+    }
+    bool running(long) override { return true; }
+    void own(Handle, unsigned, unsigned, int) override {}
 
     std::map<std::string, std::string> files;
 
