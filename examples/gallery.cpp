@@ -16,7 +16,7 @@ QuorvelWidget* group(QWidget* parent, const QString& title, int rows, int cols,
     g->setCaption(title);
     g->setRows(rows);
     g->setCols(cols);
-    g->setColWidth(1200);
+    g->setColWidth(80);
     g->setCaptionNames(captions);
     g->captionsEdit();
     g->setAutoAlign(true);
@@ -40,12 +40,12 @@ int main(int argc, char** argv) {
     grid->addWidget(colours, 0, 0, 1, 2);
 
     auto* plain = group(&window, "", 3, 1, "Left;Centre;Right;");
-    plain->setBorderStyle(0);
+    plain->setBorderStyle(QuorvelWidget::BorderStyle::NoBorder);
     plain->setValue(2);
     grid->addWidget(plain, 1, 0);
 
     auto* flat = group(&window, "Flat", 2, 1, "On;Off;");
-    flat->setAppearance(0);
+    flat->setAppearance(QuorvelWidget::Appearance::Flat);
     flat->setValue(1);
     grid->addWidget(flat, 1, 1);
 

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     auto* size = new QuorvelWidget(&window);
     size->setCaption("Size");
     size->setCols(3);
-    size->setColWidth(1100);
+    size->setColWidth(73);
     size->setCaptionNames("Small;Medium;Large;");
     size->captionsEdit();
     size->setAutoAlign(true);

@@ -10,7 +10,9 @@
 #include <QuorvelWidget>
 
 #include "automation/format.h"
+#include "formfile/bagjson.h"
 #include "model/quorvel.h"
+#include "qt/page/property_dialog.h"
 #include "qt/qt_convert.h"
 
 namespace quorvel::form {
@@ -28,12 +30,20 @@ QPointF FormCanvas::toTwips(QPointF p) {
     return {p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel};
 }
 
+namespace {
+QuorvelWidget::Look qtLook(formfile::Look look) {
+    return look == formfile::Look::Native ? QuorvelWidget::Look::Native
+                                          : QuorvelWidget::Look::Classic;
+}
+} // namespace
+
 // ---- one placed control ------------------------------------------------------------------------
 
 PlacedControl::PlacedControl(FormCanvas& canvas, QString name)
     : canvas_(&canvas), name_(std::move(name)) {
     widget_ = new QuorvelWidget(this, &canvas);
     widget_->setObjectName(name_);
+    widget_->setLook(qtLook(canvas.look()));
     widget_->hide();
     if (canvas.mode() == FormCanvas::Mode::Design) {
         // At design time the control gets no input: the overlay above it takes it.
@@ -49,6 +59,11 @@ PlacedControl::~PlacedControl() {
 
 Quorvel& PlacedControl::control() const {
     return widget_->control();
+}
+
+void PlacedControl::setName(const QString& name) {
+    name_ = name;
+    widget_->setObjectName(name);
 }
 
 void PlacedControl::moveTo(QPointF twips) {
@@ -111,10 +126,7 @@ PlacedControl* FormCanvas::find(const QString& name) const {
 }
 
 QString FormCanvas::freeName() const {
-    for (int i = 1;; ++i) {
-        const QString name = QStringLiteral("Quorvel%1").arg(i);
-        if (find(name) == nullptr) return name;
-    }
+    return freeNameLike(QStringLiteral("Quorvel1"));
 }
 
 PlacedControl& FormCanvas::place(const QString& name, QPointF position, const QSizeF& size,
@@ -143,20 +155,95 @@ void FormCanvas::remove(PlacedControl& c) {
     if (overlay_ != nullptr) overlay_->update();
 }
 
+void FormCanvas::setLook(formfile::Look look) {
+    if (look == look_) return;
+    look_ = look;
+    for (const auto& c : controls_)
+        c->widget().setLook(qtLook(look));
+    emit modified();
+}
+
+bool sameControl(const formfile::FormControl& a, const formfile::FormControl& b) {
+    if (a.name != b.name || a.left != b.left || a.top != b.top || a.width != b.width ||
+        a.height != b.height)
+        return false;
+    return formfile::bagToJson(a.bag) == formfile::bagToJson(b.bag);
+}
+
+QString readProblem(const QString& name, host::Status st) {
+    QString text = QStringLiteral("%1: %2 reading its settings").arg(name, qt::page::errorText(st));
+    if (st.code() == 5)
+        text += QStringLiteral(": its caption list holds fewer captions than its Rows x Cols "
+                               "cells");
+    return text;
+}
+
 void FormCanvas::load(const formfile::Form& form, QStringList* problems) {
     setFormSize({form.width, form.height});
     caption_ = QString::fromStdString(form.caption);
+    look_ = form.look;
     for (const formfile::FormControl& fc : form.controls) {
         host::Status st;
         place(QString::fromStdString(fc.name), {fc.left, fc.top}, {fc.width, fc.height}, &fc.bag,
               &st);
         if (st.failed() && problems != nullptr)
-            problems->append(QStringLiteral("%1: error %2 reading its settings")
-                                 .arg(QString::fromStdString(fc.name))
-                                 .arg(st.code()));
+            problems->append(readProblem(QString::fromStdString(fc.name), st));
     }
     for (const auto& c : controls_)
         c->widget().show();
+}
+
+void FormCanvas::restore(const formfile::Form& form) {
+    selection_.clear();
+    setFormSize({form.width, form.height});
+    caption_ = QString::fromStdString(form.caption);
+    if (look_ != form.look) {
+        look_ = form.look;
+        for (const auto& c : controls_)
+            c->widget().setLook(qtLook(look_));
+    }
+    std::vector<std::unique_ptr<PlacedControl>> old = std::move(controls_);
+    controls_.clear();
+    for (const formfile::FormControl& fc : form.controls) {
+        auto same = std::find_if(old.begin(), old.end(), [&](const auto& c) {
+            return c != nullptr && sameControl(toFormControl(*c), fc);
+        });
+        if (same != old.end()) {
+            controls_.push_back(std::move(*same));
+            continue;
+        }
+        PlacedControl& c = place(QString::fromStdString(fc.name), {fc.left, fc.top},
+                                 {fc.width, fc.height}, &fc.bag);
+        c.widget().show();
+    }
+    old.clear();
+    restack();
+    emit selectionChanged();
+}
+
+void FormCanvas::restack() {
+    for (const auto& c : controls_)
+        c->widget().raise();
+    if (overlay_ != nullptr) {
+        overlay_->raise();
+        overlay_->update();
+    }
+}
+
+formfile::FormControl FormCanvas::toFormControl(const PlacedControl& c,
+                                                QStringList* problems) const {
+    formfile::FormControl fc;
+    fc.name = c.name().toStdString();
+    fc.left = static_cast<float>(c.position().x());
+    fc.top = static_cast<float>(c.position().y());
+    const host::UserControl& uc = c.control().userControl();
+    fc.width = uc.Width();
+    fc.height = uc.Height();
+    const host::Status st = c.control().WriteProperties(fc.bag);
+    if (st.failed() && problems != nullptr)
+        problems->append(
+            QStringLiteral("%1: %2 writing its settings").arg(c.name(), qt::page::errorText(st)));
+    return fc;
 }
 
 formfile::Form FormCanvas::toForm(QStringList* problems) const {
@@ -164,20 +251,18 @@ formfile::Form FormCanvas::toForm(QStringList* problems) const {
     form.width = static_cast<float>(formSize_.width());
     form.height = static_cast<float>(formSize_.height());
     form.caption = caption_.toStdString();
-    for (const auto& c : controls_) {
-        formfile::FormControl fc;
-        fc.name = c->name().toStdString();
-        fc.left = static_cast<float>(c->position().x());
-        fc.top = static_cast<float>(c->position().y());
-        const host::UserControl& uc = c->control().userControl();
-        fc.width = uc.Width();
-        fc.height = uc.Height();
-        const host::Status st = c->control().WriteProperties(fc.bag);
-        if (st.failed() && problems != nullptr)
-            problems->append(
-                QStringLiteral("%1: error %2 writing its settings").arg(c->name()).arg(st.code()));
-        form.controls.push_back(std::move(fc));
-    }
+    form.look = look_;
+    for (const auto& c : controls_)
+        form.controls.push_back(toFormControl(*c, problems));
+    return form;
+}
+
+formfile::Form FormCanvas::toForm(const std::vector<PlacedControl*>& controls) const {
+    formfile::Form form = toForm(nullptr);
+    form.controls.clear();
+    for (const auto& c : controls_)
+        if (std::find(controls.begin(), controls.end(), c.get()) != controls.end())
+            form.controls.push_back(toFormControl(*c));
     return form;
 }
 
@@ -260,10 +345,13 @@ void DesignOverlay::mousePressEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     pressPos_ = pos;
     moved_ = false;
+    anchor_ = nullptr;
     const auto& sel = canvas_->selection();
     if (e->button() == Qt::LeftButton && sel.size() == 1 && handleOf(*sel[0]).contains(pos)) {
         drag_ = Drag::Resize;
-        startSize_ = sel[0]->widget().size();
+        anchor_ = sel[0];
+        const host::UserControl& uc = anchor_->control().userControl();
+        startSize_ = QSizeF(uc.Width(), uc.Height());
         return;
     }
     PlacedControl* hit = controlAt(pos);
@@ -284,11 +372,23 @@ void DesignOverlay::mousePressEvent(QMouseEvent* e) {
         canvas_->select(hit, true);
     else if (!wasSelected)
         canvas_->select(hit, false);
+    const auto& now = canvas_->selection();
+    if (std::find(now.begin(), now.end(), hit) == now.end()) {
+        drag_ = Drag::None; // Ctrl+click took it out
+        return;
+    }
     drag_ = Drag::Move;
+    anchor_ = hit;
     startPositions_.clear();
-    for (PlacedControl* c : canvas_->selection())
+    for (PlacedControl* c : now)
         startPositions_.push_back(c->position());
 }
+
+namespace {
+double snapped(double v, bool snap) {
+    return snap ? std::round(v / FormCanvas::kGrid) * FormCanvas::kGrid : v;
+}
+} // namespace
 
 void DesignOverlay::mouseMoveEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
@@ -301,26 +401,38 @@ void DesignOverlay::mouseMoveEvent(QMouseEvent* e) {
     const QPoint delta = pos - pressPos_;
     if (!moved_ && delta.manhattanLength() < 2) return;
     moved_ = true;
+    const bool snap = canvas_->snapToGrid() && !(e->modifiers() & Qt::AltModifier);
+    const QPointF d = FormCanvas::toTwips(QPointF(delta));
     if (drag_ == Drag::Move && startPositions_.size() == sel.size()) {
-        for (size_t i = 0; i < sel.size(); ++i) {
-            const QPoint to = FormCanvas::toPixels(startPositions_[i]) + delta;
-            sel[i]->moveTo(FormCanvas::toTwips(QPointF(std::max(to.x(), 0), std::max(to.y(), 0))));
-        }
-    } else if (drag_ == Drag::Resize && sel.size() == 1) {
-        const QSize size(std::max(startSize_.width() + delta.x(), 1),
-                         std::max(startSize_.height() + delta.y(), 1));
+        // The held control lands on the grid; the rest of the selection keeps its distance.
+        const auto it = std::find(sel.begin(), sel.end(), anchor_);
+        if (it == sel.end()) return;
+        const QPointF start = startPositions_[static_cast<size_t>(it - sel.begin())];
+        const QPointF to(snapped(start.x() + d.x(), snap), snapped(start.y() + d.y(), snap));
+        const QPointF step = to - anchor_->position();
+        canvas_->moveSelection(step);
+    } else if (drag_ == Drag::Resize && sel.size() == 1 && anchor_ == sel[0]) {
+        // The bottom-right corner follows the pointer, on the grid, inside the form.
+        const QPointF at = anchor_->position();
+        const QSizeF form = canvas_->formSize();
+        double right = snapped(at.x() + startSize_.width() + d.x(), snap);
+        double bottom = snapped(at.y() + startSize_.height() + d.y(), snap);
+        right =
+            std::clamp(right, at.x() + FormCanvas::kGrid / 8, std::max(form.width(), at.x() + 1));
+        bottom =
+            std::clamp(bottom, at.y() + FormCanvas::kGrid / 8, std::max(form.height(), at.y() + 1));
         // The control's own Resize runs; an auto-aligned control keeps its fitted size.
-        const QPointF twips = FormCanvas::toTwips(QPointF(size.width(), size.height()));
-        const host::Status st = sel[0]->control().userControl().SetSize(
-            static_cast<float>(twips.x()), static_cast<float>(twips.y()));
-        (void)st;
+        (void)anchor_->control().userControl().SetSize(static_cast<float>(right - at.x()),
+                                                       static_cast<float>(bottom - at.y()));
     }
     update();
 }
 
 void DesignOverlay::mouseReleaseEvent(QMouseEvent*) {
-    if (drag_ != Drag::None && moved_) emit canvas_->modified();
+    const Drag done = drag_;
     drag_ = Drag::None;
+    if (done != Drag::None && moved_)
+        emit canvas_->edited(done == Drag::Move ? tr("Move") : tr("Resize"), {});
     update();
 }
 
@@ -349,13 +461,23 @@ void DesignOverlay::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (sel.empty()) return;
-    // Arrow keys nudge the selection by a pixel, or by 8 with Ctrl.
-    const int step = (e->modifiers() & Qt::ControlModifier) ? 8 : 1;
-    for (PlacedControl* c : sel) {
-        const QPoint to = FormCanvas::toPixels(c->position()) + QPoint(dx, dy) * step;
-        c->moveTo(FormCanvas::toTwips(QPointF(std::max(to.x(), 0), std::max(to.y(), 0))));
+    // A grid step, or a pixel with Ctrl; Shift resizes the first selected control instead.
+    const double step = (e->modifiers() & Qt::ControlModifier) ? 15.0 : FormCanvas::kGrid;
+    if (e->modifiers() & Qt::ShiftModifier) {
+        PlacedControl& c = *sel.front();
+        const host::UserControl& uc = c.control().userControl();
+        const QRectF r = canvas_->rectOf(c);
+        const QSizeF form = canvas_->formSize();
+        const double w =
+            std::clamp(uc.Width() + dx * step, 15.0, std::max(form.width() - r.x(), 15.0));
+        const double h =
+            std::clamp(uc.Height() + dy * step, 15.0, std::max(form.height() - r.y(), 15.0));
+        (void)c.control().userControl().SetSize(static_cast<float>(w), static_cast<float>(h));
+        emit canvas_->edited(tr("Resize"), QStringLiteral("key-resize"));
+    } else {
+        canvas_->moveSelection(QPointF(dx * step, dy * step));
+        emit canvas_->edited(tr("Move"), QStringLiteral("key-move"));
     }
-    emit canvas_->modified();
     update();
 }
 

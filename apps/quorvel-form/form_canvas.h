@@ -29,6 +29,7 @@ public:
     PlacedControl& operator=(const PlacedControl&) = delete;
 
     const QString& name() const { return name_; }
+    void setName(const QString& name);
     QuorvelWidget& widget() const { return *widget_; }
     Quorvel& control() const;
     // Where the control sits on the form, twips (its size is the control's own).
@@ -49,6 +50,13 @@ private:
     QPointF position_;
     QuorvelWidget* widget_;
 };
+
+// Whether two controls are saved alike (name, place, size, settings).
+bool sameControl(const formfile::FormControl& a, const formfile::FormControl& b);
+
+// Why a control could not be read, in words: "Size: error 5 (invalid procedure call or
+// argument) reading its settings: ...".
+QString readProblem(const QString& name, host::Status st);
 
 class DesignOverlay;
 
@@ -79,6 +87,10 @@ public:
     void setFormSize(QSizeF twips);
     QString caption() const { return caption_; }
     void setCaption(const QString& c) { caption_ = c; }
+    // How the controls are drawn, a setting of the form saved in its file: by default the
+    // control's own classic look, which the form's design reproduces.
+    formfile::Look look() const { return look_; }
+    void setLook(formfile::Look look);
 
     // A control created on the form at `position` (twips), not shown until the canvas shows
     // it or `show` is called: newly placed (`bag` null, the design size unless `size` is
@@ -89,10 +101,38 @@ public:
     void remove(PlacedControl& c);
 
     // Loads a form: its size, caption and controls, each read from its bag. Failed reads are
-    // listed in `problems` ("Quorvel2: error 5 reading its settings").
+    // listed in `problems` (see readProblem).
     void load(const formfile::Form& form, QStringList* problems = nullptr);
+    // Makes the form what `form` holds, keeping the controls that are the same in both (an undo
+    // or redo step); the others are read again from their bags. The selection is cleared.
+    void restore(const formfile::Form& form);
     // The form with each control's settings written into its bag.
     formfile::Form toForm(QStringList* problems = nullptr) const;
+    // One control as the form file holds it.
+    formfile::FormControl toFormControl(const PlacedControl& c,
+                                        QStringList* problems = nullptr) const;
+    // The form holding only `controls`, in the form's order (what the clipboard carries).
+    formfile::Form toForm(const std::vector<PlacedControl*>& controls) const;
+
+    // ---- placement (twips) ----
+    // The designer's grid: 8 pixels.
+    static constexpr double kGrid = 120;
+    QRectF rectOf(const PlacedControl& c) const;
+    // The position that keeps a rectangle of `size` inside the form, nearest to `at`.
+    QPointF keptInside(QPointF at, QSizeF size) const;
+    // Where a control of `size` fits without covering another: the first free grid place,
+    // row by row; somewhere inside the form when there is none.
+    QPointF freePlace(QSizeF size) const;
+    // Moves the selection by `delta`, as far as the form's edges let all of it go.
+    void moveSelection(QPointF delta);
+    // Stacking: the form's order is the drawing order, the last on top.
+    void bringToFront(const std::vector<PlacedControl*>& controls);
+    void sendToBack(const std::vector<PlacedControl*>& controls);
+    // Gives a control another name; false when the name is taken or not a valid name.
+    bool rename(PlacedControl& c, const QString& name);
+    static bool validName(const QString& name);
+    // A name no control has: `wanted` itself, or its stem with the first free number.
+    QString freeNameLike(const QString& wanted, const QStringList& alsoTaken = {}) const;
 
     // ---- design time ----
     const std::vector<PlacedControl*>& selection() const { return selection_; }
@@ -100,6 +140,9 @@ public:
     void setSelection(std::vector<PlacedControl*> s);
     void clearSelection() { setSelection({}); }
     DesignOverlay* overlay() const { return overlay_; }
+    // Moves and resizes snap to the grid (Alt held while dragging turns it off).
+    bool snapToGrid() const { return snap_; }
+    void setSnapToGrid(bool on) { snap_ = on; }
 
     // Twips and the canvas's pixels.
     static QPoint toPixels(QPointF twips);
@@ -109,6 +152,9 @@ signals:
     void selectionChanged();
     // The designer changed the form: a property, a move, a size, a control added or removed.
     void modified();
+    // A drag or a key press of the designer ended: what it did ("Move", "Resize"), and a key
+    // that joins key presses in a row into one step.
+    void edited(const QString& what, const QString& mergeKey);
     // A selected control's property changed (the property list refreshes).
     void propertyChanged(PlacedControl* c, const QString& name);
     // The designer asks for the page or the context menu of the selection.
@@ -121,14 +167,17 @@ private:
     void reportLine(PlacedControl& c, const QString& line);
     host::Status showModal(host::ModalForm& form);
     void controlChanged(PlacedControl& c, std::string_view name);
+    void restack();
 
     Mode mode_;
     Hooks hooks_;
     QSizeF formSize_{6000, 4000};
     QString caption_;
+    formfile::Look look_ = formfile::Look::Classic;
     std::vector<std::unique_ptr<PlacedControl>> controls_;
     std::vector<PlacedControl*> selection_;
     DesignOverlay* overlay_ = nullptr;
+    bool snap_ = true;
 };
 
 // Design time: draws the selection and turns the mouse into selecting, moving and resizing.
@@ -157,8 +206,9 @@ private:
     Drag drag_ = Drag::None;
     QPoint pressPos_;
     bool moved_ = false;
+    PlacedControl* anchor_ = nullptr; // the control the drag holds
     std::vector<QPointF> startPositions_;
-    QSize startSize_;
+    QSizeF startSize_;
 };
 
 } // namespace quorvel::form

@@ -4,14 +4,18 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QVBoxLayout>
 #include <QuorvelWidget>
 
 #include "model/quorvel.h"
@@ -23,6 +27,7 @@
 namespace quorvel::form {
 
 namespace {
+constexpr int kMaxRecent = 8;
 const QString kFilter = QStringLiteral("Quorvel forms (*.json);;All files (*)");
 
 QScrollArea* scrollArea(QWidget* parent) {
@@ -46,8 +51,34 @@ FormWindow::FormWindow(formfile::Form form, QString path, bool design, QWidget* 
     stack_->addWidget(designArea_);
 
     side_ = new QSplitter(Qt::Vertical, split);
-    sheet_ = new PropertySheet(side_);
+    auto* panel = new QWidget(side_);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(2);
+    // Said where the change is made: a caption list short of its cells.
+    warning_ = new QFrame(panel);
+    warning_->setObjectName(QStringLiteral("captionWarning"));
+    warning_->setFrameShape(QFrame::StyledPanel);
+    warning_->setAutoFillBackground(true);
+    QPalette warn = warning_->palette();
+    warn.setColor(QPalette::Window, QColor(255, 240, 200));
+    warn.setColor(QPalette::WindowText, QColor(90, 50, 0));
+    warning_->setPalette(warn);
+    auto* warningLayout = new QVBoxLayout(warning_);
+    warningText_ = new QLabel(warning_);
+    warningText_->setWordWrap(true);
+    auto* fix = new QPushButton(tr("Add the missing captions"), warning_);
+    fix->setObjectName(QStringLiteral("addMissingCaptions"));
+    connect(fix, &QPushButton::clicked, this, [this] {
+        if (warned_ != nullptr) addMissingCaptions(*warned_);
+    });
+    warningLayout->addWidget(warningText_);
+    warningLayout->addWidget(fix, 0, Qt::AlignRight);
+    warning_->hide();
+    sheet_ = new PropertySheet(panel);
     sheet_->setObjectName(QStringLiteral("properties"));
+    panelLayout->addWidget(warning_);
+    panelLayout->addWidget(sheet_);
     log_ = new QPlainTextEdit(side_);
     log_->setObjectName(QStringLiteral("eventLog"));
     log_->setReadOnly(true);
@@ -55,7 +86,7 @@ FormWindow::FormWindow(formfile::Form form, QString path, bool design, QWidget* 
     log_->setMaximumBlockCount(5000);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     log_->setFont(mono);
-    side_->addWidget(sheet_);
+    side_->addWidget(panel);
     side_->addWidget(log_);
     split->addWidget(stack_);
     split->addWidget(side_);
@@ -66,15 +97,33 @@ FormWindow::FormWindow(formfile::Form form, QString path, bool design, QWidget* 
     resize(960, 560);
     split->setSizes({620, 340});
 
-    connect(sheet_, &PropertySheet::failed, this, &FormWindow::message);
+    connect(sheet_, &PropertySheet::failed, this, [this](const QString& why) {
+        // A refused value leaves the form as it was before the edit.
+        history_.revert();
+        message(why);
+    });
+    connect(sheet_, &PropertySheet::edited, this, &FormWindow::edited);
     connect(sheet_, &PropertySheet::aboutRequested, this, &FormWindow::showAbout);
+    connect(&history_, &FormHistory::modifiedChanged, this, [this] { updateTitle(); });
+    connect(&history_, &FormHistory::restored, this, [this] {
+        sheet_->setControls(design_->selection());
+        checkCaptions();
+    });
+    connect(&history_.stack(), &QUndoStack::indexChanged, this, [this] { updateActions(); });
 
     buildMenus();
+    buildDesignForm();
     setDesignMode(design);
+    restoreSettings();
+    if (!path_.isEmpty()) addRecent(path_);
     updateTitle();
 }
 
 FormWindow::~FormWindow() {
+    // The history outlives the window's other parts: it tells them nothing more.
+    disconnect(&history_.stack(), nullptr, this, nullptr);
+    disconnect(&history_, nullptr, this, nullptr);
+    history_.reset(nullptr);
     // The forms' controls go before the window's other parts.
     delete run_;
     run_ = nullptr;
@@ -89,6 +138,8 @@ void FormWindow::buildMenus() {
         const QString p = QFileDialog::getOpenFileName(this, tr("Open form"), path_, kFilter);
         if (!p.isEmpty()) openFile(p);
     });
+    recentMenu_ = file->addMenu(tr("Open &Recent"));
+    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     file->addAction(tr("&Save"), QKeySequence::Save, this, [this] {
         if (path_.isEmpty()) {
             const QString p = QFileDialog::getSaveFileName(this, tr("Save form"), {}, kFilter);
@@ -103,12 +154,47 @@ void FormWindow::buildMenus() {
     });
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+    updateRecentMenu();
+
+    const auto design = [this](QMenu* menu, const QString& text, auto slot, QKeySequence key = {}) {
+        QAction* a = menu->addAction(text, this, slot);
+        a->setShortcut(key);
+        designActions_.append(a);
+        return a;
+    };
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    undoAction_ = design(
+        edit, tr("&Undo"), [this] { undo(); }, QKeySequence::Undo);
+    redoAction_ = design(edit, tr("&Redo"), [this] { redo(); });
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addSeparator();
+    selectionActions_.append(design(
+        edit, tr("Cu&t"), [this] { cutSelection(); }, QKeySequence::Cut));
+    selectionActions_.append(design(
+        edit, tr("&Copy"), [this] { copySelection(); }, QKeySequence::Copy));
+    pasteAction_ = design(
+        edit, tr("&Paste"), [this] { (void)paste(); }, QKeySequence::Paste);
+    selectionActions_.append(design(
+        edit, tr("D&uplicate"), [this] { (void)duplicateSelection(); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)));
+    edit->addSeparator();
+    design(
+        edit, tr("Select &All"), [this] { selectAll(); }, QKeySequence::SelectAll);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     designAction_ = view->addAction(tr("&Design mode"));
     designAction_->setCheckable(true);
     designAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(designAction_, &QAction::toggled, this, &FormWindow::setDesignMode);
+    snapAction_ = view->addAction(tr("&Snap to grid"));
+    snapAction_->setCheckable(true);
+    snapAction_->setChecked(true);
+    connect(snapAction_, &QAction::toggled, this, [this](bool on) {
+        if (design_ != nullptr) design_->setSnapToGrid(on);
+        QSettings().setValue(QStringLiteral("design/snapToGrid"), on);
+    });
     view->addAction(tr("&Clear event log"), this, [this] { log_->clear(); });
 
     QMenu* control = menuBar()->addMenu(tr("&Control"));
@@ -117,9 +203,82 @@ void FormWindow::buildMenus() {
     deleteAction_ = control->addAction(tr("De&lete"), this, &FormWindow::deleteSelection);
     deleteAction_->setShortcut(QKeySequence::Delete);
     control->addSeparator();
+    QMenu* alignMenu = control->addMenu(tr("Ali&gn"));
+    multiActions_.append(design(alignMenu, tr("&Left sides"), [this] { align(Align::Left); }));
+    multiActions_.append(design(alignMenu, tr("&Top sides"), [this] { align(Align::Top); }));
+    multiActions_.append(design(alignMenu, tr("&Right sides"), [this] { align(Align::Right); }));
+    multiActions_.append(design(alignMenu, tr("&Bottom sides"), [this] { align(Align::Bottom); }));
+    alignMenu->addSeparator();
+    multiActions_.append(design(alignMenu, tr("Same &width"), [this] { align(Align::Width); }));
+    multiActions_.append(design(alignMenu, tr("Same &height"), [this] { align(Align::Height); }));
+    selectionActions_.append(design(
+        control, tr("Bring to &Front"), [this] { bringToFront(); },
+        QKeySequence(Qt::CTRL | Qt::Key_BracketRight)));
+    selectionActions_.append(design(
+        control, tr("Send to &Back"), [this] { sendToBack(); },
+        QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)));
+    control->addSeparator();
     propertiesAction_ = control->addAction(tr("&Properties..."), this, &FormWindow::showProperties);
     propertiesAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
     aboutAction_ = control->addAction(tr("&About Quorvel..."), this, &FormWindow::showAbout);
+}
+
+QStringList FormWindow::recentFiles() const {
+    return QSettings().value(QStringLiteral("recentFiles")).toStringList();
+}
+
+void FormWindow::addRecent(const QString& path) {
+    QStringList files = recentFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > kMaxRecent)
+        files.removeLast();
+    QSettings().setValue(QStringLiteral("recentFiles"), files);
+    updateRecentMenu();
+}
+
+void FormWindow::updateRecentMenu() {
+    if (recentMenu_ == nullptr) return;
+    recentMenu_->clear();
+    const QStringList files = recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString p = files[i];
+        QAction* a = recentMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(p).fileName()), this, [this, p] {
+                if (!maybeSave()) return;
+                if (!openFile(p)) {
+                    // A file that is gone leaves the list.
+                    QStringList left = recentFiles();
+                    left.removeAll(p);
+                    QSettings().setValue(QStringLiteral("recentFiles"), left);
+                    updateRecentMenu();
+                }
+            });
+        a->setToolTip(p);
+        a->setData(p);
+    }
+    recentMenu_->addSeparator();
+    QAction* clear = recentMenu_->addAction(tr("&Clear the list"), this, [this] {
+        QSettings().remove(QStringLiteral("recentFiles"));
+        updateRecentMenu();
+    });
+    clear->setEnabled(!files.isEmpty());
+    recentMenu_->setEnabled(true);
+}
+
+void FormWindow::restoreSettings() {
+    QSettings s;
+    if (const QByteArray g = s.value(QStringLiteral("window/geometry")).toByteArray(); !g.isEmpty())
+        restoreGeometry(g);
+    if (const QByteArray st = s.value(QStringLiteral("window/state")).toByteArray(); !st.isEmpty())
+        restoreState(st);
+    snapAction_->setChecked(s.value(QStringLiteral("design/snapToGrid"), true).toBool());
+}
+
+void FormWindow::saveSettings() const {
+    QSettings s;
+    s.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    s.setValue(QStringLiteral("window/state"), saveState());
 }
 
 FormCanvas::Hooks FormWindow::hooks() {
@@ -139,7 +298,6 @@ bool FormWindow::designMode() const {
 
 void FormWindow::setDesignMode(bool on) {
     if (on) {
-        if (design_ == nullptr) buildDesignForm();
         // The running form ends; design resumes where it was.
         delete runArea_->takeWidget();
         run_ = nullptr;
@@ -167,29 +325,48 @@ void FormWindow::rebuildRunForm() {
     QStringList problems;
     run_->load(stored_, &problems);
     runArea_->setWidget(run_);
-    for (const QString& p : problems)
+    for (const QString& p : problems) {
         message(p);
-    loadProblems_ = problems;
+        if (!loadProblems_.contains(p)) loadProblems_.append(p);
+    }
 }
 
 void FormWindow::buildDesignForm() {
     design_ = new FormCanvas(FormCanvas::Mode::Design, hooks());
     design_->setObjectName(QStringLiteral("designForm"));
+    if (snapAction_ != nullptr) design_->setSnapToGrid(snapAction_->isChecked());
     QStringList problems;
     design_->load(stored_, &problems);
     designArea_->setWidget(design_);
+    sheet_->setCanvas(design_);
     wireDesign();
+    history_.reset(design_);
+    // A control that failed to read is named; the rest of the form is open.
     for (const QString& p : problems)
         message(p);
     loadProblems_ = problems;
+    checkCaptions();
 }
 
 void FormWindow::wireDesign() {
     connect(design_, &FormCanvas::selectionChanged, this, [this] {
+        if (history_.restoring()) return; // the step selects when it is done
         sheet_->setControls(design_->selection());
         updateActions();
     });
-    connect(design_, &FormCanvas::modified, this, [this] { setDirty(true); });
+    connect(design_, &FormCanvas::modified, this, [this] {
+        const auto& sel = design_->selection();
+        history_.changeArrived(sel.empty() ? tr("Change")
+                                           : tr("Change %1").arg(sel.front()->name()));
+    });
+    connect(design_, &FormCanvas::edited, this, [this](const QString& what, const QString& key) {
+        QString names;
+        for (const PlacedControl* c : design_->selection())
+            names += c->name() + QLatin1Char(' ');
+        history_.checkpoint(what, key.isEmpty() ? QString() : key + QLatin1Char(':') + names);
+        sheet_->refresh();
+        checkCaptions();
+    });
     connect(design_, &FormCanvas::propertyChanged, this,
             [this](PlacedControl* c, const QString& n) {
                 const auto& sel = design_->selection();
@@ -201,6 +378,9 @@ void FormWindow::wireDesign() {
         menu.addAction(propertiesAction_);
         menu.addAction(aboutAction_);
         menu.addSeparator();
+        for (QAction* a : selectionActions_)
+            menu.addAction(a);
+        menu.addAction(pasteAction_);
         menu.addAction(deleteAction_);
         menu.exec(at);
     });
@@ -226,12 +406,6 @@ void FormWindow::message(const QString& text) {
     log_->appendPlainText(QStringLiteral("-- ") + text);
 }
 
-void FormWindow::setDirty(bool d) {
-    if (dirty_ == d) return;
-    dirty_ = d;
-    updateTitle();
-}
-
 void FormWindow::updateTitle() {
     const QString name = path_.isEmpty() ? tr("untitled") : QFileInfo(path_).fileName();
     const QString caption = QString::fromStdString(
@@ -239,7 +413,7 @@ void FormWindow::updateTitle() {
     setWindowTitle(QStringLiteral("%1%2 - %3 [%4] - quorvel-form")
                        .arg(caption.isEmpty() ? QString() : caption + QStringLiteral(" - "))
                        .arg(name)
-                       .arg(dirty_ ? QStringLiteral("*") : QString())
+                       .arg(isDirty() ? QStringLiteral("*") : QString())
                        .arg(designMode() ? tr("design") : tr("run")));
 }
 
@@ -251,6 +425,17 @@ void FormWindow::updateActions() {
     deleteAction_->setEnabled(selected);
     propertiesAction_->setEnabled(selected);
     aboutAction_->setEnabled(selected);
+    for (QAction* a : designActions_)
+        a->setEnabled(design);
+    for (QAction* a : selectionActions_)
+        a->setEnabled(selected);
+    for (QAction* a : multiActions_)
+        a->setEnabled(design && design_->selection().size() >= 2);
+    QUndoStack& stack = history_.stack();
+    undoAction_->setEnabled(design && stack.canUndo());
+    redoAction_->setEnabled(design && stack.canRedo());
+    undoAction_->setText(stack.canUndo() ? tr("&Undo %1").arg(stack.undoText()) : tr("&Undo"));
+    redoAction_->setText(stack.canRedo() ? tr("&Redo %1").arg(stack.redoText()) : tr("&Redo"));
 }
 
 bool FormWindow::openFile(const QString& path) {
@@ -264,16 +449,18 @@ bool FormWindow::openFile(const QString& path) {
     path_ = path;
     const bool design = designMode();
     sheet_->setControls({});
-    delete design_;
-    design_ = nullptr;
     delete runArea_->takeWidget();
     run_ = nullptr;
-    dirty_ = false;
+    delete designArea_->takeWidget();
+    design_ = nullptr;
+    buildDesignForm();
     setDesignMode(design);
+    addRecent(path_);
     return true;
 }
 
 bool FormWindow::saveTo(const QString& path) {
+    history_.flush();
     QStringList problems;
     const formfile::Form form = currentForm(&problems);
     for (const QString& p : problems)
@@ -285,36 +472,11 @@ bool FormWindow::saveTo(const QString& path) {
     }
     path_ = path;
     stored_ = form;
-    dirty_ = false;
+    history_.markSaved();
+    addRecent(path_);
     updateTitle();
     statusBar()->showMessage(tr("Saved %1").arg(path), 5000);
     return true;
-}
-
-PlacedControl& FormWindow::addControl() {
-    if (!designMode()) setDesignMode(true);
-    // Newly placed: creation values at the design size, nothing read; beside the others.
-    QPointF at(120, 120);
-    for (const auto& c : design_->controls()) {
-        const float bottom =
-            static_cast<float>(c->position().y()) + c->control().userControl().Height();
-        at.setY(std::max(at.y(), static_cast<double>(bottom) + 120));
-    }
-    PlacedControl& c = design_->place(design_->freeName(), at, {}, nullptr);
-    c.widget().show();
-    design_->select(&c, false);
-    setDirty(true);
-    return c;
-}
-
-void FormWindow::deleteSelection() {
-    if (!designMode()) return;
-    const std::vector<PlacedControl*> sel = design_->selection();
-    if (sel.empty()) return;
-    design_->clearSelection();
-    for (PlacedControl* c : sel)
-        design_->remove(*c);
-    setDirty(true);
 }
 
 void FormWindow::showProperties() {
@@ -326,8 +488,11 @@ void FormWindow::showProperties() {
         selected.push_back(&c->control());
     const host::Status st = page.page().Select(std::move(selected));
     if (st.failed()) message(tr("Properties: %1").arg(qt::page::errorText(st)));
+    // Each apply and each caption edit of the page is one step.
     dialog.exec();
+    history_.flush();
     sheet_->refresh();
+    checkCaptions();
 }
 
 void FormWindow::showAbout() {
@@ -338,7 +503,7 @@ void FormWindow::showAbout() {
 }
 
 bool FormWindow::maybeSave() {
-    if (!dirty_) return true;
+    if (!isDirty()) return true;
     const auto answer = QMessageBox::question(
         this, tr("Unsaved changes"), tr("The form has changes that are not saved. Save them?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
@@ -353,10 +518,12 @@ bool FormWindow::maybeSave() {
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
-    if (maybeSave())
+    if (maybeSave()) {
+        saveSettings();
         e->accept();
-    else
+    } else {
         e->ignore();
+    }
 }
 
 } // namespace quorvel::form

@@ -7,9 +7,13 @@
 #include <QString>
 
 #include "form_canvas.h"
+#include "form_history.h"
 #include "formfile/formfile.h"
 
 class QAction;
+class QFrame;
+class QMenu;
+class QPushButton;
 class QLabel;
 class QPlainTextEdit;
 class QScrollArea;
@@ -34,7 +38,9 @@ public:
     PropertySheet& propertySheet() const { return *sheet_; }
     QPlainTextEdit& eventLog() const { return *log_; }
     const QString& path() const { return path_; }
-    bool isDirty() const { return dirty_; }
+    // Unsaved design changes: the undo history is not where the last save left it.
+    bool isDirty() const { return history_.isModified(); }
+    FormHistory& history() { return history_; }
 
     // The form as it would be saved now.
     formfile::Form currentForm(QStringList* problems = nullptr) const;
@@ -44,9 +50,37 @@ public:
     // Saves to `path` (the current file when empty); false (and a message) on failure.
     bool saveTo(const QString& path);
 
-    // ---- design actions ----
-    PlacedControl& addControl();
+    // ---- design actions, each one step of the undo history ----
+    // At most this many controls on a form (each may hold up to 10,000 items).
+    static constexpr int kMaxControls = 1000;
+    // A newly placed control in free space on the form; nullptr when the form is full.
+    PlacedControl* addControl();
     void deleteSelection();
+    void undo();
+    void redo();
+    void copySelection();
+    void cutSelection();
+    // The clipboard's controls, placed beside where they were and named afresh; they become
+    // the selection. Returns how many were placed.
+    int paste();
+    int duplicateSelection();
+    enum class Align { Left, Top, Right, Bottom, Width, Height };
+    // The selection lines up with (or takes the size of) its first control.
+    void align(Align how);
+    void bringToFront();
+    void sendToBack();
+    void selectAll();
+    // The controls of `controls` placed on the form, offset from where they were when that place
+    // is taken, kept inside the form, with fresh names; one step named `what`.
+    int placeControls(const formfile::Form& controls, const QString& what);
+    // Writes the missing captions of a control whose caption list is short of its cells, as a
+    // designer types them into CaptionNames; false when it had none missing.
+    bool addMissingCaptions(PlacedControl& c);
+    // The control that the caption warning is about, or nullptr when it is hidden.
+    PlacedControl* captionWarningControl() const { return warned_; }
+    QFrame* captionWarning() const { return warning_; }
+    // Recent files, newest first (kept with QSettings).
+    QStringList recentFiles() const;
     // The property dialog for the selection; returns once it closed.
     void showProperties();
     // The About entry: the first selected control's ShowAboutBox.
@@ -56,7 +90,7 @@ public:
     void setModalPresenter(std::function<host::Status(host::ModalForm&)> f);
     // The last message shown to the designer (failures of edits, reads and saves).
     QString lastMessage() const { return lastMessage_; }
-    // What went wrong when the shown form was last built from the stored one ("Quorvel2: error
+    // What went wrong when the form was opened and its running form built ("Quorvel2: error
     // 380 reading its settings"), each also shown as a message.
     const QStringList& loadProblems() const { return loadProblems_; }
 
@@ -70,8 +104,14 @@ private:
     void wireDesign();
     FormCanvas::Hooks hooks();
     void report(PlacedControl& c, const QString& line);
-    void setDirty(bool d);
     void updateTitle();
+    void updateRecentMenu();
+    void addRecent(const QString& path);
+    void checkCaptions();
+    void restoreSettings();
+    void saveSettings() const;
+    // Records the edit just made as one step named `what` (a refused one was undone already).
+    void edited(const QString& what);
     void updateActions();
     void message(const QString& text);
     // Asks what to do with unsaved changes; false when the designer cancels.
@@ -80,7 +120,7 @@ private:
     formfile::Form stored_; // the form as last loaded or taken from the design
     QStringList loadProblems_;
     QString path_;
-    bool dirty_ = false;
+    FormHistory history_;
     FormCanvas* design_ = nullptr;
     FormCanvas* run_ = nullptr;
     QStackedWidget* stack_;
@@ -97,6 +137,17 @@ private:
     QAction* deleteAction_ = nullptr;
     QAction* propertiesAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QList<QAction*> selectionActions_; // enabled while controls are selected
+    QList<QAction*> multiActions_;     // enabled while two or more are
+    QList<QAction*> designActions_;    // enabled at design time
+    QAction* pasteAction_ = nullptr;
+    QAction* snapAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QFrame* warning_ = nullptr;
+    QLabel* warningText_ = nullptr;
+    PlacedControl* warned_ = nullptr;
 };
 
 } // namespace quorvel::form

@@ -5,8 +5,9 @@
 //   quorvel-form --screenshot PNG [FORM] renders the form to a PNG file and exits
 //   quorvel-form --page-screenshot PNG [FORM]
 //                                        renders the property page of the form's first control
-//   quorvel-form --script FILE           runs a script of the automation language on real
-//                                        widgets and prints its transcript
+//   quorvel-form [FORM] --script FILE    runs a script of the automation language on real
+//                                        widgets and prints its transcript; with FORM, the
+//                                        script also works the designer on that form
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -33,6 +34,7 @@ int fail(const QString& message) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvel-form"));
+    QApplication::setOrganizationName(QStringLiteral("quorvel"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The Qt container of the Quorvel control."));
@@ -56,9 +58,10 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     if (parser.isSet(script)) {
-        if (!parser.positionalArguments().isEmpty())
-            return fail(QStringLiteral("--script takes no form file"));
-        return quorvel::form::runScript(parser.value(script));
+        if (parser.positionalArguments().size() > 1)
+            return fail(QStringLiteral("one form file at most"));
+        const QString form = parser.positionalArguments().value(0);
+        return quorvel::form::runScript(parser.value(script), form);
     }
 
     quorvel::formfile::Form form = quorvel::form::sampleForm();

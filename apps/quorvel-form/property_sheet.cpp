@@ -1,19 +1,76 @@
 #include "property_sheet.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QuorvelWidget>
 
 #include "automation/format.h"
 #include "automation/lexer.h"
 #include "form_canvas.h"
 #include "model/quorvel.h"
+#include "property_editors.h"
 #include "qt/page/property_dialog.h"
 
 namespace quorvel::form {
 
 namespace {
 constexpr int kAboutDispid = -552;
+constexpr int kMaxTwips = 150000; // ten thousand pixels
+
+QString nameOf(const host::MemberInfo& m) {
+    return QString::fromUtf8(m.name.data(), static_cast<qsizetype>(m.name.size()));
+}
+
+// The values a number row offers: what the control keeps (the layout raises Cols below 1 to 1,
+// ...), within the 16 bits of the property.
+std::pair<int, int> rangeOf(const QString& name) {
+    if (name == QLatin1String("Cols") || name == QLatin1String("Rows")) return {1, kMaxItems};
+    if (name == QLatin1String("ColWidth")) return {300, 32767};
+    if (name == QLatin1String("RowHeight")) return {200, 32767};
+    if (name == QLatin1String("Value")) return {0, 32767};
+    if (name == QLatin1String("ClearValueKey")) return {0, 255};
+    return {-32768, 32767};
+}
+
+// The named values of the drop-down rows.
+QStringList choicesOf(const QString& name) {
+    if (name == QLatin1String("BorderStyle"))
+        return {QStringLiteral("0 - None"), QStringLiteral("1 - Fixed Single")};
+    if (name == QLatin1String("Appearance"))
+        return {QStringLiteral("0 - Flat"), QStringLiteral("1 - 3D")};
+    return {};
+}
+
+QSpinBox* spinBox(QWidget* parent, int lo, int hi, int step) {
+    auto* s = new QSpinBox(parent);
+    s->setRange(lo, hi);
+    s->setSingleStep(step);
+    s->setKeyboardTracking(false); // one value when the typing is done, not one per digit
+    s->setFrame(false);
+    return s;
+}
+
+Result<double> numberOf(const host::Variant& v) {
+    return v.toDouble();
+}
+
+} // namespace
+
+QString errorWords(host::Status st) {
+    // errorText reads "error 380 (invalid property value)".
+    QString text = qt::page::errorText(st);
+    const qsizetype open = text.indexOf(QLatin1Char('('));
+    if (open < 0) return QString::number(st.code());
+    return QStringLiteral("%1: %2").arg(st.code()).arg(text.mid(open + 1).chopped(1));
 }
 
 QString displayText(const host::Variant& v, host::MemberType type) {
@@ -35,73 +92,278 @@ PropertySheet::PropertySheet(QWidget* parent) : QTableWidget(parent) {
         if (m.kind == host::MemberKind::Property) members_.push_back(&m);
         if (m.kind == host::MemberKind::Method && m.dispid == kAboutDispid) hasAbout_ = true;
     }
-    const int offset = hasAbout_ ? 1 : 0;
     setColumnCount(2);
-    setRowCount(static_cast<int>(members_.size()) + offset);
     setHorizontalHeaderLabels({tr("Property"), tr("Value")});
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(QSpinBox().sizeHint().height());
     setWordWrap(false);
-    setTextElideMode(Qt::ElideRight);
     horizontalHeader()->setStretchLastSection(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    if (hasAbout_) {
-        auto* name = new QTableWidgetItem(QStringLiteral("(About)"));
-        name->setFlags(Qt::ItemIsEnabled);
-        setItem(0, 0, name);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::NoFocus);
+    rebuild(true);
+}
+
+void PropertySheet::setCanvas(FormCanvas* canvas) {
+    canvas_ = canvas;
+    if (forForm_) refresh();
+}
+
+void PropertySheet::rebuild(bool forForm) {
+    forForm_ = forForm;
+    setRowCount(0);
+    rows_.clear();
+    if (forForm) {
+        rows_.push_back({Kind::FormCaption, QStringLiteral("Caption")});
+        rows_.push_back({Kind::FormWidth, QStringLiteral("Width")});
+        rows_.push_back({Kind::FormHeight, QStringLiteral("Height")});
+        rows_.push_back({Kind::FormLook, QStringLiteral("Look")});
+    } else {
+        rows_.push_back({Kind::Name, QStringLiteral("(Name)")});
+        rows_.push_back({Kind::Left, QStringLiteral("Left")});
+        rows_.push_back({Kind::Top, QStringLiteral("Top")});
+        rows_.push_back({Kind::Width, QStringLiteral("Width")});
+        rows_.push_back({Kind::Height, QStringLiteral("Height")});
+        if (hasAbout_) rows_.push_back({Kind::About, QStringLiteral("(About)")});
+        for (const host::MemberInfo* m : members_)
+            rows_.push_back({Kind::Property, nameOf(*m), m});
+    }
+    setRowCount(static_cast<int>(rows_.size()));
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        auto* label = new QTableWidgetItem(rows_[i].name);
+        label->setFlags(Qt::ItemIsEnabled);
+        if (forForm) label->setToolTip(tr("The form's own; sizes in twips"));
+        setItem(static_cast<int>(i), 0, label);
+        rows_[i].editor = makeEditor(rows_[i]);
+        setCellWidget(static_cast<int>(i), 1, rows_[i].editor);
+    }
+    resizeColumnToContents(0);
+}
+
+QWidget* PropertySheet::makeEditor(Row& row) {
+    const QString name = row.name;
+    const auto commit = [this, name](const host::Variant& v) {
+        if (!filling_) (void)put(name, v);
+    };
+    switch (row.kind) {
+    case Kind::About: {
         auto* button = new QPushButton(QStringLiteral("..."), this);
         button->setObjectName(QStringLiteral("about"));
         button->setFlat(true);
         connect(button, &QPushButton::clicked, this, &PropertySheet::aboutRequested);
-        setCellWidget(0, 1, button);
+        return button;
     }
-    for (size_t i = 0; i < members_.size(); ++i) {
-        auto* name = new QTableWidgetItem(QString::fromUtf8(
-            members_[i]->name.data(), static_cast<qsizetype>(members_[i]->name.size())));
-        name->setFlags(Qt::ItemIsEnabled);
-        setItem(static_cast<int>(i) + offset, 0, name);
-        auto* value = new QTableWidgetItem;
-        value->setFlags(Qt::NoItemFlags);
-        setItem(static_cast<int>(i) + offset, 1, value);
+    case Kind::Name:
+    case Kind::FormCaption: {
+        auto* line = new QLineEdit(this);
+        line->setFrame(false);
+        if (row.kind == Kind::Name) line->setMaxLength(40);
+        connect(line, &QLineEdit::editingFinished, this, [this, line, name, commit] {
+            if (line->isModified()) {
+                line->setModified(false);
+                commit(host::Variant::string(line->text().toStdString()));
+            }
+        });
+        return line;
     }
-    resizeColumnToContents(0);
-    connect(this, &QTableWidget::itemChanged, this, &PropertySheet::onItemChanged);
+    case Kind::Left:
+    case Kind::Top:
+    case Kind::Width:
+    case Kind::Height:
+    case Kind::FormWidth:
+    case Kind::FormHeight: {
+        const bool place = row.kind == Kind::Left || row.kind == Kind::Top;
+        QSpinBox* s = spinBox(this, place ? 0 : 15, kMaxTwips, static_cast<int>(FormCanvas::kGrid));
+        s->setToolTip(tr("twips (15 to a pixel)"));
+        connect(s, &QSpinBox::valueChanged, this,
+                [commit](int v) { commit(host::Variant::long32(v)); });
+        return s;
+    }
+    case Kind::FormLook: {
+        auto* combo = new QComboBox(this);
+        combo->setFrame(false);
+        combo->addItem(tr("Classic"), 0);
+        combo->addItem(tr("Native"), 1);
+        combo->setToolTip(tr("How the form's controls are drawn: their own pictures, or the "
+                             "style of the platform's widgets"));
+        connect(combo, &QComboBox::activated, this, [commit](int index) {
+            commit(host::Variant::integer(static_cast<int16_t>(index)));
+        });
+        return combo;
+    }
+    case Kind::Property:
+        break;
+    }
+    const host::MemberInfo& m = *row.member;
+    switch (m.type) {
+    case host::MemberType::Boolean: {
+        auto* box = new QCheckBox(this);
+        connect(box, &QCheckBox::clicked, this,
+                [commit](bool on) { commit(host::Variant::boolean(on)); });
+        return box;
+    }
+    case host::MemberType::Color: {
+        auto* button = new ColorButton(this);
+        connect(button, &ColorButton::chosen, this, [commit](host::OleColor c) {
+            commit(host::Variant::long32(static_cast<int32_t>(c)));
+        });
+        return button;
+    }
+    case host::MemberType::Font: {
+        auto* button = new FontButton(this);
+        connect(button, &FontButton::chosen, this,
+                [commit](const host::Font& f) { commit(host::Variant::font(f)); });
+        return button;
+    }
+    case host::MemberType::Integer: {
+        if (const QStringList choices = choicesOf(name); !choices.isEmpty()) {
+            auto* combo = new QComboBox(this);
+            combo->setFrame(false);
+            for (int i = 0; i < choices.size(); ++i)
+                combo->addItem(choices[i], i);
+            connect(combo, &QComboBox::activated, this, [combo, commit](int index) {
+                commit(
+                    host::Variant::integer(static_cast<int16_t>(combo->itemData(index).toInt())));
+            });
+            return combo;
+        }
+        const auto [lo, hi] = rangeOf(name);
+        QSpinBox* s = spinBox(this, lo, hi, 1);
+        connect(s, &QSpinBox::valueChanged, this,
+                [commit](int v) { commit(host::Variant::integer(static_cast<int16_t>(v))); });
+        return s;
+    }
+    case host::MemberType::String:
+    case host::MemberType::None:
+        break;
+    }
+    // Text: Caption a line; CaptionNames a line with the caption editor behind "...".
+    auto* holder = new QWidget(this);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* line = new QLineEdit(holder);
+    line->setObjectName(QStringLiteral("text"));
+    line->setFrame(false);
+    layout->addWidget(line);
+    connect(line, &QLineEdit::editingFinished, this, [this, line, commit] {
+        if (!line->isModified()) return;
+        line->setModified(false);
+        commit(host::Variant::string(line->text().toStdString()));
+    });
+    if (name == QLatin1String("CaptionNames")) {
+        auto* more = new QToolButton(holder);
+        more->setObjectName(QStringLiteral("more"));
+        more->setText(QStringLiteral("..."));
+        more->setToolTip(tr("Edit the captions one a line"));
+        connect(more, &QToolButton::clicked, this, &PropertySheet::editCaptionNames);
+        layout->addWidget(more);
+    }
+    return holder;
+}
+
+void PropertySheet::editCaptionNames() {
+    if (controls_.empty()) return;
+    auto list = controls_.front()->control().CaptionNames();
+    CaptionNamesDialog dialog(QString::fromStdString(list.ok() ? *list : std::string()), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    (void)put(QStringLiteral("CaptionNames"), host::Variant::string(dialog.list().toStdString()));
 }
 
 int PropertySheet::rowOf(const QString& name) const {
-    for (size_t i = 0; i < members_.size(); ++i)
-        if (name.compare(QString::fromUtf8(members_[i]->name.data(),
-                                           static_cast<qsizetype>(members_[i]->name.size())),
-                         Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i) + (hasAbout_ ? 1 : 0);
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
     return -1;
+}
+
+QWidget* PropertySheet::editor(const QString& name) const {
+    const int row = rowOf(name);
+    return row < 0 ? nullptr : rows_[static_cast<size_t>(row)].editor;
 }
 
 void PropertySheet::setControls(std::vector<PlacedControl*> controls) {
     controls_ = std::move(controls);
-    if (auto* about = cellWidget(0, 1); about != nullptr && hasAbout_)
-        about->setEnabled(!controls_.empty());
+    if (controls_.empty() != forForm_) rebuild(controls_.empty());
     refresh();
 }
 
-QString PropertySheet::display(const host::MemberInfo& m) {
-    if (controls_.empty()) return {};
-    auto v = host::getByName(controls_.front()->control(), m.name);
-    if (!v.ok()) return qt::page::errorText(v.status());
-    return displayText(*v, m.type);
+void PropertySheet::fill(Row& row) {
+    QWidget* w = row.editor;
+    w->setToolTip({});
+    const auto setNumber = [&](double v) {
+        if (auto* s = qobject_cast<QSpinBox*>(w)) s->setValue(static_cast<int>(std::lround(v)));
+    };
+    PlacedControl* first = controls_.empty() ? nullptr : controls_.front();
+    switch (row.kind) {
+    case Kind::About:
+        w->setEnabled(first != nullptr);
+        return;
+    case Kind::FormCaption:
+        if (canvas_ != nullptr) qobject_cast<QLineEdit*>(w)->setText(canvas_->caption());
+        return;
+    case Kind::FormWidth:
+    case Kind::FormHeight:
+        if (canvas_ == nullptr) return;
+        setNumber(row.kind == Kind::FormWidth ? canvas_->formSize().width()
+                                              : canvas_->formSize().height());
+        return;
+    case Kind::FormLook:
+        if (canvas_ != nullptr)
+            qobject_cast<QComboBox*>(w)->setCurrentIndex(
+                canvas_->look() == formfile::Look::Native ? 1 : 0);
+        return;
+    case Kind::Name:
+        // A name belongs to one control.
+        qobject_cast<QLineEdit*>(w)->setText(controls_.size() == 1 ? first->name() : QString());
+        w->setEnabled(controls_.size() == 1);
+        return;
+    case Kind::Left:
+        setNumber(first->position().x());
+        return;
+    case Kind::Top:
+        setNumber(first->position().y());
+        return;
+    case Kind::Width:
+        setNumber(first->control().userControl().Width());
+        return;
+    case Kind::Height:
+        setNumber(first->control().userControl().Height());
+        return;
+    case Kind::Property:
+        break;
+    }
+    auto v = host::getByName(first->control(), row.member->name);
+    if (!v.ok()) {
+        w->setToolTip(qt::page::errorText(v.status()));
+        return;
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(w)) {
+        auto bits = v->toBoolean();
+        box->setChecked(bits.ok() && *bits != 0);
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        auto n = v->toInteger();
+        const int index = n.ok() ? combo->findData(static_cast<int>(*n)) : -1;
+        combo->setCurrentIndex(index);
+    } else if (auto* color = qobject_cast<ColorButton*>(w)) {
+        auto n = v->toLong();
+        color->setColor(n.ok() ? static_cast<host::OleColor>(*n) : 0);
+    } else if (auto* font = qobject_cast<FontButton*>(w)) {
+        if (v->type() == host::VarType::Font) font->setHostFont(v->rawFont());
+    } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+        auto n = v->toInteger();
+        if (n.ok()) spin->setValue(*n);
+    } else if (auto* line = w->findChild<QLineEdit*>(QStringLiteral("text"))) {
+        line->setText(displayText(*v, row.member->type));
+        line->setCursorPosition(0);
+    }
 }
 
 void PropertySheet::refresh() {
     filling_ = true;
-    const int offset = hasAbout_ ? 1 : 0;
-    for (size_t i = 0; i < members_.size(); ++i) {
-        QTableWidgetItem* value = item(static_cast<int>(i) + offset, 1);
-        value->setFlags(controls_.empty()
-                            ? Qt::NoItemFlags
-                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-        value->setText(display(*members_[i]));
+    for (Row& row : rows_) {
+        const QSignalBlocker block(row.editor);
+        fill(row);
     }
     filling_ = false;
 }
@@ -110,33 +372,139 @@ void PropertySheet::refresh(const QString& name) {
     const int row = rowOf(name);
     if (row < 0) return;
     filling_ = true;
-    item(row, 1)->setText(display(*members_[row - (hasAbout_ ? 1 : 0)]));
+    Row& r = rows_[static_cast<size_t>(row)];
+    const QSignalBlocker block(r.editor);
+    fill(r);
     filling_ = false;
 }
 
 host::Status PropertySheet::edit(const QString& name, const QString& text) {
     const int row = rowOf(name);
     if (row < 0) return host::Err::NotSupported;
-    const host::MemberInfo& m = *members_[row - (hasAbout_ ? 1 : 0)];
-    const host::Variant v = typedValue(text, m.type);
-    host::Status first;
+    const Row& r = rows_[static_cast<size_t>(row)];
+    const host::MemberType type =
+        r.kind == Kind::Property ? r.member->type
+        : (r.kind == Kind::Name || r.kind == Kind::FormCaption || r.kind == Kind::FormLook)
+            ? host::MemberType::String
+            : host::MemberType::Integer;
+    return put(name, typedValue(text, type));
+}
+
+host::Status PropertySheet::put(const QString& name, const host::Variant& value) {
+    const int index = rowOf(name);
+    if (index < 0) return host::Err::NotSupported;
+    const Row row = rows_[static_cast<size_t>(index)]; // a copy: the rows may be rebuilt
+    const host::Status st = putRow(row, value);
+    finish(row.name, st);
+    return st;
+}
+
+host::Status PropertySheet::putRow(const Row& row, const host::Variant& value) {
     // A copy: a control's change report may change the selection's view.
     const std::vector<PlacedControl*> targets = controls_;
+    switch (row.kind) {
+    case Kind::About:
+        return host::Err::NotSupported;
+    case Kind::FormCaption: {
+        auto text = value.toString();
+        if (!text.ok()) return text.status();
+        if (canvas_ != nullptr) canvas_->setCaption(QString::fromStdString(*text));
+        return {};
+    }
+    case Kind::FormWidth:
+    case Kind::FormHeight: {
+        auto n = numberOf(value);
+        if (!n.ok()) return n.status();
+        if (canvas_ == nullptr) return {};
+        if (!std::isfinite(*n) || *n < 15 || *n > kMaxTwips) return host::Err::InvalidPropertyValue;
+        // The form keeps holding its controls.
+        QSizeF size = canvas_->formSize();
+        double least = 15;
+        for (const auto& c : canvas_->controls()) {
+            const QRectF r = canvas_->rectOf(*c);
+            least = std::max(least, row.kind == Kind::FormWidth ? r.right() : r.bottom());
+        }
+        const double v = std::max(*n, std::ceil(least));
+        if (row.kind == Kind::FormWidth)
+            size.setWidth(v);
+        else
+            size.setHeight(v);
+        canvas_->setFormSize(size);
+        return {};
+    }
+    case Kind::FormLook: {
+        // 0 or 1, or the look's name.
+        formfile::Look look;
+        if (value.type() == host::VarType::String) {
+            const QString n = QString::fromStdString(value.rawString());
+            if (n.compare(QLatin1String("Classic"), Qt::CaseInsensitive) == 0)
+                look = formfile::Look::Classic;
+            else if (n.compare(QLatin1String("Native"), Qt::CaseInsensitive) == 0)
+                look = formfile::Look::Native;
+            else
+                return host::Err::InvalidPropertyValue;
+        } else {
+            auto n = value.toInteger();
+            if (!n.ok()) return n.status();
+            if (*n != 0 && *n != 1) return host::Err::InvalidPropertyValue;
+            look = *n == 1 ? formfile::Look::Native : formfile::Look::Classic;
+        }
+        if (canvas_ != nullptr) canvas_->setLook(look);
+        return {};
+    }
+    case Kind::Name: {
+        auto text = value.toString();
+        if (!text.ok()) return text.status();
+        if (targets.size() != 1 || canvas_ == nullptr) return host::Err::InvalidPropertyValue;
+        const QString wanted = QString::fromStdString(*text);
+        if (wanted == targets.front()->name()) return {};
+        if (!canvas_->rename(*targets.front(), wanted)) return host::Err::InvalidPropertyValue;
+        return {};
+    }
+    case Kind::Left:
+    case Kind::Top:
+    case Kind::Width:
+    case Kind::Height: {
+        auto n = numberOf(value);
+        if (!n.ok()) return n.status();
+        if (!std::isfinite(*n) || *n < 0 || *n > kMaxTwips) return host::Err::InvalidPropertyValue;
+        for (PlacedControl* c : targets) {
+            const QRectF r = canvas_ != nullptr ? canvas_->rectOf(*c) : QRectF();
+            if (row.kind == Kind::Left || row.kind == Kind::Top) {
+                QPointF at = c->position();
+                (row.kind == Kind::Left ? at.rx() : at.ry()) = *n;
+                c->moveTo(canvas_ != nullptr ? canvas_->keptInside(at, r.size()) : at);
+            } else {
+                const host::UserControl& uc = c->control().userControl();
+                const float w = row.kind == Kind::Width ? static_cast<float>(*n) : uc.Width();
+                const float h = row.kind == Kind::Height ? static_cast<float>(*n) : uc.Height();
+                QV_TRY(c->control().userControl().SetSize(w, h));
+            }
+        }
+        if (canvas_ != nullptr && canvas_->overlay() != nullptr) canvas_->overlay()->update();
+        return {};
+    }
+    case Kind::Property:
+        break;
+    }
+    host::Status first;
     for (PlacedControl* c : targets) {
-        const host::Status st = host::putByName(c->control(), m.name, v);
+        host::Status st = host::putByName(c->control(), row.member->name, value);
+        // The items show a caption list as soon as it is typed. A list short of the grid shows
+        // as far as it goes (the designer is warned of it).
+        if (st.ok() && row.name == QLatin1String("CaptionNames"))
+            (void)host::callByName(c->control(), "CaptionsEdit");
         if (st.failed() && first.ok()) first = st;
     }
-    if (first.failed())
-        emit failed(QString::fromUtf8(m.name.data(), static_cast<qsizetype>(m.name.size())) +
-                    QStringLiteral(": ") + qt::page::errorText(first));
-    refresh();
     return first;
 }
 
-void PropertySheet::onItemChanged(QTableWidgetItem* changed) {
-    if (filling_ || changed->column() != 1 || controls_.empty()) return;
-    const QString name = item(changed->row(), 0)->text();
-    (void)edit(name, changed->text());
+void PropertySheet::finish(const QString& name, host::Status st) {
+    if (st.failed())
+        emit failed(QStringLiteral("%1: %2").arg(name, errorWords(st)));
+    else
+        emit edited(forForm_ ? tr("Set the form's %1").arg(name) : tr("Set %1").arg(name));
+    refresh();
 }
 
 } // namespace quorvel::form

@@ -1,6 +1,13 @@
-// The design-time property list: the control's properties in their declared order, built from
-// its member table, each shown and edited in place through call by name. An edit goes to every
-// selected control; a refused value is reported, and the list shows what the control holds.
+// The design-time property list. With controls selected: the control's name, place and size,
+// the About entry, then its 19 properties in their declared order (from its member table), each
+// with an editor that fits its type: check boxes for booleans, drop-downs with names for the
+// border style and the appearance, a colour chooser, a font dialog, ranged numbers, a caption
+// list editor. With nothing selected: the form's own caption, size and look (Classic or
+// Native).
+//
+// Values go through call by name, with the control's own conversion. An edit goes to every
+// selected control; a refused one is reported by `failed` (the window then puts the form back
+// as it was) and the list shows what the controls hold.
 #pragma once
 
 #include <vector>
@@ -11,6 +18,7 @@
 
 namespace quorvel::form {
 
+class FormCanvas;
 class PlacedControl;
 
 class PropertySheet final : public QTableWidget {
@@ -18,33 +26,71 @@ class PropertySheet final : public QTableWidget {
 public:
     explicit PropertySheet(QWidget* parent = nullptr);
 
+    // The form whose caption and size the list shows when nothing is selected.
+    void setCanvas(FormCanvas* canvas);
     void setControls(std::vector<PlacedControl*> controls);
-    // Reads every property of the first control again.
+    // Reads every row again.
     void refresh();
     void refresh(const QString& name);
 
-    // The row of a property; -1 when there is none. Row 0 is the About entry when the control
-    // offers one.
+    // The row of a property or entry ("Cols", "(Name)", "Left", "(About)", and for the form
+    // "Caption", "Width", "Height", "Look"); -1 when the list has none.
     int rowOf(const QString& name) const;
-    // Puts `text` into a property of every selected control, as an edit of its cell does.
-    // Returns the first failure.
+    // The editor of that row (a QLineEdit, QSpinBox, QCheckBox, QComboBox, ColorButton,
+    // FontButton, or for CaptionNames a line with a "..." button); nullptr when there is none.
+    QWidget* editor(const QString& name) const;
+    // Puts `text` into a row, as a designer types it: strings as typed; for other types a
+    // literal of the automation language when the text is one (3, True, 0x000000FF,
+    // Font(...)), else the text itself, which the control converts. Returns the first failure.
     host::Status edit(const QString& name, const QString& text);
+    // Puts a value into a row of every selected control (or of the form).
+    host::Status put(const QString& name, const host::Variant& value);
 
 signals:
-    // An edit failed: "Cols: error 380 (invalid property value)".
+    // An edit was refused: "Cols: 380: invalid property value".
     void failed(const QString& message);
+    // An edit went through: what it did ("Set Cols").
+    void edited(const QString& what);
     void aboutRequested();
 
 private:
-    void onItemChanged(QTableWidgetItem* item);
-    QString display(const host::MemberInfo& m);
+    enum class Kind {
+        Name,
+        Left,
+        Top,
+        Width,
+        Height,
+        About,
+        Property,
+        FormCaption,
+        FormWidth,
+        FormHeight,
+        FormLook
+    };
+    struct Row {
+        Kind kind;
+        QString name;
+        const host::MemberInfo* member = nullptr;
+        QWidget* editor = nullptr;
+    };
+    void rebuild(bool forForm);
+    QWidget* makeEditor(Row& row);
+    void fill(Row& row);
+    host::Status putRow(const Row& row, const host::Variant& value);
+    void finish(const QString& name, host::Status st);
+    void editCaptionNames();
 
     std::vector<const host::MemberInfo*> members_;
+    std::vector<Row> rows_;
     std::vector<PlacedControl*> controls_;
+    FormCanvas* canvas_ = nullptr;
+    bool forForm_ = false;
     bool filling_ = false;
     bool hasAbout_ = false;
 };
 
+// The number and the words of an error: "380: invalid property value".
+QString errorWords(host::Status st);
 // A property's text as the list shows it: strings as they are, the rest as literals of the
 // automation language (True, 0x8000000F, Font("Arial", 10, False, ...)).
 QString displayText(const host::Variant& v, host::MemberType type);

@@ -143,6 +143,7 @@ class WidgetControl final : public automation::PlacedControl {
 public:
     WidgetControl(host::Site& site, QWidget& form, QPoint at) {
         widget_ = new QuorvelWidget(&site, &form);
+        widget_->setLook(QuorvelWidget::Look::Classic); // the forms keep the control's own look
         widget_->move(at);
         widget_->hide();
         QObject::connect(widget_, &QuorvelWidget::error, widget_, [this](int code, const QString&) {

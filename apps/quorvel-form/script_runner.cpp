@@ -5,16 +5,58 @@
 #include <iostream>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "automation/files/form_bag_files.h"
 #include "automation/interpreter.h"
+#include "design_commands.h"
+#include "form_window.h"
 #include "qt_driver.h"
 
 namespace quorvel::form {
 
-int runScript(const QString& file) {
+namespace {
+
+// The script's own controls on the Qt driver; screenshots of the designer window.
+class DesignerDriver final : public automation::Driver {
+public:
+    DesignerDriver(QtDriver& inner, FormWindow& window) : inner_(&inner), window_(&window) {}
+
+    std::unique_ptr<automation::PlacedControl> place(host::Site& site) override {
+        return inner_->place(site);
+    }
+    automation::Reply screenshot(const std::string& path) override {
+        QApplication::processEvents();
+        if (!window_->grab().save(QString::fromStdString(path), "PNG"))
+            return automation::Reply::failure("cannot write " + path);
+        return automation::Reply::ok();
+    }
+    std::unique_ptr<automation::PlacedPage> openPage() override { return inner_->openPage(); }
+    host::Status showModal(host::ModalForm& form, std::function<void()> unloaded) override {
+        return inner_->showModal(form, std::move(unloaded));
+    }
+
+private:
+    QtDriver* inner_;
+    FormWindow* window_;
+};
+
+} // namespace
+
+int runScript(const QString& file, const QString& formPath) {
+    std::unique_ptr<FormWindow> designer;
+    if (!formPath.isEmpty()) {
+        auto loaded = formfile::load(formPath.toStdString());
+        if (!loaded) {
+            std::cerr << "quorvel-form: " << loaded.error().message << "\n";
+            return 1;
+        }
+        designer = std::make_unique<FormWindow>(std::move(loaded).value(),
+                                                QFileInfo(formPath).absoluteFilePath(), true);
+    }
+
     std::ifstream in;
     const bool stdinScript = file == QStringLiteral("-");
     if (!stdinScript) {
@@ -40,10 +82,19 @@ int runScript(const QString& file) {
     window.show();
     QApplication::processEvents();
 
-    QtDriver driver(*form);
-    automation::Interpreter interp(driver, std::cout);
+    QtDriver qtDriver(*form);
+    std::unique_ptr<DesignerDriver> designerDriver;
+    automation::Driver* driver = &qtDriver;
+    if (designer != nullptr) {
+        designer->show();
+        QApplication::processEvents();
+        designerDriver = std::make_unique<DesignerDriver>(qtDriver, *designer);
+        driver = designerDriver.get();
+    }
+    automation::Interpreter interp(*driver, std::cout);
     automation::FormBagFiles files;
     interp.setBagFiles(&files);
+    if (designer != nullptr) addDesignCommands(interp.commands(), *designer);
     interp.run(stdinScript ? std::cin : in);
     if (!interp.readFailure().empty())
         std::cerr << "quorvel-form: "

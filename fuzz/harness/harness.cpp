@@ -537,7 +537,20 @@ std::string Harness::run(Source& src, bool top) {
     Quorvel& q = *q_;
     const uint32_t pick = src.byte();
     if (pick < static_cast<uint32_t>(options_.layoutShare)) {
-        switch (src.below(5)) {
+        switch (src.below(6)) {
+        case 5: {
+            // An item's own state, by name, index first.
+            constexpr std::array<std::string_view, 4> names{"ItemEnabled", "ItemVisible",
+                                                            "ItemToolTip", "ItemHelpText"};
+            const std::string name = flipCase(names[src.below(names.size())], src);
+            const int16_t index =
+                src.coin() ? anyIndex(src) : static_cast<int16_t>(src.below(kMaxItems + 1));
+            Variant v = anyValue(src);
+            Status st = host::putItemByName(q, name, Variant::integer(index), v);
+            note("putitem " + name + " " + std::to_string(index) + " = " + describe(v) + " -> " +
+                 statusText(st));
+            return {};
+        }
         case 0:
         case 1:
         case 2: {

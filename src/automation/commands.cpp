@@ -37,6 +37,7 @@ void addStandardCommands(CommandTable& table) {
     addInspectCommands(table);
     addBagCommands(table);
     addPageCommands(table);
+    addItemCommands(table);
 }
 
 std::optional<SyntaxError> checkArity(const CommandLine& line, size_t min, size_t max,

@@ -11,6 +11,10 @@
 #include "automation/lexer.h"
 #include "automation/reply.h"
 
+namespace quorvel {
+class Quorvel;
+}
+
 namespace quorvel::automation {
 
 class Interpreter;
@@ -58,6 +62,9 @@ void addInputCommands(CommandTable& table);   // click dblclick mouse* key* gotf
 void addInspectCommands(CommandTable& table); // inspect
 void addBagCommands(CommandTable& table);     // bag
 void addPageCommands(CommandTable& table);    // page
+void addItemCommands(CommandTable& table);    // getitem, putitem
+// `inspect item I`: one item's own state.
+Reply inspectItem(const quorvel::Quorvel& q, const host::Variant& index);
 // All of them.
 void addStandardCommands(CommandTable& table);
 

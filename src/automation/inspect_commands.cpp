@@ -90,6 +90,16 @@ Parsed<Action> parseInspect(const CommandLine& line) {
         });
     }
 
+    if (host::equalsIgnoreCase(*target, "item")) {
+        if (auto e = checkArity(line, 2, 2, "inspect item I")) return *e;
+        auto index = parseNumber(line.arg(1));
+        if (!index.ok()) return index.error();
+        return Action([index = *index](Interpreter& in) {
+            PlacedControl* pc = in.current();
+            return pc == nullptr ? noCurrentControl() : inspectItem(pc->control(), index);
+        });
+    }
+
     const auto array = itemArrayNamed(*target);
     const bool captions = host::equalsIgnoreCase(*target, "ItemCaptions");
     if (!array && !captions)

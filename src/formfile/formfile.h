@@ -18,7 +18,9 @@ namespace quorvel::formfile {
 class FileOps;
 
 inline constexpr std::string_view kFormatId = "quorvel-form";
-inline constexpr int kFormatVersion = 1;
+// The newest version read and written. Version 2 adds the form's look; a form in the classic
+// look is still written as version 1, which older readers take.
+inline constexpr int kFormatVersion = 2;
 
 // Limits that keep a hostile or damaged file from exhausting memory.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
@@ -39,9 +41,14 @@ struct FormControl {
     host::MemoryBag bag;
 };
 
+// How a container draws the form's controls: in the control's own classic look, or in the
+// look of the platform's widgets.
+enum class Look { Classic, Native };
+
 struct Form {
     float width = 6000, height = 4000; // twips
     std::string caption;
+    Look look = Look::Classic;
     std::vector<FormControl> controls;
 };
 

@@ -212,17 +212,32 @@ Expected<Form> decode(const json& root, std::string_view source) {
         return fail({"version", "version " + version.dump() +
                                     " is newer than this program reads (up to " +
                                     std::to_string(kFormatVersion) + ")"});
-    if (!version.is_number_integer() || version.get<int64_t>() != kFormatVersion)
-        return fail({"version", "expected " + std::to_string(kFormatVersion) + ", found " +
+    if (!version.is_number_integer() || version.get<int64_t>() < 1 ||
+        version.get<int64_t>() > kFormatVersion)
+        return fail({"version", "expected 1 to " + std::to_string(kFormatVersion) + ", found " +
                                     describe(version)});
+    const int64_t v = version.get<int64_t>();
 
     if (auto p = expectMembers(root, "", "an object", {"format", "version", "form", "controls"}))
         return fail(*p);
 
     Form form;
     const json& f = root["form"];
-    if (auto p = expectMembers(f, "form", "an object", {"width", "height", "caption"}))
+    // Version 1 forms have no look: the classic one.
+    if (auto p =
+            v == 1 ? expectMembers(f, "form", "an object", {"width", "height", "caption"})
+                   : expectMembers(f, "form", "an object", {"width", "height", "caption", "look"}))
         return fail(*p);
+    if (v >= 2) {
+        const json& look = f["look"];
+        if (look == "classic")
+            form.look = Look::Classic;
+        else if (look == "native")
+            form.look = Look::Native;
+        else
+            return fail(
+                {"form.look", "expected \"classic\" or \"native\", found " + describe(look)});
+    }
     if (auto p = readGeometry(f["width"], "form.width", 0, form.width)) return fail(*p);
     if (auto p = readGeometry(f["height"], "form.height", 0, form.height)) return fail(*p);
     if (auto p = readString(f["caption"], "form.caption", false, form.caption)) return fail(*p);

@@ -23,11 +23,15 @@ namespace {
 ojson toJson(const Form& form) {
     ojson doc = ojson::object();
     doc["format"] = kFormatId;
-    doc["version"] = kFormatVersion;
+    // The classic look needs nothing of version 2: such a form stays readable by version 1
+    // readers.
+    const bool classic = form.look == Look::Classic;
+    doc["version"] = classic ? 1 : kFormatVersion;
     ojson f = ojson::object();
     f["width"] = singleToJson(form.width);
     f["height"] = singleToJson(form.height);
     f["caption"] = form.caption;
+    if (!classic) f["look"] = "native";
     doc["form"] = std::move(f);
     ojson controls = ojson::array();
     for (const auto& c : form.controls) {

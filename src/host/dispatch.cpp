@@ -81,4 +81,21 @@ Status callByName(Dispatch& obj, std::string_view name) {
     return obj.CallMethod(m->dispid);
 }
 
+Result<Variant> getItemByName(Dispatch& obj, std::string_view name, const Variant& index) {
+    const MemberInfo* m = findMember(obj.Members(), name);
+    if (m == nullptr || m->kind != MemberKind::ItemProperty) return Err::NotSupported;
+    QV_ASSIGN(int16_t i, index.toInteger());
+    return obj.GetItemProperty(m->dispid, i);
+}
+
+Status putItemByName(Dispatch& obj, std::string_view name, const Variant& index,
+                     const Variant& value) {
+    const MemberInfo* m = findMember(obj.Members(), name);
+    if (m == nullptr || m->kind != MemberKind::ItemProperty) return Err::NotSupported;
+    QV_ASSIGN(int16_t i, index.toInteger());
+    if (hasMemberType(value, m->type)) return obj.PutItemProperty(m->dispid, i, value);
+    QV_ASSIGN(Variant v, convertForMember(value, m->type));
+    return obj.PutItemProperty(m->dispid, i, v);
+}
+
 } // namespace quorvel::host

@@ -9,7 +9,8 @@
 
 namespace quorvel::host {
 
-enum class MemberKind : uint8_t { Property, Method };
+// An item property takes an item index as its first argument.
+enum class MemberKind : uint8_t { Property, Method, ItemProperty };
 enum class MemberType : uint8_t { None, String, Integer, Boolean, Color, Font };
 
 struct MemberInfo {
@@ -37,6 +38,12 @@ public:
     virtual Result<Variant> GetProperty(int dispid) = 0;
     virtual Status PutProperty(int dispid, const Variant& value) = 0;
     virtual Status CallMethod(int dispid) = 0;
+    virtual Result<Variant> GetItemProperty(int /*dispid*/, int16_t /*index*/) {
+        return Err::NotSupported;
+    }
+    virtual Status PutItemProperty(int /*dispid*/, int16_t /*index*/, const Variant& /*value*/) {
+        return Err::NotSupported;
+    }
 };
 
 // The member of that name, compared without regard to case; nullptr when there is none.
@@ -53,5 +60,9 @@ bool hasMemberType(const Variant& value, MemberType type);
 Result<Variant> getByName(Dispatch& obj, std::string_view name);
 Status putByName(Dispatch& obj, std::string_view name, const Variant& value);
 Status callByName(Dispatch& obj, std::string_view name);
+// An item property by name; the index converts to a 16-bit integer first.
+Result<Variant> getItemByName(Dispatch& obj, std::string_view name, const Variant& index);
+Status putItemByName(Dispatch& obj, std::string_view name, const Variant& index,
+                     const Variant& value);
 
 } // namespace quorvel::host

@@ -7,6 +7,17 @@ namespace quorvel {
 
 Status Quorvel::GotFocus() {
     if (!host_.Enabled()) return {};
+    if (!items_.available(CurrentItem_)) {
+        // The mark goes to the first reachable item after the current one, if any.
+        const int n = Label1_.Count();
+        for (int step = 1; step < n; ++step) {
+            const int i = (CurrentItem_ + step) % n;
+            if (!items_.available(i)) continue;
+            FocusItem_ = static_cast<int16_t>(i);
+            return Label1_[i].SetBorderStyle(1);
+        }
+        return {};
+    }
     QV_ASSIGN(host::Label * label, Label1_.member(CurrentItem_));
     return label->SetBorderStyle(1);
 }

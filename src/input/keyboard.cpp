@@ -35,10 +35,13 @@ Status Quorvel::MoveFocus(int16_t KeyCode) {
 }
 
 Status Quorvel::NextFocus(int16_t KeyCode, bool& moved, int16_t& to) {
+    return NextFocusFrom(FocusItem_, KeyCode, moved, to);
+}
+
+Status Quorvel::NextFocusFrom(int16_t f, int16_t KeyCode, bool& moved, int16_t& to) {
     using host::add16;
     using host::mul16;
     using host::sub16;
-    const int16_t f = FocusItem_;
     QV_ASSIGN(const int16_t last, host::to16(Image1_.Count() - 1));
     moved = true;
     switch (KeyCode) {
@@ -108,6 +111,18 @@ Status Quorvel::KeyDown(int16_t& KeyCode, int16_t& Shift) {
     case kEnd:
     case kUp:
     case kDown: {
+        if (!items_.allAvailable()) {
+            // Disabled and hidden items are stepped over; with none to go to, nothing moves.
+            bool moved = false;
+            int16_t to = 0;
+            QV_TRY(NextAvailableFocus(KeyCode, moved, to));
+            if (!moved || !Label1_.exists(to)) break;
+            QV_ASSIGN(host::Label * from, Label1_.member(FocusItem_));
+            QV_TRY(from->SetBorderStyle(0));
+            FocusItem_ = to;
+            QV_TRY(Label1_[to].SetBorderStyle(1));
+            break;
+        }
         // Home and End touch nothing when the mark is already there.
         if (KeyCode == kHome || KeyCode == kEnd) {
             bool moved = false;
@@ -131,8 +146,41 @@ Status Quorvel::KeyDown(int16_t& KeyCode, int16_t& Shift) {
     return {};
 }
 
+Status Quorvel::NextAvailableFocus(int16_t KeyCode, bool& moved, int16_t& to) {
+    const int n = Image1_.Count();
+    moved = false;
+    to = FocusItem_;
+    if (KeyCode == kHome || KeyCode == kEnd) {
+        // The first (or last) item the user can reach; nothing when the mark is already there.
+        const bool home = KeyCode == kHome;
+        for (int k = 0; k < n; ++k) {
+            const int i = home ? k : n - 1 - k;
+            if (!items_.available(i)) continue;
+            to = static_cast<int16_t>(i);
+            moved = to != FocusItem_;
+            return {};
+        }
+        return {};
+    }
+    // Each step follows the key's own rule from where the last one landed, so the wrap-around
+    // goes on to the next reachable item; n steps visit every item of a full grid.
+    int16_t at = FocusItem_;
+    for (int step = 0; step < n; ++step) {
+        bool stepped = false;
+        QV_TRY(NextFocusFrom(at, KeyCode, stepped, at));
+        if (!stepped) return {};
+        if (items_.available(at) && Label1_.exists(at)) {
+            moved = true;
+            to = at;
+            return {};
+        }
+    }
+    return {};
+}
+
 Status Quorvel::EnterKey() {
     const int16_t f = FocusItem_;
+    if (!items_.available(f)) return {};
     QV_ASSIGN(const host::Image* selectedGlyph, std::as_const(Image2_).member(f));
     const int16_t look = selectedGlyph->Visible() ? host::kTrue : host::kFalse;
     if ((ClearValue_ & look) != 0) {

@@ -5,6 +5,7 @@
 namespace quorvel {
 
 Status Quorvel::SetSelectedLook(int item, bool selected) {
+    if (!items_.available(item)) return SetUnavailableLook(item, selected);
     QV_ASSIGN(host::Image * unselected, Image1_.member(item));
     QV_ASSIGN(host::Image * selectedGlyph, Image2_.member(item));
     QV_TRY(selectedGlyph->SetVisible(selected));
@@ -12,10 +13,35 @@ Status Quorvel::SetSelectedLook(int item, bool selected) {
     return {};
 }
 
+Status Quorvel::SetUnavailableLook(int item, bool selected) {
+    QV_ASSIGN(host::Image * unselected, Image1_.member(item));
+    QV_ASSIGN(host::Image * selectedGlyph, Image2_.member(item));
+    QV_ASSIGN(host::Image * disabledGlyph, Image3_.member(item));
+    QV_ASSIGN(host::Label * label, Label1_.member(item));
+    if (!items_.visible(item)) {
+        // A hidden item keeps its cell but draws nothing.
+        QV_TRY(unselected->SetVisible(false));
+        QV_TRY(selectedGlyph->SetVisible(false));
+        QV_TRY(disabledGlyph->SetVisible(false));
+        return label->SetVisible(false);
+    }
+    // While the whole control is disabled every item already has the disabled look.
+    if (!host_.Enabled()) return {};
+    // A disabled item: the disabled glyph, or the selected one (greyed) when a program chose it.
+    QV_TRY(selectedGlyph->SetVisible(selected));
+    QV_TRY(unselected->SetVisible(false));
+    QV_TRY(disabledGlyph->SetVisible(!selected));
+    QV_TRY(unselected->SetEnabled(false));
+    QV_TRY(selectedGlyph->SetEnabled(false));
+    return label->SetEnabled(false);
+}
+
 Status Quorvel::ItemClick(int16_t Index) {
     if (!host_.Enabled()) return {};
     // The platform clicks only loaded members; refuse anything else before changing state.
     if (!Label1_.exists(Index)) return Err::Subscript;
+    // A disabled or hidden item cannot be chosen: no selection, no Click.
+    if (!items_.available(Index)) return {};
     if (CurrentItem_ != Index) QV_TRY(SetSelectedLook(CurrentItem_, false));
     CurrentItem_ = Index;
     return SelectionStep();
@@ -27,6 +53,7 @@ Status Quorvel::Click() {
 
 Status Quorvel::SelectionStep() {
     if (!host_.Enabled()) return {};
+    if (!items_.available(CurrentItem_)) return {};
     QV_ASSIGN(const host::Image* selectedGlyph, std::as_const(Image2_).member(CurrentItem_));
     // The toggle test is the 16-bit AND of ClearValue and the selected look (True is -1).
     const int16_t look = selectedGlyph->Visible() ? host::kTrue : host::kFalse;

@@ -14,6 +14,7 @@ Quorvel::LayoutInputs Quorvel::layoutInputs() const {
                      Y_Distance_, Left_Title_},
                     host_.scene().revision,
                     captionsRevision_,
+                    items_.revision(),
                     host_.Width(),
                     host_.Height(),
                     CurrentItem_,
@@ -106,6 +107,14 @@ Status Quorvel::LayoutSteps() {
         QV_TRY(LayoutItems<host::Hooks::Off>());
     else
         QV_TRY(LayoutItems<host::Hooks::On>());
+    // Items that are disabled or hidden take their own look over the loop's.
+    if (!items_.allAvailable()) {
+        const int count = Label1_.Count();
+        for (int i : items_.nonDefaultItems()) {
+            if (i >= count) break;
+            if (!items_.available(i)) QV_TRY(SetUnavailableLook(i, false));
+        }
+    }
 
     // 7. The title uses the caption font; the frame follows the enabled state.
     const bool e = host_.Enabled();
@@ -121,6 +130,7 @@ Status Quorvel::LayoutSteps() {
         QV_TRY(unselected->SetVisible(false));
         QV_ASSIGN(host::Image * selected, Image2_.member(CurrentItem_));
         QV_TRY(selected->SetVisible(e));
+        if (!items_.available(CurrentItem_)) QV_TRY(SetUnavailableLook(CurrentItem_, true));
     }
     return {};
 }

@@ -1,43 +1,11 @@
-// The member table and call by name.
+// The events and the methods by id (the properties: properties.cpp).
 #include <array>
 
 #include "model/quorvel.h"
 
 namespace quorvel {
 
-using host::MemberInfo;
-using host::MemberKind;
-using host::MemberType;
-
 namespace {
-constexpr int id(QuorvelMember m) {
-    return static_cast<int>(m);
-}
-
-constexpr std::array<MemberInfo, 21> kMembers{{
-    {"CaptionNames", MemberKind::Property, id(QuorvelMember::CaptionNames), MemberType::String},
-    {"Cols", MemberKind::Property, id(QuorvelMember::Cols), MemberType::Integer},
-    {"Rows", MemberKind::Property, id(QuorvelMember::Rows), MemberType::Integer},
-    {"ColWidth", MemberKind::Property, id(QuorvelMember::ColWidth), MemberType::Integer},
-    {"RowHeight", MemberKind::Property, id(QuorvelMember::RowHeight), MemberType::Integer},
-    {"Value", MemberKind::Property, id(QuorvelMember::Value), MemberType::Integer},
-    {"Font", MemberKind::Property, id(QuorvelMember::Font), MemberType::Font},
-    {"Caption", MemberKind::Property, id(QuorvelMember::Caption), MemberType::String},
-    {"AutoAlign", MemberKind::Property, id(QuorvelMember::AutoAlign), MemberType::Boolean},
-    {"ForeColor", MemberKind::Property, id(QuorvelMember::ForeColor), MemberType::Color},
-    {"BackColor", MemberKind::Property, id(QuorvelMember::BackColor), MemberType::Color},
-    {"BorderStyle", MemberKind::Property, id(QuorvelMember::BorderStyle), MemberType::Integer},
-    {"Appearance", MemberKind::Property, id(QuorvelMember::Appearance), MemberType::Integer},
-    {"X_Distance", MemberKind::Property, id(QuorvelMember::X_Distance), MemberType::Integer},
-    {"Y_Distance", MemberKind::Property, id(QuorvelMember::Y_Distance), MemberType::Integer},
-    {"Left_Title", MemberKind::Property, id(QuorvelMember::Left_Title), MemberType::Integer},
-    {"ClearValueKey", MemberKind::Property, id(QuorvelMember::ClearValueKey), MemberType::Integer},
-    {"ClearValue", MemberKind::Property, id(QuorvelMember::ClearValue), MemberType::Boolean},
-    {"enabled", MemberKind::Property, id(QuorvelMember::enabled), MemberType::Boolean},
-    {"ShowAboutBox", MemberKind::Method, id(QuorvelMember::ShowAboutBox), MemberType::None},
-    {"CaptionsEdit", MemberKind::Method, id(QuorvelMember::CaptionsEdit), MemberType::None},
-}};
-
 using host::ParamType;
 constexpr std::array<ParamType, 4> kMouseParams{ParamType::Integer, ParamType::Integer,
                                                 ParamType::Single, ParamType::Single};
@@ -58,135 +26,10 @@ constexpr std::array<host::EventInfo, 8> kEvents{{
     {"KeyUp", 8, kKeyParams, kKeyNames},
 }};
 
-template <class T> Result<Variant> wrap(Result<T> r, Variant (*make)(T)) {
-    if (!r.ok()) return r.status();
-    return make(std::move(r).value());
-}
-Variant makeInteger(int16_t v) {
-    return Variant::integer(v);
-}
-Variant makeBoolean(int16_t v) {
-    return Variant::booleanBits(v);
-}
-Variant makeString(std::string v) {
-    return Variant::string(std::move(v));
-}
-Variant makeColor(OleColor v) {
-    return Variant::long32(static_cast<int32_t>(v));
-}
-Variant makeFont(host::Font v) {
-    return Variant::font(std::move(v));
-}
 } // namespace
 
-std::span<const MemberInfo> quorvelMembers() {
-    return kMembers;
-}
 std::span<const host::EventInfo> quorvelEvents() {
     return kEvents;
-}
-
-Result<Variant> Quorvel::GetProperty(int dispid) {
-    switch (static_cast<QuorvelMember>(dispid)) {
-    case QuorvelMember::CaptionNames:
-        return wrap(CaptionNames(), makeString);
-    case QuorvelMember::Cols:
-        return wrap(Cols(), makeInteger);
-    case QuorvelMember::Rows:
-        return wrap(Rows(), makeInteger);
-    case QuorvelMember::ColWidth:
-        return wrap(ColWidth(), makeInteger);
-    case QuorvelMember::RowHeight:
-        return wrap(RowHeight(), makeInteger);
-    case QuorvelMember::Value:
-        return wrap(Value(), makeInteger);
-    case QuorvelMember::Font:
-        return wrap(FontValue(), makeFont);
-    case QuorvelMember::Caption:
-        return wrap(Caption(), makeString);
-    case QuorvelMember::AutoAlign:
-        return wrap(AutoAlign(), makeBoolean);
-    case QuorvelMember::ForeColor:
-        return wrap(ForeColor(), makeColor);
-    case QuorvelMember::BackColor:
-        return wrap(BackColor(), makeColor);
-    case QuorvelMember::BorderStyle:
-        return wrap(BorderStyle(), makeInteger);
-    case QuorvelMember::Appearance:
-        return wrap(Appearance(), makeInteger);
-    case QuorvelMember::X_Distance:
-        return wrap(X_Distance(), makeInteger);
-    case QuorvelMember::Y_Distance:
-        return wrap(Y_Distance(), makeInteger);
-    case QuorvelMember::Left_Title:
-        return wrap(Left_Title(), makeInteger);
-    case QuorvelMember::ClearValueKey:
-        return wrap(ClearValueKey(), makeInteger);
-    case QuorvelMember::ClearValue:
-        return wrap(ClearValue(), makeBoolean);
-    case QuorvelMember::enabled:
-        return wrap(enabled(), makeBoolean);
-    default:
-        return Err::NotSupported;
-    }
-}
-
-Status Quorvel::PutProperty(int dispid, const Variant& value) {
-    auto member = static_cast<QuorvelMember>(dispid);
-    const MemberInfo* info = nullptr;
-    for (const MemberInfo& m : kMembers)
-        if (m.dispid == dispid && m.kind == MemberKind::Property) info = &m;
-    if (info == nullptr) return Err::NotSupported;
-    // A value of the member's type already is what the conversion would make: no copy (the
-    // property page writes the whole caption list once per caption).
-    Variant converted;
-    const bool asIs = host::hasMemberType(value, info->type);
-    if (!asIs) {
-        QV_ASSIGN(converted, host::convertForMember(value, info->type));
-    }
-    const Variant& v = asIs ? value : converted;
-    switch (member) {
-    case QuorvelMember::CaptionNames:
-        return SetCaptionNames(v.rawString());
-    case QuorvelMember::Cols:
-        return SetCols(v.rawInteger());
-    case QuorvelMember::Rows:
-        return SetRows(v.rawInteger());
-    case QuorvelMember::ColWidth:
-        return SetColWidth(v.rawInteger());
-    case QuorvelMember::RowHeight:
-        return SetRowHeight(v.rawInteger());
-    case QuorvelMember::Value:
-        return SetValue(v.rawInteger());
-    case QuorvelMember::Font:
-        return SetFont(v.rawFont());
-    case QuorvelMember::Caption:
-        return SetCaption(v.rawString());
-    case QuorvelMember::AutoAlign:
-        return SetAutoAlign(v.rawBoolean());
-    case QuorvelMember::ForeColor:
-        return SetForeColor(static_cast<OleColor>(v.rawLong()));
-    case QuorvelMember::BackColor:
-        return SetBackColor(static_cast<OleColor>(v.rawLong()));
-    case QuorvelMember::BorderStyle:
-        return SetBorderStyle(v.rawInteger());
-    case QuorvelMember::Appearance:
-        return SetAppearance(v.rawInteger());
-    case QuorvelMember::X_Distance:
-        return SetX_Distance(v.rawInteger());
-    case QuorvelMember::Y_Distance:
-        return SetY_Distance(v.rawInteger());
-    case QuorvelMember::Left_Title:
-        return SetLeft_Title(v.rawInteger());
-    case QuorvelMember::ClearValueKey:
-        return SetClearValueKey(v.rawInteger());
-    case QuorvelMember::ClearValue:
-        return SetClearValue(v.rawBoolean());
-    case QuorvelMember::enabled:
-        return Setenabled(v.rawBoolean());
-    default:
-        return Err::NotSupported;
-    }
 }
 
 Status Quorvel::CallMethod(int dispid) {

@@ -14,6 +14,7 @@
 #include "host/usercontrol.h"
 #include "host/variant.h"
 #include "model/item_captions.h"
+#include "model/item_state.h"
 
 namespace quorvel {
 
@@ -29,6 +30,10 @@ inline constexpr int kMaxItems = 10000;
 // The size a designer gives a newly placed control, twips.
 inline constexpr float kDesignWidth = 2100;
 inline constexpr float kDesignHeight = 645;
+// The caption list of a new control, and the caption of its one item.
+inline constexpr std::string_view kDefaultCaptionNames = "RadioButton;";
+inline constexpr std::string_view kDefaultCaption =
+    kDefaultCaptionNames.substr(0, kDefaultCaptionNames.size() - 1);
 
 // The dispatch ids of the control's members, in their declared order.
 enum class QuorvelMember : int {
@@ -53,9 +58,15 @@ enum class QuorvelMember : int {
     enabled,
     ShowAboutBox = -552,
     CaptionsEdit = 21,
+    // Extension members, after the 21 above: properties of one item, its index first.
+    ItemEnabled = 22,
+    ItemVisible,
+    ItemToolTip,
+    ItemHelpText,
 };
 
-// The 19 properties and 2 methods, in declared order.
+// The 19 properties and 2 methods, in declared order (from the property table, properties.h),
+// then the 4 item properties.
 std::span<const host::MemberInfo> quorvelMembers();
 // The 8 events, ids 1 to 8.
 std::span<const host::EventInfo> quorvelEvents();
@@ -114,6 +125,19 @@ public:
     Result<int16_t> enabled() const { return host_.Enabled() ? host::kTrue : host::kFalse; }
     Status Setenabled(int16_t v);
 
+    // ---- per-item state, indexed by item (0 to kMaxItems - 1) ----------------------------------
+    // Store, report the member's name, rebuild (the texts draw nothing, so they do not rebuild).
+    // An index out of range fails with Subscript before anything changes.
+    Result<int16_t> ItemEnabled(int16_t Index) const;
+    Status SetItemEnabled(int16_t Index, int16_t bits);
+    Result<int16_t> ItemVisible(int16_t Index) const;
+    Status SetItemVisible(int16_t Index, int16_t bits);
+    Result<std::string> ItemToolTip(int16_t Index) const;
+    Status SetItemToolTip(int16_t Index, const std::string& v);
+    Result<std::string> ItemHelpText(int16_t Index) const;
+    Status SetItemHelpText(int16_t Index, const std::string& v);
+    const ItemStates& itemStates() const { return items_; }
+
     // ---- methods -----------------------------------------------------------------------------
     Status ShowAboutBox();
     Status CaptionsEdit();
@@ -123,6 +147,8 @@ public:
     Result<Variant> GetProperty(int dispid) override;
     Status PutProperty(int dispid, const Variant& value) override;
     Status CallMethod(int dispid) override;
+    Result<Variant> GetItemProperty(int dispid, int16_t index) override;
+    Status PutItemProperty(int dispid, int16_t index, const Variant& value) override;
 
     // ---- input from the host ---------------------------------------------------------------
     // Click of Image1, Image2 or Label1 member `Index` (the three handlers are one).
@@ -159,6 +185,17 @@ public:
     void setLayoutShortcuts(bool on) { layoutShortcuts_ = on; }
 
 private:
+    friend struct PropertyAccess;
+    friend struct PropertyRows;
+
+    // Initialize's values of the properties that have one.
+    void StoreCreationValues();
+    // ItemCaptions from the caption list just read, with the cell count exactly as read.
+    Status ReadCaptions();
+    // The per-item state's extra keys (only those not at their defaults are written).
+    Status ReadItemStates(host::PropertyBag& bag);
+    Status WriteItemStates(host::PropertyBag& bag) const;
+
     // Everything the layout reads or writes outside the children, and the children's change
     // count. A layout that succeeded with the same inputs before and after changed nothing
     // and reported nothing; from the same inputs it would again change nothing.
@@ -166,6 +203,7 @@ private:
         std::array<Variant, 9> fields; // Cols_ to Left_Title_
         uint64_t sceneRevision = 0;
         uint64_t captionsRevision = 0;
+        uint64_t itemsRevision = 0;
         float width = 0, height = 0;
         int16_t currentItem = 0, focusItem = 0;
         bool enabled = false;
@@ -184,10 +222,18 @@ private:
 
     Status SelectionStep();
     Status SetSelectedLook(int item, bool selected);
+    // The look of an item that is disabled or hidden, selected or not.
+    Status SetUnavailableLook(int item, bool selected);
+    // After a change of item state: the focus mark moves off an item the user can no longer reach.
+    Status KeepFocusAvailable();
+    // Where a navigation key moves the focus mark past unavailable items; `moved` is false when
+    // no item can take it.
+    Status NextAvailableFocus(int16_t KeyCode, bool& moved, int16_t& to);
     // Moves the focus mark as a navigation key says.
     Status MoveFocus(int16_t KeyCode);
     // Where a navigation key moves the focus mark; `moved` is false when it stays put.
     Status NextFocus(int16_t KeyCode, bool& moved, int16_t& to);
+    Status NextFocusFrom(int16_t from, int16_t KeyCode, bool& moved, int16_t& to);
     Status EnterKey();
     Status ClearKey();
     Status RaiseMouse(host::EventId id, int16_t& Button, int16_t& Shift, float& X, float& Y);
@@ -210,6 +256,7 @@ private:
     int16_t CurrentItem_ = 0;
     int16_t FocusItem_ = 0;
     ItemCaptionTable ItemCaptions_;
+    ItemStates items_;
     // Bumped by every writer of ItemCaptions_ (the layout reads the table).
     uint64_t captionsRevision_ = 0;
     // Counts the reports to the container (a layout that reported something changed something).

@@ -16,7 +16,7 @@ host::Image glyph(host::Scene* scene, const host::Child* frame, host::Picture pi
 
 host::Label caption(host::Scene* scene, const host::Child* frame) {
     host::Label label(scene, frame);
-    (void)label.SetCaption("RadioButton");
+    (void)label.SetCaption(std::string(kDefaultCaption));
     return label;
 }
 } // namespace
@@ -27,25 +27,13 @@ Quorvel::Quorvel(host::Site& site)
       Image2_(glyph(&host_.scene(), &Frame1_, host::Picture::GlyphSelected)),
       Image3_(glyph(&host_.scene(), &Frame1_, host::Picture::GlyphDisabled)),
       Label1_(caption(&host_.scene(), &Frame1_)) {
-    // The children's initial look follows the container: its font and colours, a bordered,
-    // three-dimensional frame without a title.
-    (void)Label1_[0].SetFont(site.AmbientFont());
-    (void)Frame1_.SetForeColor(site.AmbientForeColor());
-    (void)Frame1_.SetBackColor(site.AmbientBackColor());
-
-    CaptionNames_ = "RadioButton;";
-    Cols_ = Variant::integer(1);
-    Rows_ = Variant::integer(1);
-    ColWidth_ = Variant::integer(2000);
-    RowHeight_ = Variant::integer(250);
-    Value_ = Variant::integer(0);
+    // The children's initial look follows the container (its font and colours), with a
+    // bordered, three-dimensional frame without a title; the fields without a creation value
+    // stay Empty.
+    StoreCreationValues();
     FocusItem_ = 0;
     CurrentItem_ = 0;
-    ItemCaptions_.set(1, "RadioButton");
-    host_.SetEnabled(true);
-    ClearValue_ = host::kFalse;
-    Left_Title_ = Variant::integer(80);
-    ClearValueKey_ = 113;
+    ItemCaptions_.set(1, std::string(kDefaultCaption));
 }
 
 Result<std::string> Quorvel::ItemCaptions(int k) const {

@@ -146,6 +146,26 @@ int16_t shiftMask(Qt::KeyboardModifiers modifiers) {
     return mask;
 }
 
+Qt::MouseButtons mouseButtons(int16_t mask) {
+    Qt::MouseButtons b;
+    if (mask & 1) b |= Qt::LeftButton;
+    if (mask & 2) b |= Qt::RightButton;
+    if (mask & 4) b |= Qt::MiddleButton;
+    return b;
+}
+
+Qt::KeyboardModifiers keyboardModifiers(int16_t mask) {
+    Qt::KeyboardModifiers m;
+    if (mask & 1) m |= Qt::ShiftModifier;
+    if (mask & 2) m |= Qt::ControlModifier;
+    if (mask & 4) m |= Qt::AltModifier;
+    return m;
+}
+
+int16_t mirroredKey(int16_t code) {
+    return code == 37 ? int16_t{39} : code == 39 ? int16_t{37} : code;
+}
+
 namespace {
 
 int16_t keypadKey(int key) {
@@ -269,6 +289,32 @@ int16_t virtualKey(int key, Qt::KeyboardModifiers modifiers) {
     for (const auto& [qtKey, code] : kKeys)
         if (qtKey == key) return code;
     return 0;
+}
+
+Qt::Key qtKey(int16_t code) {
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return Qt::Key(code);
+    if (code >= 112 && code <= 135) return Qt::Key(Qt::Key_F1 + (code - 112));
+    if (code >= 96 && code <= 105) return Qt::Key(Qt::Key_0 + (code - 96));
+    switch (code) {
+    case 106:
+        return Qt::Key_Asterisk;
+    case 107:
+        return Qt::Key_Plus;
+    case 109:
+        return Qt::Key_Minus;
+    case 110:
+        return Qt::Key_Period;
+    case 111:
+        return Qt::Key_Slash;
+    case 222:
+        return Qt::Key_Apostrophe;
+    default:
+        break;
+    }
+    // The first key the table gives the code: the unshifted one.
+    for (const auto& [key, c] : kKeys)
+        if (c == code && key != Qt::Key_Backtab && key != Qt::Key_Enter) return Qt::Key(key);
+    return Qt::Key_unknown;
 }
 
 int16_t virtualKey(const QKeyEvent& e) {

@@ -58,6 +58,16 @@ host::Font toHostFont(const QFont& f);
 int16_t buttonMask(Qt::MouseButtons buttons);
 int16_t shiftMask(Qt::KeyboardModifiers modifiers);
 
+// The masks back as Qt's flags.
+Qt::MouseButtons mouseButtons(int16_t mask);
+Qt::KeyboardModifiers keyboardModifiers(int16_t mask);
+
+// The Qt key of a virtual-key code (Qt::Key_unknown for codes without one); the keypad's
+// digits and operators give the plain keys.
+Qt::Key qtKey(int16_t code);
+// Left and Right exchanged, other codes unchanged: the arrows of a mirrored widget.
+int16_t mirroredKey(int16_t code);
+
 // The virtual-key code of a key (0 for keys the platform has no code for).
 int16_t virtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
 int16_t virtualKey(const QKeyEvent& e);

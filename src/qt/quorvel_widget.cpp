@@ -3,12 +3,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMetaProperty>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "layout/captions.h"
+#include "model/properties.h"
 #include "qt/accessible.h"
 #include "qt/qt_convert.h"
 #include "qt/widget_private.h"
@@ -46,33 +49,65 @@ void QuorvelWidget::Private::RaiseEvent(host::EventId id, std::span<const host::
     case host::EventId::MouseMove:
     case host::EventId::MouseUp: {
         if (args.size() != 4) return;
-        QuorvelMouseEvent e{i16(0), i16(1), f32(2), f32(3),
-                            widget->twipsToPixels({f32(2), f32(3)})};
-        if (id == host::EventId::MouseDown)
-            emit widget->mouseDown(e);
-        else if (id == host::EventId::MouseMove)
-            emit widget->mouseMove(e);
-        else
-            emit widget->mouseUp(e);
+        QuorvelMouseEvent e{i16(0), i16(1), f32(2), f32(3), widgetPoint(f32(2), f32(3))};
+        emitMouse(id, e);
         return;
     }
     case host::EventId::KeyDown:
     case host::EventId::KeyUp: {
         if (args.size() != 2) return;
         QuorvelKeyEvent e{i16(0), i16(1)};
-        if (id == host::EventId::KeyDown)
-            emit widget->keyDown(e);
-        else
-            emit widget->keyUp(e);
+        emitKey(id, e);
         return;
     }
     case host::EventId::KeyPress: {
         if (args.size() != 1) return;
         QuorvelKeyPressEvent e{i16(0), keyText};
-        emit widget->keyPress(e);
+        const int16_t typed = e.keyAscii;
+        if (handler != nullptr) handler->keyPress(e);
+        // A character the handler changed is the one reported.
+        QString text = e.text;
+        if (e.keyAscii != typed)
+            text = e.keyAscii > 0 ? QString(QChar(static_cast<char16_t>(e.keyAscii & 0xFF)))
+                                  : QString();
+        emit widget->keyPress(text);
         return;
     }
     }
+}
+
+void QuorvelWidget::Private::emitMouse(host::EventId id, QuorvelMouseEvent& e) {
+    if (handler != nullptr) {
+        if (id == host::EventId::MouseDown)
+            handler->mouseDown(e);
+        else if (id == host::EventId::MouseMove)
+            handler->mouseMove(e);
+        else
+            handler->mouseUp(e);
+        e.position = widgetPoint(e.x, e.y);
+    }
+    const Qt::MouseButtons buttons = qtc::mouseButtons(e.button);
+    const Qt::KeyboardModifiers modifiers = qtc::keyboardModifiers(e.shift);
+    if (id == host::EventId::MouseDown)
+        emit widget->mouseDown(buttons, modifiers, e.position);
+    else if (id == host::EventId::MouseMove)
+        emit widget->mouseMove(buttons, modifiers, e.position);
+    else
+        emit widget->mouseUp(buttons, modifiers, e.position);
+}
+
+void QuorvelWidget::Private::emitKey(host::EventId id, QuorvelKeyEvent& e) {
+    const bool down = id == host::EventId::KeyDown;
+    if (handler != nullptr) down ? handler->keyDown(e) : handler->keyUp(e);
+    // The signal reports the key on the keyboard: the arrows exchanged for a right-to-left
+    // widget go back to what was pressed.
+    const Qt::Key key =
+        qtc::qtKey(widget->isRightToLeft() ? qtc::mirroredKey(e.keyCode) : e.keyCode);
+    const Qt::KeyboardModifiers modifiers = qtc::keyboardModifiers(e.shift);
+    if (down)
+        emit widget->keyDown(key, modifiers);
+    else
+        emit widget->keyUp(key, modifiers);
 }
 
 host::Font QuorvelWidget::Private::AmbientFont() const {
@@ -161,7 +196,7 @@ void QuorvelWidget::Private::controlEnabledChanged() {
 
 QuorvelWidget::Private::Metrics QuorvelWidget::Private::currentMetrics() const {
     return {static_cast<double>(widget->logicalDpiX()), static_cast<double>(widget->logicalDpiY()),
-            widget->devicePixelRatioF()};
+            widget->devicePixelRatioF(), widget->isRightToLeft() ? double(widget->width()) : 0.0};
 }
 
 QRectF QuorvelWidget::Private::pixelRect(const host::RectF& t, const Metrics& m) {
@@ -169,11 +204,26 @@ QRectF QuorvelWidget::Private::pixelRect(const host::RectF& t, const Metrics& m)
     const qreal dpr = m.dpr;
     auto snap = [dpr](qreal v) { return qRound(qtc::clampPx(v) * dpr) / dpr; };
     const qreal left = snap(r.left()), top = snap(r.top());
-    return {left, top, snap(r.right()) - left, snap(r.bottom()) - top};
+    const qreal right = snap(r.right()), bottom = snap(r.bottom());
+    // Mirrored about the widget's whole-pixel width, the edges stay on the device pixel grid.
+    if (m.mirror > 0) return {m.mirror - right, top, right - left, bottom - top};
+    return {left, top, right - left, bottom - top};
 }
 
 QRectF QuorvelWidget::Private::pixelRect(const host::RectF& t) const {
     return pixelRect(t, currentMetrics());
+}
+
+QPointF QuorvelWidget::Private::controlPoint(const QPointF& p) const {
+    const Metrics m = currentMetrics();
+    const qreal x = m.mirror > 0 ? m.mirror - p.x() : p.x();
+    return {qtc::pxToTwips(x, m.dpiX), qtc::pxToTwips(p.y(), m.dpiY)};
+}
+
+QPointF QuorvelWidget::Private::widgetPoint(float xTwips, float yTwips) const {
+    const Metrics m = currentMetrics();
+    const qreal x = qtc::twipsToPx(xTwips, m.dpiX);
+    return {m.mirror > 0 ? m.mirror - x : x, qtc::twipsToPx(yTwips, m.dpiY)};
 }
 
 QSize QuorvelWidget::Private::pixelSize(float w, float h) const {
@@ -223,7 +273,9 @@ void QuorvelWidget::Private::itemsIn(std::span<const QRect> areas, const Metrics
     // up to half a device pixel.
     std::vector<host::RectF> twips;
     twips.reserve(areas.size());
-    for (const QRect& a : areas) {
+    const int mirror = qRound(m.mirror);
+    for (QRect a : areas) {
+        if (mirror > 0) a.moveLeft(mirror - a.right() - 1); // back into the control's order
         const double left = qtc::pxToTwips(a.left() - 1, m.dpiX);
         const double top = qtc::pxToTwips(a.top() - 1, m.dpiY);
         twips.push_back({static_cast<float>(left), static_cast<float>(top),
@@ -246,6 +298,7 @@ void QuorvelWidget::Private::valueMaybeChanged() {
     if (now == lastValue) return;
     const int before = std::exchange(lastValue, now);
     emit widget->valueChanged(now);
+    emit widget->checkedIndexChanged(now - 1);
     quorvel::qt::announceChecked(widget, before - 1);
     quorvel::qt::announceChecked(widget, now - 1);
 }
@@ -260,84 +313,135 @@ void QuorvelWidget::Private::focusMaybeMoved() {
 void QuorvelWidget::Private::notifyProperty(std::string_view name) {
     QuorvelWidget* w = widget;
     emit w->propertyChanged(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    const host::MemberInfo* m = host::findMember(quorvel::quorvelMembers(), name);
-    if (m == nullptr) return;
-    switch (static_cast<QuorvelMember>(m->dispid)) {
-    case QuorvelMember::CaptionNames:
-        emit w->captionNamesChanged(w->captionNames());
-        break;
-    case QuorvelMember::Cols:
-        emit w->colsChanged(w->cols());
-        break;
-    case QuorvelMember::Rows:
-        emit w->rowsChanged(w->rows());
-        break;
-    case QuorvelMember::ColWidth:
-        emit w->colWidthChanged(w->colWidth());
-        break;
-    case QuorvelMember::RowHeight:
-        emit w->rowHeightChanged(w->rowHeight());
-        break;
+    const quorvel::Property* p = quorvel::findProperty(name);
+    if (p == nullptr) return;
+    // What the widget itself follows, before its signal.
+    switch (p->id) {
     case QuorvelMember::Value:
-        valueMaybeChanged();
-        break;
+        valueMaybeChanged(); // its own signal, only for a value that differs
+        return;
     case QuorvelMember::Font:
+        if (!followingAmbient && fontFollows) {
+            const auto f = q.FontValue();
+            fontFollows = f.ok() && host::sameValue(*f, ambientFont);
+        }
         syncWidgetFont();
-        emit w->fontChanged(w->font());
-        break;
-    case QuorvelMember::Caption:
-        emit w->captionChanged(w->caption());
-        quorvel::qt::announceName(w);
         break;
     case QuorvelMember::AutoAlign:
         updateSizePolicy();
-        emit w->autoAlignChanged(w->autoAlign());
         break;
     case QuorvelMember::ForeColor:
-        emit w->foreColorChanged(w->foreColor());
+        if (!followingAmbient) foreFollows = foreFollows && q.ForeColor().value() == ambientFore;
         break;
     case QuorvelMember::BackColor:
-        emit w->backColorChanged(w->backColor());
-        break;
-    case QuorvelMember::BorderStyle:
-        emit w->borderStyleChanged(w->borderStyle());
-        break;
-    case QuorvelMember::Appearance:
-        emit w->appearanceChanged(w->appearance());
-        break;
-    case QuorvelMember::X_Distance:
-        emit w->xDistanceChanged(w->xDistance());
-        break;
-    case QuorvelMember::Y_Distance:
-        emit w->yDistanceChanged(w->yDistance());
-        break;
-    case QuorvelMember::Left_Title:
-        emit w->leftTitleChanged(w->leftTitle());
-        break;
-    case QuorvelMember::ClearValueKey:
-        emit w->clearValueKeyChanged(w->clearValueKey());
-        break;
-    case QuorvelMember::ClearValue:
-        emit w->clearValueChanged(w->clearValue());
+        if (!followingAmbient) backFollows = backFollows && q.BackColor().value() == ambientBack;
         break;
     default:
-        break; // enabled: the widget follows through controlEnabledChanged
+        break;
     }
+    emitNotify(*p);
+    switch (p->id) {
+    case QuorvelMember::CaptionNames:
+        emit w->captionsChanged(w->captions());
+        break;
+    case QuorvelMember::Caption:
+        quorvel::qt::announceName(w);
+        w->updateGeometry();
+        break;
+    case QuorvelMember::Cols:
+    case QuorvelMember::Rows:
+    case QuorvelMember::ColWidth:
+    case QuorvelMember::RowHeight:
+    case QuorvelMember::X_Distance:
+    case QuorvelMember::Y_Distance:
+    case QuorvelMember::BorderStyle:
+    case QuorvelMember::AutoAlign:
+    case QuorvelMember::Font:
+        w->updateGeometry(); // the size hints follow the grid
+        break;
+    default:
+        break;
+    }
+}
+
+void QuorvelWidget::Private::emitNotify(const quorvel::Property& p) {
+    // The Qt property of the facade's name; enabled is QWidget's own, which has no signal.
+    const auto k = static_cast<size_t>(p.id) - 1;
+    if (notifyIndex[k] == 0) {
+        const QMetaObject& mo = QuorvelWidget::staticMetaObject;
+        notifyIndex[k] = mo.indexOfProperty(std::string(p.facade).c_str());
+    }
+    if (notifyIndex[k] < 0) return;
+    const QMetaProperty mp = QuorvelWidget::staticMetaObject.property(notifyIndex[k]);
+    if (!mp.hasNotifySignal()) return;
+    const QVariant v = mp.read(widget);
+    mp.notifySignal().invoke(widget, Qt::DirectConnection,
+                             QGenericArgument(v.metaType().name(), v.constData()));
 }
 
 void QuorvelWidget::Private::syncWidgetFont() {
     const auto f = q.FontValue();
     if (!f.ok()) return;
     applyingFont = true;
-    widget->QWidget::setFont(qtc::toQFont(*f));
+    // A font that follows the container's is the inherited one, so that Qt tells of the
+    // container's changes; another one is the widget's own.
+    if (fontFollows && delegate == nullptr)
+        widget->QWidget::setFont(QFont());
+    else
+        widget->QWidget::setFont(qtc::toQFont(*f));
     applyingFont = false;
 }
 
+void QuorvelWidget::Private::followAmbient() {
+    followingAmbient = true;
+    if (fontFollows) {
+        const host::Font f = AmbientFont();
+        if (!host::sameValue(f, ambientFont)) {
+            ambientFont = f;
+            widget->report(q.SetFont(f).code(), "Font");
+        }
+    }
+    if (foreFollows) {
+        const host::OleColor c = AmbientForeColor();
+        if (c != ambientFore) {
+            ambientFore = c;
+            widget->report(q.SetForeColor(c).code(), "ForeColor");
+        }
+    }
+    if (backFollows) {
+        const host::OleColor c = AmbientBackColor();
+        if (c != ambientBack) {
+            ambientBack = c;
+            widget->report(q.SetBackColor(c).code(), "BackColor");
+        }
+    }
+    followingAmbient = false;
+}
+
 void QuorvelWidget::Private::updateSizePolicy() {
-    // An auto-aligned control sizes itself; a layout should not stretch it.
+    // An auto-aligned control sizes itself; a layout should not stretch it. Another one grows
+    // with the room a layout gives it, down to its minimum size hint.
     const auto p =
         q.AutoAlign().ok() && *q.AutoAlign() != 0 ? QSizePolicy::Fixed : QSizePolicy::Preferred;
     widget->setSizePolicy(p, p);
+}
+
+void QuorvelWidget::Private::setHover(int index) {
+    if (index == hoverIndex) return;
+    const int before = std::exchange(hoverIndex, index);
+    if (!native()) return; // the classic look shows no hover
+    repaintItem(before);
+    repaintItem(index);
+}
+
+void QuorvelWidget::Private::repaintItem(int index) {
+    if (index < 0) return;
+    QRectF area;
+    const auto glyph = q.Image1().member(index);
+    if (glyph.ok()) area |= pixelRect((*glyph)->bounds());
+    const auto label = q.Label1().member(index);
+    if (label.ok()) area |= pixelRect((*label)->bounds());
+    if (!area.isEmpty()) widget->update(area.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 // ---- the widget -------------------------------------------------------------------------------
@@ -351,6 +455,10 @@ QuorvelWidget::QuorvelWidget(host::Site* delegate, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true); // the surface reports moves without a button held
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The control took the container's font and colours: it follows them until set.
+    d->ambientFont = d->q.FontValue().ok() ? *d->q.FontValue() : d->AmbientFont();
+    d->ambientFore = d->q.ForeColor().ok() ? *d->q.ForeColor() : 0;
+    d->ambientBack = d->q.BackColor().ok() ? *d->q.BackColor() : 0;
     d->syncWidgetFont();
     d->updateSizePolicy();
 
@@ -383,6 +491,20 @@ host::Site* QuorvelWidget::siteDelegate() const {
     return d->delegate;
 }
 
+void QuorvelWidget::setEventHandler(QuorvelEventHandler* handler) {
+    d->handler = handler;
+}
+QuorvelEventHandler* QuorvelWidget::eventHandler() const {
+    return d->handler;
+}
+
+void QuorvelEventHandler::mouseDown(QuorvelMouseEvent&) {}
+void QuorvelEventHandler::mouseMove(QuorvelMouseEvent&) {}
+void QuorvelEventHandler::mouseUp(QuorvelMouseEvent&) {}
+void QuorvelEventHandler::keyDown(QuorvelKeyEvent&) {}
+void QuorvelEventHandler::keyUp(QuorvelKeyEvent&) {}
+void QuorvelEventHandler::keyPress(QuorvelKeyPressEvent&) {}
+
 bool QuorvelWidget::report(int code, const char* where) {
     if (code == 0) return true;
     qWarning("QuorvelWidget: error %d in %s", code, where);
@@ -412,8 +534,14 @@ int QuorvelWidget::callControlMethod(const QString& name) {
     return code;
 }
 
-void QuorvelWidget::putNamed(const char* name, const QVariant& value, const char* where) {
-    report(setControlProperty(QString::fromLatin1(name), value), where);
+void QuorvelWidget::putById(QuorvelMember id, const QVariant& value, const char* where) {
+    auto v = qtc::toHostVariant(value);
+    if (!v.ok()) {
+        report(v.status().code(), where);
+        return;
+    }
+    report(d->q.PutProperty(static_cast<int>(id), *v).code(), where);
+    d->valueMaybeChanged();
 }
 
 // ---- properties -------------------------------------------------------------------------------
@@ -424,8 +552,30 @@ template <class T> T valueOr(const host::Result<T>& r, T fallback = T{}) {
 }
 } // namespace
 
+int QuorvelWidget::Private::toPixels(int twips, bool vertical) const {
+    const Metrics m = currentMetrics();
+    return qRound(qtc::twipsToPx(twips, vertical ? m.dpiY : m.dpiX));
+}
+
+int QuorvelWidget::Private::toTwips(int pixels, bool vertical) const {
+    const Metrics m = currentMetrics();
+    // Out of the control's range on purpose: the control refuses it with its own error.
+    return static_cast<int>(
+        std::clamp(std::round(qtc::pxToTwips(pixels, vertical ? m.dpiY : m.dpiX)), -1.0e9, 1.0e9));
+}
+
+QuorvelWidget::Look QuorvelWidget::look() const {
+    return d->look;
+}
 QString QuorvelWidget::captionNames() const {
     return QString::fromStdString(valueOr(d->q.CaptionNames()));
+}
+QStringList QuorvelWidget::captions() const {
+    // The terminated records: what CaptionsEdit shows.
+    const QString list = captionNames();
+    QStringList out = list.split(QLatin1Char(';'));
+    out.removeLast(); // the text after the last ';'
+    return out;
 }
 int QuorvelWidget::cols() const {
     return valueOr(d->q.Cols());
@@ -434,13 +584,16 @@ int QuorvelWidget::rows() const {
     return valueOr(d->q.Rows());
 }
 int QuorvelWidget::colWidth() const {
-    return valueOr(d->q.ColWidth());
+    return d->toPixels(valueOr(d->q.ColWidth()), false);
 }
 int QuorvelWidget::rowHeight() const {
-    return valueOr(d->q.RowHeight());
+    return d->toPixels(valueOr(d->q.RowHeight()), true);
 }
 int QuorvelWidget::value() const {
     return valueOr(d->q.Value());
+}
+int QuorvelWidget::checkedIndex() const {
+    return value() - 1;
 }
 QString QuorvelWidget::caption() const {
     return QString::fromStdString(valueOr(d->q.Caption()));
@@ -454,78 +607,110 @@ QColor QuorvelWidget::foreColor() const {
 QColor QuorvelWidget::backColor() const {
     return qtc::toQColor(valueOr(d->q.BackColor()), palette());
 }
-int QuorvelWidget::borderStyle() const {
-    return valueOr(d->q.BorderStyle());
+QuorvelWidget::BorderStyle QuorvelWidget::borderStyle() const {
+    return valueOr(d->q.BorderStyle()) != 0 ? BorderStyle::Single : BorderStyle::NoBorder;
 }
-int QuorvelWidget::appearance() const {
-    return valueOr(d->q.Appearance());
+QuorvelWidget::Appearance QuorvelWidget::appearance() const {
+    return valueOr(d->q.Appearance()) != 0 ? Appearance::ThreeD : Appearance::Flat;
 }
 int QuorvelWidget::xDistance() const {
-    return valueOr(d->q.X_Distance());
+    return d->toPixels(valueOr(d->q.X_Distance()), false);
 }
 int QuorvelWidget::yDistance() const {
-    return valueOr(d->q.Y_Distance());
+    return d->toPixels(valueOr(d->q.Y_Distance()), true);
 }
 int QuorvelWidget::leftTitle() const {
-    return valueOr(d->q.Left_Title());
+    return d->toPixels(valueOr(d->q.Left_Title()), false);
 }
-int QuorvelWidget::clearValueKey() const {
-    return valueOr(d->q.ClearValueKey());
+Qt::Key QuorvelWidget::clearValueKey() const {
+    return qtc::qtKey(valueOr(d->q.ClearValueKey()));
 }
 bool QuorvelWidget::clearValue() const {
     return valueOr(d->q.ClearValue()) != 0;
 }
 
+void QuorvelWidget::setLook(Look look) {
+    if (look == d->look) return;
+    d->look = look;
+    d->dirty.clear();
+    update();
+    emit lookChanged(look);
+}
 void QuorvelWidget::setCaptionNames(const QString& v) {
-    putNamed("CaptionNames", v, "setCaptionNames");
+    putById(QuorvelMember::CaptionNames, v, "setCaptionNames");
+}
+void QuorvelWidget::setCaptions(const QStringList& v) {
+    std::string list;
+    for (const QString& c : v) {
+        list += quorvel::sanitizeCaption(c.toStdString());
+        list += ';';
+    }
+    if (!report(setControlProperty(QStringLiteral("CaptionNames"), QString::fromStdString(list)),
+                "setCaptions"))
+        return;
+    captionsEdit();
 }
 void QuorvelWidget::setCols(int v) {
-    putNamed("Cols", v, "setCols");
+    putById(QuorvelMember::Cols, v, "setCols");
 }
 void QuorvelWidget::setRows(int v) {
-    putNamed("Rows", v, "setRows");
+    putById(QuorvelMember::Rows, v, "setRows");
 }
 void QuorvelWidget::setColWidth(int v) {
-    putNamed("ColWidth", v, "setColWidth");
+    putById(QuorvelMember::ColWidth, d->toTwips(v, false), "setColWidth");
 }
 void QuorvelWidget::setRowHeight(int v) {
-    putNamed("RowHeight", v, "setRowHeight");
+    putById(QuorvelMember::RowHeight, d->toTwips(v, true), "setRowHeight");
 }
 void QuorvelWidget::setValue(int v) {
-    putNamed("Value", v, "setValue");
+    putById(QuorvelMember::Value, v, "setValue");
+}
+void QuorvelWidget::setCheckedIndex(int index) {
+    if (index < -1) {
+        report(static_cast<int>(host::Err::InvalidPropertyValue), "setCheckedIndex");
+        return;
+    }
+    putById(QuorvelMember::Value, index + 1, "setCheckedIndex");
 }
 void QuorvelWidget::setCaption(const QString& v) {
-    putNamed("Caption", v, "setCaption");
+    putById(QuorvelMember::Caption, v, "setCaption");
 }
 void QuorvelWidget::setAutoAlign(bool v) {
-    putNamed("AutoAlign", v, "setAutoAlign");
+    putById(QuorvelMember::AutoAlign, v, "setAutoAlign");
 }
 void QuorvelWidget::setForeColor(const QColor& v) {
-    putNamed("ForeColor", v, "setForeColor");
+    const host::OleColor c = qtc::ambientOleColor(v, palette(), true);
+    putById(QuorvelMember::ForeColor, static_cast<uint>(c), "setForeColor");
 }
 void QuorvelWidget::setBackColor(const QColor& v) {
-    putNamed("BackColor", v, "setBackColor");
+    const host::OleColor c = qtc::ambientOleColor(v, palette(), false);
+    putById(QuorvelMember::BackColor, static_cast<uint>(c), "setBackColor");
 }
-void QuorvelWidget::setBorderStyle(int v) {
-    putNamed("BorderStyle", v, "setBorderStyle");
+void QuorvelWidget::setBorderStyle(BorderStyle v) {
+    putById(QuorvelMember::BorderStyle, static_cast<int>(v), "setBorderStyle");
 }
-void QuorvelWidget::setAppearance(int v) {
-    putNamed("Appearance", v, "setAppearance");
+void QuorvelWidget::setAppearance(Appearance v) {
+    putById(QuorvelMember::Appearance, static_cast<int>(v), "setAppearance");
 }
 void QuorvelWidget::setXDistance(int v) {
-    putNamed("X_Distance", v, "setXDistance");
+    putById(QuorvelMember::X_Distance, d->toTwips(v, false), "setXDistance");
 }
 void QuorvelWidget::setYDistance(int v) {
-    putNamed("Y_Distance", v, "setYDistance");
+    putById(QuorvelMember::Y_Distance, d->toTwips(v, true), "setYDistance");
 }
 void QuorvelWidget::setLeftTitle(int v) {
-    putNamed("Left_Title", v, "setLeftTitle");
+    putById(QuorvelMember::Left_Title, d->toTwips(v, false), "setLeftTitle");
 }
-void QuorvelWidget::setClearValueKey(int v) {
-    putNamed("ClearValueKey", v, "setClearValueKey");
+void QuorvelWidget::setClearValueKey(Qt::Key key) {
+    const int16_t code = qtc::virtualKey(key, {});
+    if (code == 0) {
+        report(static_cast<int>(host::Err::InvalidPropertyValue), "setClearValueKey");
+        return;
+    }
+    putById(QuorvelMember::ClearValueKey, code, "setClearValueKey");
 }
 void QuorvelWidget::setClearValue(bool v) {
-    putNamed("ClearValue", v, "setClearValue");
+    putById(QuorvelMember::ClearValue, v, "setClearValue");
 }
 void QuorvelWidget::captionsEdit() {
     report(callControlMethod(QStringLiteral("CaptionsEdit")), "captionsEdit");
@@ -566,11 +751,34 @@ QPointF QuorvelWidget::pixelsToTwips(const QPointF& p) const {
     return {qtc::pxToTwips(p.x(), m.dpiX), qtc::pxToTwips(p.y(), m.dpiY)};
 }
 
+QSizeF QuorvelWidget::Private::gridExtent(long rows, long cols) const {
+    const long b = q.Frame1().BorderStyle() != 0 ? 1 : 0;
+    const long colWidth = valueOr(q.ColWidth()), rowHeight = valueOr(q.RowHeight());
+    // Overlapping cells (negative gaps) need no less than one cell.
+    const long xGaps = (cols - 1) * long{valueOr(q.X_Distance())};
+    const long yGaps = (rows - 1) * long{valueOr(q.Y_Distance())};
+    const long width = std::max(colWidth, cols * colWidth + xGaps) + 10 * b;
+    const long height = std::max(rowHeight, rows * rowHeight + yGaps) + rowHeight * b + 50 * b;
+    return {static_cast<qreal>(width), static_cast<qreal>(height)};
+}
+
 QSize QuorvelWidget::sizeHint() const {
-    const host::UserControl& uc = d->q.userControl();
-    return d->pixelSize(uc.Width(), uc.Height());
+    const long rows = std::max<long>(1, valueOr(d->q.Rows()));
+    const long cols = std::max<long>(1, valueOr(d->q.Cols()));
+    const QSizeF t = d->gridExtent(rows, cols);
+    return d->pixelSize(static_cast<float>(t.width()), static_cast<float>(t.height()))
+        .expandedTo(minimumSizeHint());
 }
 
 QSize QuorvelWidget::minimumSizeHint() const {
-    return autoAlign() ? sizeHint() : QSize(0, 0);
+    const QSizeF t = d->gridExtent(1, 1);
+    QSize size = d->pixelSize(static_cast<float>(t.width()), static_cast<float>(t.height()));
+    const host::Frame& frame = d->q.Frame1();
+    if (frame.BorderStyle() != 0 && !frame.Caption().empty()) {
+        // The title, with the border's corner before it and a little after it.
+        const QFontMetrics fm(d->labelFont(frame.FontValue()), this);
+        const int title = fm.horizontalAdvance(QString::fromStdString(frame.Caption()));
+        size.setWidth(std::max(size.width(), title + d->toPixels(2 * 105 + 60, false)));
+    }
+    return size;
 }

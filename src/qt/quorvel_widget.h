@@ -6,11 +6,11 @@
 //     size->captionsEdit(); // shows the caption list on the items of the grid
 //     connect(size, &QuorvelWidget::valueChanged, form, [](int value) { qDebug() << value; });
 //
-// The widget owns one quorvel::Quorvel, paints its scene, and turns Qt's input into the
-// control's handlers. The control's properties are Qt properties with change signals; its
-// events are signals. Event signals carry the by-reference arguments: a slot connected
-// directly may change them, as a container handler may. Connect them with a direct
-// connection (the default within one thread); they cannot be queued.
+// The widget owns one quorvel::Quorvel, paints its scene (with the widget's style, or in the
+// control's own classic look), and turns Qt's input into the control's handlers. The
+// control's properties are Qt properties in Qt's units with change signals; its events are
+// signals of plain values. A container that changes an event's arguments does it through a
+// QuorvelEventHandler.
 //
 // Focus: Tab and Shift+Tab move the focus through the container as for any Qt widget, so the
 // control never sees them (no keyDown for Tab), as a control does whose container uses Tab
@@ -22,6 +22,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -30,14 +31,17 @@
 
 namespace quorvel {
 class Quorvel;
+enum class QuorvelMember : int;
 namespace host {
 class Site;
 }
 } // namespace quorvel
 
-// The arguments of mouseDown, mouseMove and mouseUp: references to the control's own storage.
+// The mutable arguments of the mouse events, for a QuorvelEventHandler: references to the
+// control's own storage, so a change reaches the control and every receiver after it.
 // button: the button (down and up) or the buttons held (move), 1 left, 2 right, 4 middle;
-// shift: 1 Shift, 2 Ctrl, 4 Alt; x and y in twips from the control's top-left corner.
+// shift: 1 Shift, 2 Ctrl, 4 Alt; x and y in twips from the control's leading top corner (the
+// top-right one in a right-to-left widget).
 struct QuorvelMouseEvent {
     qint16& button;
     qint16& shift;
@@ -47,44 +51,76 @@ struct QuorvelMouseEvent {
     QPointF position;
 };
 
-// The arguments of keyDown and keyUp: a virtual-key code and the Shift/Ctrl/Alt mask.
+// The mutable arguments of keyDown and keyUp: the key's virtual-key code and the
+// Shift/Ctrl/Alt mask. In a right-to-left widget the control works in reading order, so the
+// Left and Right arrows arrive here exchanged (Left is 39, toward the next item).
 struct QuorvelKeyEvent {
     qint16& keyCode;
     qint16& shift;
 };
 
-// The argument of keyPress: the typed character (Latin-1; others read as '?'), and the text Qt
-// reported for the key.
+// The mutable argument of keyPress: the typed character (Latin-1; others read as '?'), and the
+// text Qt reported for the key.
 struct QuorvelKeyPressEvent {
     qint16& keyAscii;
     QString text;
 };
 
+// The one route for a container that changes an event's arguments, as the control's events
+// allow (a KeyCode swapped, a Shift mask cleared): a handler object set with
+// QuorvelWidget::setEventHandler, called synchronously on the GUI thread before the signals,
+// which then carry the changed values. The control acts on what the handler leaves.
+class QuorvelEventHandler {
+public:
+    virtual ~QuorvelEventHandler() = default;
+    virtual void mouseDown(QuorvelMouseEvent& event);
+    virtual void mouseMove(QuorvelMouseEvent& event);
+    virtual void mouseUp(QuorvelMouseEvent& event);
+    virtual void keyDown(QuorvelKeyEvent& event);
+    virtual void keyUp(QuorvelKeyEvent& event);
+    virtual void keyPress(QuorvelKeyPressEvent& event);
+};
+
 class QuorvelWidget : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(Look look READ look WRITE setLook NOTIFY lookChanged)
     Q_PROPERTY(
         QString captionNames READ captionNames WRITE setCaptionNames NOTIFY captionNamesChanged)
+    Q_PROPERTY(QStringList captions READ captions WRITE setCaptions NOTIFY captionsChanged)
     Q_PROPERTY(int cols READ cols WRITE setCols NOTIFY colsChanged)
     Q_PROPERTY(int rows READ rows WRITE setRows NOTIFY rowsChanged)
     Q_PROPERTY(int colWidth READ colWidth WRITE setColWidth NOTIFY colWidthChanged)
     Q_PROPERTY(int rowHeight READ rowHeight WRITE setRowHeight NOTIFY rowHeightChanged)
     Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged USER true)
+    Q_PROPERTY(int checkedIndex READ checkedIndex WRITE setCheckedIndex NOTIFY checkedIndexChanged)
     // The control's font is the widget's font: QWidget::setFont sets the control's Font.
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
     Q_PROPERTY(bool autoAlign READ autoAlign WRITE setAutoAlign NOTIFY autoAlignChanged)
     Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor NOTIFY foreColorChanged)
     Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor NOTIFY backColorChanged)
-    Q_PROPERTY(int borderStyle READ borderStyle WRITE setBorderStyle NOTIFY borderStyleChanged)
-    Q_PROPERTY(int appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
+    Q_PROPERTY(
+        BorderStyle borderStyle READ borderStyle WRITE setBorderStyle NOTIFY borderStyleChanged)
+    Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
     Q_PROPERTY(int xDistance READ xDistance WRITE setXDistance NOTIFY xDistanceChanged)
     Q_PROPERTY(int yDistance READ yDistance WRITE setYDistance NOTIFY yDistanceChanged)
     Q_PROPERTY(int leftTitle READ leftTitle WRITE setLeftTitle NOTIFY leftTitleChanged)
     Q_PROPERTY(
-        int clearValueKey READ clearValueKey WRITE setClearValueKey NOTIFY clearValueKeyChanged)
+        Qt::Key clearValueKey READ clearValueKey WRITE setClearValueKey NOTIFY clearValueKeyChanged)
     Q_PROPERTY(bool clearValue READ clearValue WRITE setClearValue NOTIFY clearValueChanged)
 
 public:
+    // How the group is drawn. Native: with the widget's style, as QGroupBox and QRadioButton
+    // are. Classic: with the control's own pictures, frame and focus mark.
+    enum class Look { Native, Classic };
+    Q_ENUM(Look)
+    // The control's BorderStyle: no border and no title, or a border with the title in it.
+    enum class BorderStyle { NoBorder = 0, Single = 1 };
+    Q_ENUM(BorderStyle)
+    // The control's Appearance: a flat border, or a three-dimensional (etched) one.
+    enum class Appearance { Flat = 0, ThreeD = 1 };
+    Q_ENUM(Appearance)
+
     explicit QuorvelWidget(QWidget* parent = nullptr);
     // A container that is a host::Site of its own: it receives every change report and event
     // (before the signals), and supplies the ambient font and colours and modal forms.
@@ -99,36 +135,52 @@ public:
     void setSiteDelegate(quorvel::host::Site* delegate);
     quorvel::host::Site* siteDelegate() const;
 
+    // The handler that may change the events' arguments before the signals report them (see
+    // QuorvelEventHandler). Not owned; it must outlive the widget or be cleared first.
+    void setEventHandler(QuorvelEventHandler* handler);
+    QuorvelEventHandler* eventHandler() const;
+
     // ---- the control's members by their own names (CaptionNames, X_Distance, enabled, ...) --
-    // with the control's conversions. `error` receives the error number (0 on success).
+    // with the control's units (twips, OLE_COLOR numbers, virtual-key codes) and conversions.
+    // `error` receives the error number (0 on success).
     QVariant controlProperty(const QString& name, int* error = nullptr);
     // Returns the error number, 0 on success.
     int setControlProperty(const QString& name, const QVariant& value);
     int callControlMethod(const QString& name);
 
-    // ---- properties -------------------------------------------------------------------------
+    // ---- properties, in Qt's units: lengths in device-independent pixels --------------------
+    Look look() const;
     QString captionNames() const;
+    // The caption list as a list; setting it also shows it on the items (CaptionsEdit).
+    QStringList captions() const;
     int cols() const;
     int rows() const;
     int colWidth() const;
     int rowHeight() const;
+    // The selected item from 1, 0 for none; checkedIndex is the same from 0, -1 for none.
     int value() const;
+    int checkedIndex() const;
     QString caption() const;
     bool autoAlign() const;
+    // System colours read as the palette's colour for them; a colour set equal to the
+    // palette's text or background colour is stored as that system colour, and follows the
+    // palette from then on.
     QColor foreColor() const;
     QColor backColor() const;
-    int borderStyle() const;
-    int appearance() const;
+    BorderStyle borderStyle() const;
+    Appearance appearance() const;
     int xDistance() const;
     int yDistance() const;
     int leftTitle() const;
-    int clearValueKey() const;
+    // Qt::Key_unknown when the control's key code has no Qt key.
+    Qt::Key clearValueKey() const;
     bool clearValue() const;
 
     // ---- geometry, in the widget's pixels -----------------------------------------------------
     // The item under a point (its glyph or caption), or -1.
     int itemAt(const QPointF& pos) const;
-    // The caption of item `index`, and its glyph square; empty for no such item.
+    // The caption of item `index`, and its glyph square; empty for no such item. Mirrored in a
+    // right-to-left widget, as painted.
     QRectF captionRect(int index) const;
     QRectF glyphRect(int index) const;
     // The frame.
@@ -137,63 +189,77 @@ public:
     QPointF twipsToPixels(const QPointF& twips) const;
     QPointF pixelsToTwips(const QPointF& pixels) const;
 
+    // The size that shows the whole grid inside the frame, title included; the smallest one
+    // that shows the title and the first cell.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 public slots:
+    void setLook(Look look);
     void setCaptionNames(const QString& v);
+    // A caption holding the list's separator ';' cannot be stored: the list is refused whole.
+    void setCaptions(const QStringList& v);
     void setCols(int v);
     void setRows(int v);
     void setColWidth(int v);
     void setRowHeight(int v);
     void setValue(int v);
+    void setCheckedIndex(int index);
     void setCaption(const QString& v);
     void setAutoAlign(bool v);
     void setForeColor(const QColor& v);
     void setBackColor(const QColor& v);
-    void setBorderStyle(int v);
-    void setAppearance(int v);
+    void setBorderStyle(BorderStyle v);
+    void setAppearance(Appearance v);
     void setXDistance(int v);
     void setYDistance(int v);
     void setLeftTitle(int v);
-    void setClearValueKey(int v);
+    void setClearValueKey(Qt::Key key);
     void setClearValue(bool v);
     // Applies CaptionNames to the items.
     void captionsEdit();
     void showAboutBox();
 
 signals:
-    // The control's events.
+    // The control's events, after a QuorvelEventHandler had its say. Plain values: they can
+    // be queued and recorded. Positions are in the widget's pixels.
     void clicked();
     void doubleClicked();
-    void mouseDown(QuorvelMouseEvent& event);
-    void mouseMove(QuorvelMouseEvent& event);
-    void mouseUp(QuorvelMouseEvent& event);
-    void keyDown(QuorvelKeyEvent& event);
-    void keyPress(QuorvelKeyPressEvent& event);
-    void keyUp(QuorvelKeyEvent& event);
+    void mouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                   const QPointF& position);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                   const QPointF& position);
+    void mouseUp(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                 const QPointF& position);
+    // The key as the user pressed it (Qt::Key_unknown for a code Qt has no key for).
+    void keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    void keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    void keyPress(const QString& text);
 
     // The control reported a change of a property, by its own name ("X_Distance", "enabled").
     // A choice the user makes changes Value without a report: valueChanged tells of it.
     void propertyChanged(const QString& name);
+    void lookChanged(QuorvelWidget::Look look);
     void captionNamesChanged(const QString& captionNames);
+    void captionsChanged(const QStringList& captions);
     void colsChanged(int cols);
     void rowsChanged(int rows);
     void colWidthChanged(int colWidth);
     void rowHeightChanged(int rowHeight);
     // Also when the user selects or clears an item (the control reports no change then).
     void valueChanged(int value);
+    void checkedIndexChanged(int index);
     void fontChanged(const QFont& font);
     void captionChanged(const QString& caption);
     void autoAlignChanged(bool autoAlign);
     void foreColorChanged(const QColor& foreColor);
     void backColorChanged(const QColor& backColor);
-    void borderStyleChanged(int borderStyle);
-    void appearanceChanged(int appearance);
+    void borderStyleChanged(QuorvelWidget::BorderStyle borderStyle);
+    void appearanceChanged(QuorvelWidget::Appearance appearance);
     void xDistanceChanged(int xDistance);
     void yDistanceChanged(int yDistance);
     void leftTitleChanged(int leftTitle);
-    void clearValueKeyChanged(int clearValueKey);
+    void clearValueKeyChanged(Qt::Key clearValueKey);
     void clearValueChanged(bool clearValue);
 
     // The control failed inside a Qt event or a property setter (error number, and where);
@@ -214,13 +280,15 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void leaveEvent(QEvent* e) override;
 
 private:
     struct Private;
     friend class QuorvelAccessible;
     friend class QuorvelItemAccessible;
 
-    void putNamed(const char* name, const QVariant& value, const char* where);
+    // A typed setter: the value to the control's property `id`, a failure reported at `where`.
+    void putById(quorvel::QuorvelMember id, const QVariant& value, const char* where);
     // Logs and signals a failure of the control; returns whether `code` was a success.
     bool report(int code, const char* where);
     // Runs an item click as the platform would (the accessibility press action uses it).

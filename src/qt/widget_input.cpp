@@ -68,7 +68,7 @@ void QuorvelWidget::mousePressEvent(QMouseEvent* e) {
         if (d->press != Private::Press::Surface) d->secondClick = false;
         d->press = Private::Press::Surface;
         int16_t shift = qtc::shiftMask(e->modifiers());
-        const QPointF t = pixelsToTwips(e->position());
+        const QPointF t = d->controlPoint(e->position());
         float x = static_cast<float>(t.x()), y = static_cast<float>(t.y());
         d->run("MouseDown", [&] { return d->q.MouseDown(button, shift, x, y); });
         return;
@@ -77,7 +77,9 @@ void QuorvelWidget::mousePressEvent(QMouseEvent* e) {
     if (hit.kind == Hit::Item && e->button() == Qt::LeftButton) {
         d->press = Private::Press::Item;
         d->pressIndex = hit.index;
+        d->pressOver = true;
         d->secondClick = false;
+        if (d->native()) d->repaintItem(hit.index);
     }
 }
 
@@ -101,9 +103,17 @@ void QuorvelWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 void QuorvelWidget::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     const bool captured = d->press == Private::Press::Surface;
-    if (!captured &&
-        (d->press != Private::Press::None || d->hitTest(e->position()).kind != Hit::Surface))
-        return;
+    const Hit hit = captured ? Hit{} : d->hitTest(e->position());
+    if (!captured) d->setHover(hit.kind == Hit::Item ? hit.index : -1);
+    if (d->press == Private::Press::Item) {
+        // A pressed item shows pressed while the pointer is over it, as a radio button does.
+        const bool over = hit.kind == Hit::Item && hit.index == d->pressIndex;
+        if (over != d->pressOver) {
+            d->pressOver = over;
+            if (d->native()) d->repaintItem(d->pressIndex);
+        }
+    }
+    if (!captured && (d->press != Private::Press::None || hit.kind != Hit::Surface)) return;
     int16_t button = qtc::buttonMask(e->buttons());
     int16_t shift = qtc::shiftMask(e->modifiers());
     const QPointF t = pixelsToTwips(e->position());
@@ -120,13 +130,15 @@ void QuorvelWidget::mouseReleaseEvent(QMouseEvent* e) {
     const int index = d->pressIndex;
     const bool second = d->secondClick;
     if (allUp) {
+        if (press == Private::Press::Item && d->native()) d->repaintItem(index);
         d->press = Private::Press::None;
         d->pressIndex = -1;
+        d->pressOver = false;
         d->secondClick = false;
     }
     if (press == Private::Press::Surface) {
         int16_t shift = qtc::shiftMask(e->modifiers());
-        const QPointF t = pixelsToTwips(e->position());
+        const QPointF t = d->controlPoint(e->position());
         float x = static_cast<float>(t.x()), y = static_cast<float>(t.y());
         d->run("MouseUp", [&] { return d->q.MouseUp(button, shift, x, y); });
         if (e->button() == Qt::LeftButton && !second &&
@@ -155,6 +167,12 @@ bool isTabNavigation(const QKeyEvent& e) {
 }
 } // namespace
 
+int16_t QuorvelWidget::Private::controlKey(const QKeyEvent& e) const {
+    // The control walks the grid in reading order; mirrored, the arrows follow the screen.
+    const int16_t code = qtc::virtualKey(e);
+    return widget->isRightToLeft() ? qtc::mirroredKey(code) : code;
+}
+
 bool QuorvelWidget::event(QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride) {
         // The keys the control acts on come to it before any shortcut of the window.
@@ -171,7 +189,7 @@ bool QuorvelWidget::event(QEvent* e) {
             e->accept();
             return true;
         default:
-            if (code != 0 && code == clearValueKey()) {
+            if (code != 0 && d->q.ClearValueKey().ok() && code == *d->q.ClearValueKey()) {
                 e->accept();
                 return true;
             }
@@ -187,7 +205,7 @@ void QuorvelWidget::keyPressEvent(QKeyEvent* e) {
     }
     e->accept();
     d->keyText = e->text();
-    const int16_t code = qtc::virtualKey(*e);
+    const int16_t code = d->controlKey(*e);
     if (code != 0) {
         int16_t keyCode = code;
         int16_t shift = qtc::shiftMask(e->modifiers());
@@ -208,10 +226,15 @@ void QuorvelWidget::keyReleaseEvent(QKeyEvent* e) {
     }
     e->accept();
     if (e->isAutoRepeat()) return; // a held key comes up once
-    int16_t keyCode = qtc::virtualKey(*e);
+    int16_t keyCode = d->controlKey(*e);
     if (keyCode == 0) return;
     int16_t shift = qtc::shiftMask(e->modifiers());
     d->run("KeyUp", [&] { return d->q.KeyUp(keyCode, shift); });
+}
+
+void QuorvelWidget::leaveEvent(QEvent* e) {
+    QWidget::leaveEvent(e);
+    d->setHover(-1);
 }
 
 // ---- focus, size, state ---------------------------------------------------------------------
@@ -234,11 +257,17 @@ void QuorvelWidget::focusOutEvent(QFocusEvent* e) {
 
 void QuorvelWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    // Mirrored, the whole scene moves with the right edge.
+    if (isRightToLeft() && e->oldSize().width() != e->size().width()) {
+        d->dirty.clear();
+        update();
+    }
     if (d->applyingSize) return;
     host::UserControl& uc = d->q.userControl();
     // A size the control set itself comes back rounded to pixels: keep the control's twips.
     if (e->size() == d->pixelSize(uc.Width(), uc.Height())) return;
     const QPointF t = pixelsToTwips(QPointF(e->size().width(), e->size().height()));
+    updateGeometry();
     d->run("Resize",
            [&] { return uc.SetSize(static_cast<float>(t.x()), static_cast<float>(t.y())); });
 }
@@ -268,14 +297,33 @@ void QuorvelWidget::changeEvent(QEvent* e) {
     }
     case QEvent::FontChange: {
         if (d->applyingFont) break;
+        // Inherited: the container's font changed; set on the widget: the program's own.
+        if (!testAttribute(Qt::WA_SetFont)) {
+            d->followAmbient();
+            break;
+        }
         const auto current = d->q.FontValue();
         if (current.ok() && qtc::toQFont(*current) == QWidget::font()) break;
+        d->fontFollows = false;
         d->run("Font", [&] { return d->q.SetFont(qtc::toHostFont(QWidget::font())); });
         break;
     }
+    case QEvent::ApplicationFontChange:
+    case QEvent::ParentChange:
+        d->followAmbient();
+        break;
     case QEvent::PaletteChange:
-    case QEvent::StyleChange:
+    case QEvent::ApplicationPaletteChange:
+        d->followAmbient();
         update(); // system colours and the disabled look follow the palette
+        break;
+    case QEvent::StyleChange:
+        updateGeometry();
+        update();
+        break;
+    case QEvent::LayoutDirectionChange:
+        d->dirty.clear();
+        update();
         break;
     default:
         break;

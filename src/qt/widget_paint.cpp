@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 
 #include <cmath>
 #include <optional>
@@ -31,8 +32,8 @@ void outline(QPainter& p, const QRectF& r, const QColor& color) {
 
 } // namespace
 
-QPixmap QuorvelWidget::Private::picture(host::Picture id, QSize device, qreal dpr) {
-    const quint64 key = (quint64{static_cast<uint8_t>(id)} << 48) |
+QPixmap QuorvelWidget::Private::picture(host::Picture id, QSize device, qreal dpr, bool greyed) {
+    const quint64 key = (quint64{greyed} << 56) | (quint64{static_cast<uint8_t>(id)} << 48) |
                         (quint64(quint32(device.width()) & 0xFFFFFF) << 24) |
                         (quint32(device.height()) & 0xFFFFFF);
     auto it = pictures.find(key);
@@ -51,6 +52,11 @@ QPixmap QuorvelWidget::Private::picture(host::Picture id, QSize device, qreal dp
         pix = QPixmap::fromImage(
             source.scaled(device, Qt::IgnoreAspectRatio,
                           multiple ? Qt::FastTransformation : Qt::SmoothTransformation));
+        if (greyed) {
+            QStyleOption opt;
+            opt.initFrom(widget);
+            pix = widget->style()->generatedIconPixmap(QIcon::Disabled, pix, &opt);
+        }
         pix.setDevicePixelRatio(dpr);
     }
     // Many sizes seen in a row (a zoom) would grow the cache without bound.
@@ -71,19 +77,31 @@ void QuorvelWidget::paintEvent(QPaintEvent* e) {
     if (!frame.Visible()) return;
     const Private::Metrics m = d->currentMetrics();
     d->changeMetrics = m;
-    const QPalette pal = palette();
-    const QRegion& exposed = e->region();
     const QRectF frameRect = Private::pixelRect(frame.bounds(), m);
     if (frameRect.isEmpty()) return;
 
     QPainter p(this);
     p.setClipRect(frameRect);
+    if (d->native())
+        d->paintNative(p, e->region(), m, frameRect);
+    else
+        d->paintClassic(p, e->region(), m, frameRect);
+}
+
+void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,
+                                          const QRectF& frameRect) {
+    QStyle* style = widget->style();
+    const host::Frame& frame = q.Frame1();
+    const QPalette pal = widget->palette();
+    // Under a disabled ancestor (the control itself enabled, so showing its enabled pictures)
+    // the pictures are drawn as the style draws disabled icons.
+    const bool greyed = !widget->isEnabled() && q.userControl().Enabled();
 
     // The frame: the group's background, then its border and title.
     p.fillRect(frameRect, qtc::toQColor(frame.BackColor(), pal));
     if (frame.BorderStyle() != 0) {
-        const QFont font = d->labelFont(frame.FontValue());
-        const QFontMetricsF fm(font, this);
+        const QFont font = labelFont(frame.FontValue());
+        const QFontMetricsF fm(font, widget);
         // The border runs through the middle of the title's line.
         const qreal lineY = frameRect.top() + std::floor(fm.height() / 2);
         const QRectF border(frameRect.left(), lineY, frameRect.width(), frameRect.bottom() - lineY);
@@ -103,27 +121,31 @@ void QuorvelWidget::paintEvent(QPaintEvent* e) {
                                   : QString();
         if (!title.isEmpty()) {
             const qreal pad = std::round(qtc::twipsToPx(30, m.dpiX));
-            const qreal left = frameRect.left() + std::round(qtc::twipsToPx(105, m.dpiX));
-            const QRectF titleRect(left, frameRect.top(), fm.horizontalAdvance(title) + 2 * pad,
-                                   fm.height());
+            const qreal inset = std::round(qtc::twipsToPx(105, m.dpiX));
+            const qreal width = fm.horizontalAdvance(title) + 2 * pad;
+            // Mirrored, the title sits as far in from the right edge.
+            const qreal left =
+                m.mirror > 0 ? frameRect.right() - inset - width : frameRect.left() + inset;
+            const QRectF titleRect(left, frameRect.top(), width, fm.height());
             p.fillRect(titleRect, qtc::toQColor(frame.BackColor(), pal));
             QPalette tp = pal;
             tp.setColor(QPalette::WindowText, qtc::toQColor(frame.ForeColor(), pal));
-            if (!frame.Enabled()) tp.setCurrentColorGroup(QPalette::Disabled);
+            if (!frame.Enabled() || greyed) tp.setCurrentColorGroup(QPalette::Disabled);
             p.setFont(font);
-            style()->drawItemText(&p, titleRect.adjusted(pad, 0, 0, 0).toAlignedRect(),
-                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, tp,
-                                  frame.Enabled(), title, QPalette::WindowText);
+            style->drawItemText(&p, titleRect.adjusted(pad, 0, 0, 0).toAlignedRect(),
+                                Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop |
+                                    Qt::TextSingleLine,
+                                tp, frame.Enabled() && !greyed, title, QPalette::WindowText);
         }
     }
 
     // The items that meet the exposed region, back to front as they were loaded.
     std::vector<int> items;
-    d->itemsIn(std::span(exposed.begin(), exposed.end()), m, items);
-    const auto& images1 = d->q.Image1();
-    const auto& images2 = d->q.Image2();
-    const auto& images3 = d->q.Image3();
-    const auto& labels = d->q.Label1();
+    itemsIn(std::span(exposed.begin(), exposed.end()), m, items);
+    const auto& images1 = q.Image1();
+    const auto& images2 = q.Image2();
+    const auto& images3 = q.Image3();
+    const auto& labels = q.Label1();
     // The painter's clip: the frame, or the frame and one child's extent. Set only when it
     // changes, in place of a save and restore per child, which cost more than the drawing.
     QRectF clip = frameRect;
@@ -140,12 +162,12 @@ void QuorvelWidget::paintEvent(QPaintEvent* e) {
         // pixel at 96 dpi) and is cut off at the image's edges.
         QSizeF logical = r.size();
         if (!img.Stretch()) {
-            const QSize own = d->pictureSize(img.PictureId());
+            const QSize own = pictureSize(img.PictureId());
             logical = QSizeF(qtc::twipsToPx(own.width() * 15.0, m.dpiX),
                              qtc::twipsToPx(own.height() * 15.0, m.dpiY));
         }
         const QSize device(qRound(logical.width() * m.dpr), qRound(logical.height() * m.dpr));
-        const QPixmap pix = d->picture(img.PictureId(), device, m.dpr);
+        const QPixmap pix = picture(img.PictureId(), device, m.dpr, greyed);
         if (pix.isNull()) return;
         // Cut off only when it reaches past the image: r lies on the device pixel grid, so a
         // picture no larger drawn at its corner stays inside it.
@@ -155,6 +177,8 @@ void QuorvelWidget::paintEvent(QPaintEvent* e) {
     };
     // Consecutive captions mostly share their font, colour and state: the painter's font and
     // the palette are set up again only when these change.
+    const Qt::Alignment lead =
+        m.mirror > 0 ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft | Qt::AlignAbsolute;
     QPalette tp = pal;
     std::optional<std::pair<QColor, bool>> tpFor;
     const host::Font* fontFor = nullptr;
@@ -172,22 +196,182 @@ void QuorvelWidget::paintEvent(QPaintEvent* e) {
         clipTo(r & frameRect);
         if (!label.Caption().empty()) {
             if (fontFor == nullptr || !host::sameValue(*fontFor, label.FontValue())) {
-                p.setFont(d->labelFont(label.FontValue()));
+                p.setFont(labelFont(label.FontValue()));
                 fontFor = &label.FontValue();
             }
-            if (!tpFor || tpFor->first != fore || tpFor->second != label.Enabled()) {
+            const bool on = label.Enabled() && !greyed;
+            if (!tpFor || tpFor->first != fore || tpFor->second != on) {
                 tp = pal;
                 tp.setColor(QPalette::WindowText, fore);
-                if (!label.Enabled()) tp.setCurrentColorGroup(QPalette::Disabled);
-                tpFor.emplace(fore, label.Enabled());
+                if (!on) tp.setCurrentColorGroup(QPalette::Disabled);
+                tpFor.emplace(fore, on);
             }
             // Captions are transparent over the group's background. The text starts one
             // pixel in, where the focus mark's border leaves room for it.
-            const QRect textRect = r.adjusted(2, 1, 0, 0).toAlignedRect();
-            style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                                  tp, label.Enabled(), QString::fromStdString(label.Caption()),
-                                  QPalette::WindowText);
+            const QRect textRect =
+                (m.mirror > 0 ? r.adjusted(0, 1, -2, 0) : r.adjusted(2, 1, 0, 0)).toAlignedRect();
+            style->drawItemText(&p, textRect, lead | Qt::AlignTop | Qt::TextSingleLine, tp, on,
+                                QString::fromStdString(label.Caption()), QPalette::WindowText);
         }
         if (label.BorderStyle() != 0) outline(p, r, fore);
+    }
+}
+
+// ---- the native look ----------------------------------------------------------------------
+
+namespace {
+
+// The control's default colours are the system's button face and text; drawn natively they
+// are the palette's window and window text, as a group box and its radio buttons use.
+QColor nativeColor(host::OleColor c, const QPalette& pal, bool foreground) {
+    if (c == host::systemColor(host::SysColor::ButtonFace)) return pal.color(QPalette::Window);
+    if (foreground && c == host::systemColor(host::SysColor::ButtonText))
+        return pal.color(QPalette::WindowText);
+    return qtc::toQColor(c, pal);
+}
+
+} // namespace
+
+void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, const Metrics& m,
+                                         const QRectF& frameRect) {
+    QStyle* style = widget->style();
+    const host::Frame& frame = q.Frame1();
+    const QPalette& pal = widget->palette();
+    const bool widgetOn = widget->isEnabled();
+    const bool rtl = m.mirror > 0;
+
+    p.fillRect(frameRect, nativeColor(frame.BackColor(), pal, false));
+    if (frame.BorderStyle() != 0) {
+        // The frame and title as the style draws a group box's.
+        QStyleOptionGroupBox box;
+        box.initFrom(widget);
+        box.rect = frameRect.toAlignedRect();
+        box.state &= ~QStyle::State_HasFocus; // the focus shows on the item, not the title
+        const QFont& font = labelFont(frame.FontValue());
+        box.fontMetrics = QFontMetrics(font, widget);
+        if (!frame.Enabled() || !widgetOn) {
+            box.state &= ~QStyle::State_Enabled;
+            box.palette.setCurrentColorGroup(QPalette::Disabled);
+        }
+        box.subControls = QStyle::SC_GroupBoxFrame;
+        box.text = QString::fromStdString(frame.Caption());
+        if (!box.text.isEmpty()) {
+            box.subControls |= QStyle::SC_GroupBoxLabel;
+            box.text.replace(QLatin1Char('&'), QLatin1String("&&")); // no mnemonics
+        }
+        box.textAlignment = Qt::AlignLeft;
+        box.lineWidth = 1;
+        box.midLineWidth = 0;
+        box.features = frame.Appearance() != 0 ? QStyleOptionFrame::None : QStyleOptionFrame::Flat;
+        box.palette.setColor(QPalette::WindowText, nativeColor(frame.ForeColor(), pal, true));
+        if (!host::isSystemColor(frame.ForeColor()))
+            box.textColor = qtc::toQColor(frame.ForeColor(), pal);
+        p.setFont(font);
+        style->drawComplexControl(QStyle::CC_GroupBox, &box, &p, widget);
+    }
+
+    std::vector<int> items;
+    itemsIn(std::span(exposed.begin(), exposed.end()), m, items);
+    const auto& images1 = q.Image1();
+    const auto& images2 = q.Image2();
+    const auto& images3 = q.Image3();
+    const auto& labels = q.Label1();
+
+    // One option of each kind for all the items: only what differs is set per item.
+    QStyleOptionButton radio;
+    radio.initFrom(widget);
+    radio.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    const QSize indicator(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &radio, widget),
+                          style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &radio, widget));
+    QStyleOptionFocusRect focus;
+    focus.initFrom(widget);
+    const Qt::Alignment lead = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+    const bool focused = widget->hasFocus();
+    const host::Font* fontFor = nullptr;
+    std::optional<QFontMetricsF> fm;
+    QPalette::ColorGroup groupFor = QPalette::NColorGroups;
+    QColor colorFor;
+    QRectF clip = frameRect;
+    auto clipTo = [&](const QRectF& c) {
+        if (c == clip) return;
+        p.setClipRect(c);
+        clip = c;
+    };
+
+    for (const int i : items) {
+        // The glyph square: whichever of the item's pictures shows, and the state it shows.
+        const host::Image* glyph = nullptr;
+        bool checked = false, glyphOn = true;
+        if (images1.exists(i) && images1[i].shown()) glyph = &images1[i];
+        if (images2.exists(i) && images2[i].shown()) glyph = &images2[i], checked = true;
+        if (images3.exists(i) && images3[i].shown()) glyph = &images3[i], glyphOn = false;
+        const host::Label* label = labels.exists(i) && labels[i].shown() ? &labels[i] : nullptr;
+        const bool on = widgetOn && glyphOn && (label == nullptr || label->Enabled());
+        const bool marked = label != nullptr && label->BorderStyle() != 0;
+        QRectF square;
+        if (glyph != nullptr) {
+            square = pixelRect(glyph->bounds(), m);
+            // The style's own size, centred in the square on whole pixels.
+            const QRect r(QPoint(qRound(square.center().x() - indicator.width() / 2.0),
+                                 qRound(square.center().y() - indicator.height() / 2.0)),
+                          indicator);
+            if (!square.isEmpty() && exposed.intersects(r)) {
+                radio.rect = r;
+                radio.state = QStyle::State_None;
+                if (on) radio.state |= QStyle::State_Enabled;
+                radio.state |= checked ? QStyle::State_On : QStyle::State_Off;
+                if (focused && marked) radio.state |= QStyle::State_HasFocus;
+                if (on && hoverIndex == i) radio.state |= QStyle::State_MouseOver;
+                if (on && press == Press::Item && pressIndex == i && pressOver)
+                    radio.state |= QStyle::State_Sunken;
+                radio.palette.setCurrentColorGroup(on ? QPalette::Active : QPalette::Disabled);
+                clipTo(frameRect);
+                style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &radio, &p, widget);
+            }
+        }
+        if (label == nullptr) continue;
+        const QRectF r = pixelRect(label->bounds(), m);
+        if (r.isEmpty() || !exposed.intersects(r.toAlignedRect())) continue;
+        if (fontFor == nullptr || !host::sameValue(*fontFor, label->FontValue())) {
+            p.setFont(labelFont(label->FontValue()));
+            fm.emplace(p.font(), widget);
+            fontFor = &label->FontValue();
+        }
+        // The text beside the indicator, centred on it as a radio button's, cut at its cell.
+        const qreal lineHeight = fm->height();
+        const qreal centreY = square.isEmpty() ? r.top() + lineHeight / 2 : square.center().y();
+        // Only the part inside the frame shows: the text is elided to fit that.
+        const QRectF cell = r & frameRect;
+        const QRectF textRect(rtl ? cell.left() : cell.left() + 2,
+                              std::max(r.top(), std::round(centreY - lineHeight / 2)),
+                              cell.width() - 2, lineHeight);
+        const QString caption = QString::fromStdString(label->Caption());
+        clipTo(cell);
+        QRectF drawn;
+        if (!caption.isEmpty()) {
+            // Measuring every caption would shape it twice: only one that may not fit.
+            const bool mayNotFit = caption.size() * fm->maxWidth() > textRect.width();
+            const QString text =
+                mayNotFit ? fm->elidedText(caption, Qt::ElideRight, textRect.width()) : caption;
+            const QPalette::ColorGroup group = on ? QPalette::Active : QPalette::Disabled;
+            const QColor color = on ? nativeColor(label->ForeColor(), pal, true)
+                                    : pal.color(QPalette::Disabled, QPalette::WindowText);
+            if (group != groupFor || color != colorFor) {
+                p.setPen(color);
+                groupFor = group;
+                colorFor = color;
+            }
+            p.drawText(textRect, lead | Qt::AlignVCenter | Qt::TextSingleLine, text, &drawn);
+        }
+        if (marked && focused) {
+            // Around the text, as a radio button marks its focus.
+            focus.rect = (drawn.isEmpty() ? textRect : drawn)
+                             .adjusted(-1, 0, 1, 0)
+                             .toAlignedRect()
+                             .intersected(r.toAlignedRect());
+            focus.state =
+                QStyle::State_HasFocus | (on ? QStyle::State_Enabled : QStyle::State_None);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, widget);
+        }
     }
 }

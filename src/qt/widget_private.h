@@ -3,6 +3,8 @@
 
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QRectF>
 
@@ -14,6 +16,7 @@
 #include "host/scene.h"
 #include "host/site.h"
 #include "host/usercontrol.h"
+#include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/quorvel_widget.h"
 #include "qt/scene_index.h"
@@ -58,15 +61,27 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     // ---- helpers --------------------------------------------------------------------------------
     // What turns twips into the widget's pixels. Asking Qt costs a screen lookup, so painting,
     // hit testing and change notifications take it once and pass it on.
+    // In a right-to-left widget the scene is mirrored: x runs from `mirror` leftwards.
     struct Metrics {
         double dpiX = 96, dpiY = 96, dpr = 1;
+        double mirror = 0; // the widget's width when mirrored, else 0
     };
     Metrics currentMetrics() const;
     // A child's extent in the widget's pixels, its edges on the device pixel grid: what is
     // painted and what is hit.
     static QRectF pixelRect(const quorvel::host::RectF& twips, const Metrics& m);
     QRectF pixelRect(const quorvel::host::RectF& twips) const;
+    // A point of the widget in the control's twips, mirrored back in a right-to-left widget,
+    // and the other way round.
+    QPointF controlPoint(const QPointF& pixels) const;
+    QPointF widgetPoint(float xTwips, float yTwips) const;
     QSize pixelSize(float widthTwips, float heightTwips) const;
+    // The Qt properties' lengths: twips and whole device-independent pixels.
+    int toPixels(int twips, bool vertical) const;
+    int toTwips(int pixels, bool vertical) const;
+    // The control's size, in twips, that holds `rows` x `cols` cells inside the frame, title
+    // and border included (the size AutoAlign gives).
+    QSizeF gridExtent(long rows, long cols) const;
     quorvel::qt::Hit hitTest(const QPointF& pos) const;
 
     // The items that may show in the pixel rectangles `areas`, ascending: a superset that the
@@ -87,18 +102,58 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     // Tells assistive technology when the focus mark moved to another item.
     void focusMaybeMoved();
     void notifyProperty(std::string_view name);
+    // Emits the notify signal of the Qt property that stands for `p`, if it has one.
+    void emitNotify(const quorvel::Property& p);
     void syncWidgetFont();
     void updateSizePolicy();
+    // While the control's font and colours are still the ambient ones it took, they follow
+    // the container's (the parent's font and palette, the application's).
+    void followAmbient();
+    // The look drawn now: a form may ask for the classic one.
+    bool native() const { return look == QuorvelWidget::Look::Native; }
+    // The item under the pointer, for the hover feedback; -1 for none.
+    void setHover(int index);
+    void repaintItem(int index);
+    // Raises one of the by-reference events through the handler, then as a signal.
+    void emitMouse(quorvel::host::EventId id, QuorvelMouseEvent& e);
+    void emitKey(quorvel::host::EventId id, QuorvelKeyEvent& e);
+    // A key's code as the control takes it.
+    int16_t controlKey(const QKeyEvent& e) const;
 
     // The glyph picture at a device size, scaled once and kept.
-    QPixmap picture(quorvel::host::Picture p, QSize deviceSize, qreal dpr);
+    // Greyed: as the style draws a disabled icon.
+    QPixmap picture(quorvel::host::Picture p, QSize deviceSize, qreal dpr, bool greyed);
     // A picture's own size, read once from its file.
     QSize pictureSize(quorvel::host::Picture p) const;
     const QFont& labelFont(const quorvel::host::Font& f);
 
+    // The scene painted with the widget's style, or with the control's own pictures. Both
+    // paint only what meets `exposed`.
+    void paintNative(QPainter& p, const QRegion& exposed, const Metrics& m,
+                     const QRectF& frameRect);
+    void paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,
+                      const QRectF& frameRect);
+
     QuorvelWidget* widget;
     quorvel::host::Site* delegate;
+    QuorvelEventHandler* handler = nullptr;
     quorvel::Quorvel q;
+    QuorvelWidget::Look look = QuorvelWidget::Look::Native;
+
+    // The ambient values the control took last; the control follows the container while its
+    // own values are still these.
+    quorvel::host::Font ambientFont;
+    quorvel::host::OleColor ambientFore = 0, ambientBack = 0;
+    bool fontFollows = true, foreFollows = true, backFollows = true;
+    // Set while followAmbient changes the control: those changes keep it following.
+    bool followingAmbient = false;
+
+    int hoverIndex = -1;
+    // Whether the pointer is over the pressed item (it shows pressed only then).
+    bool pressOver = false;
+
+    // The Qt property index of each control property (row k), found once; 0: not looked up.
+    std::array<int, 19> notifyIndex{};
 
     int lastValue = 0;
     int announcedFocus = -1;

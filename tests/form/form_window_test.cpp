@@ -1,14 +1,17 @@
 // The Qt container: run mode and its event log, design mode (selection, the property list,
 // moving and resizing, adding), the page and about dialogs from the designer, saving and
 // reopening a form, and the question about unsaved changes.
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QuorvelWidget>
 
 #include <gtest/gtest.h>
@@ -115,33 +118,33 @@ TEST_F(Window, DesignSelectsWithCtrlAndEditsAllSelectedThroughThePropertyList) {
     form::PropertySheet& sheet = window->propertySheet();
     designClick(control("Size"));
     ASSERT_EQ(canvas().selection().size(), 1u);
-    EXPECT_EQ(sheet.item(sheet.rowOf("Caption"), 1)->text(), "T-shirt size");
+    auto* caption = sheet.editor("Caption")->findChild<QLineEdit*>("text");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "T-shirt size");
     designClick(control("Extras"), Qt::ControlModifier);
     ASSERT_EQ(canvas().selection().size(), 2u);
 
-    // An edit in the value cell, through the cell's own editor, goes to both controls.
-    QTableWidgetItem* cell = sheet.item(sheet.rowOf("ColWidth"), 1);
-    sheet.editItem(cell);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, "1200");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the view commits from its event loop
+    // A number typed into its box goes to both controls.
+    auto* colWidth = qobject_cast<QSpinBox*>(sheet.editor("ColWidth"));
+    ASSERT_NE(colWidth, nullptr);
+    colWidth->setFocus();
+    QTest::keyClick(colWidth, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(colWidth, "1200");
+    QTest::keyClick(colWidth, Qt::Key_Return);
     EXPECT_EQ(*control("Size").control().ColWidth(), 1200);
     EXPECT_EQ(*control("Extras").control().ColWidth(), 1200);
     EXPECT_TRUE(window->isDirty());
     EXPECT_TRUE(logLines().contains("Extras: changed ColWidth"));
 
-    // A refused value is reported, and the list shows what the control holds.
+    // A refused value is said in number and words, and the list shows what the control holds.
     EXPECT_EQ(sheet.edit("BorderStyle", "7").code(), 380);
-    EXPECT_TRUE(window->lastMessage().startsWith("BorderStyle: error 380"))
-        << window->lastMessage().toStdString();
-    EXPECT_EQ(sheet.item(sheet.rowOf("BorderStyle"), 1)->text(), "1");
+    EXPECT_EQ(window->lastMessage(), "BorderStyle: 380: invalid property value");
+    EXPECT_EQ(qobject_cast<QComboBox*>(sheet.editor("BorderStyle"))->currentText(),
+              "1 - Fixed Single");
     // Literals for the other types.
     EXPECT_TRUE(sheet.edit("ForeColor", "0x000000FF").ok());
     EXPECT_EQ(*control("Size").control().ForeColor(), 0x000000FFu);
-    EXPECT_EQ(sheet.item(sheet.rowOf("ForeColor"), 1)->text(), "0x000000FF");
+    EXPECT_EQ(qobject_cast<QToolButton*>(sheet.editor("ForeColor"))->text(), "0x000000FF");
     EXPECT_TRUE(sheet.edit("ClearValue", "True").ok());
     EXPECT_EQ(*control("Size").control().ClearValue(), host::kTrue);
 
@@ -151,42 +154,56 @@ TEST_F(Window, DesignSelectsWithCtrlAndEditsAllSelectedThroughThePropertyList) {
     EXPECT_EQ(canvas().selection().front()->name(), "Extras");
 }
 
-TEST_F(Window, PropertyListHoldsTheNineteenPropertiesInDeclaredOrderAndTheAboutEntry) {
+TEST_F(Window, PropertyListHoldsNamePlaceSizeAboutAndTheNineteenPropertiesInDeclaredOrder) {
     open(true);
     form::PropertySheet& sheet = window->propertySheet();
-    ASSERT_EQ(sheet.rowCount(), 20);
-    EXPECT_EQ(sheet.item(0, 0)->text(), "(About)");
-    EXPECT_EQ(sheet.item(1, 0)->text(), "CaptionNames");
-    EXPECT_EQ(sheet.item(19, 0)->text(), "enabled");
+    // Nothing selected: the form's own caption and size.
+    ASSERT_EQ(sheet.rowCount(), 4);
+    EXPECT_EQ(sheet.item(0, 0)->text(), "Caption");
+    EXPECT_EQ(sheet.item(3, 0)->text(), "Look");
+    EXPECT_EQ(qobject_cast<QSpinBox*>(sheet.editor("Width"))->value(), canvas().formSize().width());
+    designClick(control("Size"));
+    ASSERT_EQ(sheet.rowCount(), 25);
+    const char* const head[] = {"(Name)", "Left",    "Top",         "Width",
+                                "Height", "(About)", "CaptionNames"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(sheet.item(i, 0)->text(), head[i]);
+    EXPECT_EQ(sheet.item(24, 0)->text(), "enabled");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(sheet.editor("(Name)"))->text(), "Size");
 }
 
-TEST_F(Window, DesignMovesAndResizesWithTheMouse) {
+TEST_F(Window, DesignMovesAndResizesWithTheMouseOnTheGrid) {
     open(true);
     PlacedControl& c = control("Extras");
     const QPointF before = c.position();
-    const float width = c.control().userControl().Width();
     QWidget* overlay = canvas().overlay();
     const QPoint from = c.widget().geometry().center();
     QTest::mousePress(overlay, Qt::LeftButton, {}, from);
     QTest::mouseMove(overlay, from + QPoint(10, 4));
-    QTest::mouseMove(overlay, from + QPoint(20, 10));
-    QTest::mouseRelease(overlay, Qt::LeftButton, {}, from + QPoint(20, 10));
-    EXPECT_EQ(c.position(), before + QPointF(300, 150));
+    QTest::mouseMove(overlay, from + QPoint(21, 10));
+    QTest::mouseRelease(overlay, Qt::LeftButton, {}, from + QPoint(21, 10));
+    // 21 x 10 pixels is 315 x 150 twips; the control lands on the nearest grid point.
+    const auto grid = [](double v) { return std::round(v / 120) * 120; };
+    EXPECT_EQ(c.position(), QPointF(grid(before.x() + 315), grid(before.y() + 150)));
     EXPECT_TRUE(window->isDirty());
 
-    // The handle at the bottom-right corner resizes; the control's own size follows.
+    // The handle at the bottom-right corner resizes; the control's own size follows, and its
+    // right edge lands on the grid.
+    const float left = static_cast<float>(c.position().x());
+    const float width = c.control().userControl().Width();
     const QPoint corner = c.widget().geometry().bottomRight();
     QTest::mousePress(overlay, Qt::LeftButton, {}, corner);
     QTest::mouseMove(overlay, corner + QPoint(5, 0));
     QTest::mouseMove(overlay, corner + QPoint(30, 0));
     QTest::mouseRelease(overlay, Qt::LeftButton, {}, corner + QPoint(30, 0));
-    EXPECT_EQ(c.control().userControl().Width(), width + 450);
-    EXPECT_EQ(c.control().Frame1().Width(), width + 450);
+    const float right = static_cast<float>(grid(left + width + 450));
+    EXPECT_EQ(c.control().userControl().Width(), right - left);
+    EXPECT_EQ(c.control().Frame1().Width(), right - left);
 }
 
 TEST_F(Window, AddedControlIsNewlyPlacedAtTheDesignSize) {
     open(true);
-    PlacedControl& c = window->addControl();
+    PlacedControl& c = *window->addControl();
     EXPECT_EQ(c.name(), "Quorvel1");
     EXPECT_TRUE(c.widget().isVisible());
     EXPECT_EQ(c.control().userControl().Width(), kDesignWidth);
@@ -197,7 +214,7 @@ TEST_F(Window, AddedControlIsNewlyPlacedAtTheDesignSize) {
     ASSERT_EQ(canvas().selection().size(), 1u);
     EXPECT_EQ(canvas().selection().front(), &c);
     EXPECT_TRUE(window->isDirty());
-    EXPECT_EQ(window->addControl().name(), "Quorvel2");
+    EXPECT_EQ(window->addControl()->name(), "Quorvel2");
 }
 
 TEST_F(Window, PropertiesOpensThePageForTheFirstSelectedControl) {
@@ -234,7 +251,7 @@ TEST_F(Window, AboutEntryShowsTheAboutBoxModally) {
         click(about->defaultButton());
     });
     // The property list's About entry.
-    auto* entry = window->propertySheet().cellWidget(0, 1);
+    auto* entry = window->propertySheet().editor("(About)");
     ASSERT_NE(entry, nullptr);
     click(entry);
     EXPECT_EQ(title, "About Quorvel");
@@ -246,7 +263,7 @@ TEST_F(Window, SavedFormReopensWithTheSameControls) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("form.json");
     open(true);
-    PlacedControl& added = window->addControl();
+    PlacedControl& added = *window->addControl();
     ASSERT_TRUE(window->propertySheet().edit("CaptionNames", "One;Two;").ok());
     ASSERT_TRUE(window->propertySheet().edit("Cols", "2").ok());
     ASSERT_TRUE(host::callByName(added.control(), "CaptionsEdit").ok());
@@ -362,7 +379,8 @@ TEST(ScreenshotOfAFormWithAFailedRead, WritesThePictureAndFails) {
     FormWindow window(f, QString(), false);
     ASSERT_EQ(window.loadProblems().size(), 1);
     EXPECT_EQ(window.loadProblems().front(),
-              QString::fromStdString(f.controls.front().name) + ": error 380 reading its settings");
+              QString::fromStdString(f.controls.front().name) +
+                  ": error 380 (invalid property value) reading its settings");
     EXPECT_EQ(form::screenshotForm(window, png), 1);
     EXPECT_FALSE(QImage(png).isNull());
 }

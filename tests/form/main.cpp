@@ -1,11 +1,17 @@
-// The Qt tests run on the offscreen platform unless told otherwise, inside one QApplication.
+// The Qt tests run on the offscreen platform unless told otherwise, inside one QApplication,
+// with settings (recent files, window geometry) in a folder of their own.
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("quorvel-tests"));
+    QApplication::setApplicationName(QStringLiteral("quorvel-form"));
     return RUN_ALL_TESTS();
 }

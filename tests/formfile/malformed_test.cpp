@@ -74,17 +74,31 @@ const std::vector<BadCase>& badCases() {
          doc("[]", kForm, R"("format":"other-form","version":1)"),
          {R"(t.json: format: expected "quorvel-form", found "other-form")"}},
         {"newer version",
-         doc("[]", kForm, R"("format":"quorvel-form","version":2)"),
-         {"t.json: version: version 2 is newer than this program reads (up to 1)"}},
+         doc("[]", kForm, R"("format":"quorvel-form","version":3)"),
+         {"t.json: version: version 3 is newer than this program reads (up to 2)"}},
         {"version zero",
          doc("[]", kForm, R"("format":"quorvel-form","version":0)"),
-         {"t.json: version: expected 1, found 0"}},
+         {"t.json: version: expected 1 to 2, found 0"}},
         {"version as text",
          doc("[]", kForm, R"("format":"quorvel-form","version":"1")"),
-         {R"(t.json: version: expected 1, found "1")"}},
+         {R"(t.json: version: expected 1 to 2, found "1")"}},
         {"version missing",
          doc("[]", kForm, R"("format":"quorvel-form")"),
          {"t.json: version: missing"}},
+        {"a look in a version 1 form",
+         doc("[]", R"({"width":1,"height":1,"caption":"","look":"native"})"),
+         {"t.json: form.look: unknown member"}},
+        {"a version 2 form without its look",
+         doc("[]", kForm, R"("format":"quorvel-form","version":2)"),
+         {"t.json: form.look: missing"}},
+        {"a look of another name",
+         doc("[]", R"({"width":1,"height":1,"caption":"","look":"shiny"})",
+             R"("format":"quorvel-form","version":2)"),
+         {R"(t.json: form.look: expected "classic" or "native", found "shiny")"}},
+        {"a look that is no string",
+         doc("[]", R"({"width":1,"height":1,"caption":"","look":1})",
+             R"("format":"quorvel-form","version":2)"),
+         {R"(t.json: form.look: expected "classic" or "native", found 1)"}},
 
         // Structure.
         {"unknown top member",
@@ -344,7 +358,7 @@ TEST_F(LoadErrors, ParseErrorsNameThePathGiven) {
     auto r = formfile::load(file);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error().message,
-              file.string() + ": version: version 3 is newer than this program reads (up to 1)");
+              file.string() + ": version: version 3 is newer than this program reads (up to 2)");
 }
 
 // Loading a FIFO waited for a writer for ever (shell `bag load`, quorvel-form FILE and

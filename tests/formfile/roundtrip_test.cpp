@@ -14,6 +14,7 @@ namespace {
 
 using formfile::Form;
 using formfile::FormControl;
+using formfile::Look;
 
 Form withBag(host::MemoryBag bag) {
     Form f;
@@ -207,6 +208,33 @@ TEST(RoundTrip, KeysTheControlDoesNotKnowSurviveASave) {
     expected.set("Vendor_Extra", Variant::dbl(0.1));
     expected.set("Caption", Variant::string("T"));
     EXPECT_TRUE(sameBag(again.value().controls[0].bag, expected));
+}
+
+TEST(Serialize, TheLookIsKeptAndAClassicFormStaysVersion1) {
+    struct Case {
+        Look look;
+        const char* head; // the text the file starts with
+        bool hasLook;
+    };
+    for (const Case& c :
+         {Case{Look::Classic, "{\n  \"format\": \"quorvel-form\",\n  \"version\": 1,", false},
+          Case{Look::Native, "{\n  \"format\": \"quorvel-form\",\n  \"version\": 2,", true}}) {
+        Form form;
+        form.look = c.look;
+        const std::string text = formfile::serialize(form);
+        EXPECT_TRUE(text.starts_with(c.head)) << text;
+        EXPECT_EQ(text.find("\"look\": \"native\"") != std::string::npos, c.hasLook) << text;
+        auto back = formfile::parse(text, "t.json");
+        ASSERT_TRUE(back.ok()) << back.error().message;
+        EXPECT_EQ(back.value().look, c.look);
+    }
+    // A version 2 file may name the classic look too.
+    auto classic = formfile::parse(R"({"format":"quorvel-form","version":2,)"
+                                   R"("form":{"width":1,"height":1,"caption":"","look":"classic"},)"
+                                   R"("controls":[]})",
+                                   "t.json");
+    ASSERT_TRUE(classic.ok()) << classic.error().message;
+    EXPECT_EQ(classic.value().look, Look::Classic);
 }
 
 TEST(Serialize, WritesTheFormatIdentifierAndVersionFirst) {

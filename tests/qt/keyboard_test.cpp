@@ -84,7 +84,7 @@ TEST_F(Keyboard, EnterSelectsAndTheClearKeyClears) {
 
     // The clear key is whichever key the property names.
     w.group->setValue(4);
-    w.group->setClearValueKey(27);
+    w.group->setClearValueKey(Qt::Key_Escape);
     QTest::keyClick(w.group, Qt::Key_Escape);
     EXPECT_EQ(w.group->value(), 0);
 }

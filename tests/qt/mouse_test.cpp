@@ -130,19 +130,23 @@ TEST_F(Mouse, MovesOverTheSurfaceOnlyAndWhileItHoldsTheMouse) {
     EXPECT_EQ(w.group->value(), 0);
 }
 
-TEST_F(Mouse, HandlersChangeTheArgumentsInPlace) {
-    // Each handler sees what the one before it changed: one storage, passed by reference.
-    std::vector<int> seen;
-    QObject::connect(w.group, &QuorvelWidget::mouseDown, [](QuorvelMouseEvent& e) {
-        e.button = 7;
-        e.x = -1;
-    });
-    QObject::connect(w.group, &QuorvelWidget::mouseDown, [&](QuorvelMouseEvent& e) {
-        seen = {e.button, static_cast<int>(e.x)};
-    });
+TEST_F(Mouse, AHandlerChangesTheArgumentsTheSignalsReport) {
+    // The handler changes the control's own storage; the signal reports what it left.
+    struct Swap : QuorvelEventHandler {
+        void mouseDown(QuorvelMouseEvent& e) override {
+            e.button = 2;
+            e.x = 150; // 10 pixels
+        }
+    } swap;
+    w.group->setEventHandler(&swap);
+    QSignalSpy downs(w.group, &QuorvelWidget::mouseDown);
     QTest::mousePress(w.group, Qt::LeftButton, {}, surface());
     QTest::mouseRelease(w.group, Qt::LeftButton, {}, surface());
-    EXPECT_EQ(seen, (std::vector<int>{7, -1}));
+    w.group->setEventHandler(nullptr);
+    ASSERT_EQ(downs.count(), 1);
+    EXPECT_EQ(downs.at(0).at(0).value<Qt::MouseButtons>(), Qt::MouseButtons(Qt::RightButton));
+    EXPECT_DOUBLE_EQ(downs.at(0).at(2).toPointF().x(), 10.0);
+    EXPECT_DOUBLE_EQ(downs.at(0).at(2).toPointF().y(), surface().y());
 }
 
 TEST_F(Mouse, ItemsAreFoundWhereverTheGridPutsThem) {
@@ -153,12 +157,19 @@ TEST_F(Mouse, ItemsAreFoundWhereverTheGridPutsThem) {
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"as made", [] {}},
         {"more items", [g] { g->setRows(4), g->setCols(5); }},
-        {"narrower columns", [g] { g->setColWidth(700); }},
-        {"spaced out", [g] { g->setXDistance(200), g->setYDistance(100); }},
-        {"no border: the grid at the frame's corner", [g] { g->setBorderStyle(0); }},
-        {"captions further from their glyphs", [g] { g->setLeftTitle(150); }},
+        {"narrower columns", [g] { g->setControlProperty("ColWidth", 700); }},
+        {"spaced out",
+         [g] {
+             g->setControlProperty("X_Distance", 200), g->setControlProperty("Y_Distance", 100);
+         }},
+        {"no border: the grid at the frame's corner",
+         [g] { g->setBorderStyle(QuorvelWidget::BorderStyle::NoBorder); }},
+        {"captions further from their glyphs", [g] { g->setControlProperty("Left_Title", 150); }},
         {"fewer items", [g] { g->setRows(1), g->setCols(2); }},
-        {"more again, elsewhere", [g] { g->setBorderStyle(1), g->setRows(3), g->setCols(3); }},
+        {"more again, elsewhere",
+         [g] {
+             g->setBorderStyle(QuorvelWidget::BorderStyle::Single), g->setRows(3), g->setCols(3);
+         }},
         {"a frame that moves", [g] { g->setAutoAlign(true); }},
     };
     for (const auto& [what, apply] : steps) {
@@ -176,14 +187,14 @@ TEST_F(Mouse, ItemsAreFoundWhereverTheGridPutsThem) {
 
 TEST_F(Mouse, OverlappingItemsTheLaterOnTop) {
     // Columns 600 twips apart but 1000 wide: item 1's glyph lies on item 0's caption.
-    w.group->setXDistance(-400);
+    w.group->setControlProperty("X_Distance", -400);
     QCoreApplication::processEvents();
     ASSERT_TRUE(w.group->captionRect(0).contains(w.group->glyphRect(1).center()));
     EXPECT_EQ(w.group->itemAt(glyph(1)), 1);
     QTest::mouseClick(w.group, Qt::LeftButton, {}, glyph(1));
     EXPECT_EQ(w.group->value(), 2);
     // Rows 100 twips apart but 300 high: the second row's captions lie on the first row's.
-    w.group->setYDistance(-200);
+    w.group->setControlProperty("Y_Distance", -200);
     QCoreApplication::processEvents();
     const QPointF below = w.group->captionRect(3).topLeft() + QPointF(20, 1);
     ASSERT_TRUE(w.group->captionRect(0).contains(below));

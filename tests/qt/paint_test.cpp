@@ -46,6 +46,7 @@ QColor pictureColor(host::Picture p, int x, int y) {
 class Paint : public ::testing::Test {
 protected:
     Paint() {
+        g->setLook(QuorvelWidget::Look::Classic);
         makeGrid(g, 2, 3, "A;B;C;D;E;F;");
         g->resize(210, 70);
         g->setValue(5);
@@ -97,12 +98,12 @@ TEST_F(Paint, FrameColoursBorderAndTitle) {
     // The surface below the frame is not the group's.
     EXPECT_NE(shot.at({100, 68}), blue);
 
-    g->setAppearance(0); // flat: one line, nothing inside it
+    g->setAppearance(QuorvelWidget::Appearance::Flat); // flat: one line, nothing inside it
     shot = Grab(g);
     EXPECT_NE(shot.at({0, 40}), blue);
     EXPECT_EQ(shot.at({1, 40}), blue);
 
-    g->setBorderStyle(0); // no border and no title
+    g->setBorderStyle(QuorvelWidget::BorderStyle::NoBorder); // no border and no title
     shot = Grab(g);
     EXPECT_EQ(shot.at({0, 60}), blue);
     EXPECT_FALSE(shot.has(g->frameRect(), red));
@@ -209,7 +210,7 @@ TEST_F(Paint, TheScreenShowsWhatAFullPaintShows) {
              settle();
              g->show();
          }},
-        {"items moved", [&] { g->setXDistance(150); }},
+        {"items moved", [&] { g->setControlProperty("X_Distance", 150); }},
         {"more items", [&] { g->setRows(3), g->setCols(4); }},
         {"fewer items", [&] { g->setRows(1), g->setCols(2); }},
         {"disabled", [&] { g->setEnabled(false); }},
@@ -262,7 +263,7 @@ TEST_F(Geometry, AutoAlignSizesTheWidget) {
     EXPECT_EQ(g->size(), QSize(134, 37));
     EXPECT_EQ(g->sizeHint(), QSize(134, 37));
     EXPECT_EQ(g->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-    g->setBorderStyle(0);
+    g->setBorderStyle(QuorvelWidget::BorderStyle::NoBorder);
     EXPECT_EQ(controlSize(), QSizeF(2000, 250));
     EXPECT_EQ(g->size(), QSize(133, 17));
     EXPECT_EQ(frame(), (host::RectF{0, 0, 2000, 200}));

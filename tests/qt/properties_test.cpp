@@ -1,6 +1,9 @@
 // The Qt face of the control: properties with change signals, call by name, the enabled state
 // and the font shared with QWidget, ambient values, a container's own site, and errors.
+#include <QMetaProperty>
 #include <QSignalSpy>
+
+#include "model/properties.h"
 
 #include "support.h"
 
@@ -46,19 +49,21 @@ TEST_F(Properties, QtNamesReachTheControlsProperties) {
         {"captionNames", "CaptionNames", "x;y;", "x;y;"},
         {"cols", "Cols", 2, 2},
         {"rows", "Rows", 3, 3},
-        {"colWidth", "ColWidth", 1500, 1500},
-        {"rowHeight", "RowHeight", 300, 300},
+        // Lengths in pixels, 15 twips each at 96 dpi.
+        {"colWidth", "ColWidth", 100, 1500},
+        {"rowHeight", "RowHeight", 20, 300},
         {"value", "Value", 4, 4},
         {"caption", "Caption", "Title", "Title"},
         {"autoAlign", "AutoAlign", true, true},
         {"foreColor", "ForeColor", QColor(0x11, 0x22, 0x33), 0x00332211},
         {"backColor", "BackColor", QColor(0x44, 0x55, 0x66), 0x00665544},
-        {"borderStyle", "BorderStyle", 0, 0},
-        {"appearance", "Appearance", 0, 0},
-        {"xDistance", "X_Distance", 40, 40},
-        {"yDistance", "Y_Distance", 30, 30},
-        {"leftTitle", "Left_Title", 100, 100},
-        {"clearValueKey", "ClearValueKey", 27, 27},
+        {"borderStyle", "BorderStyle", QVariant::fromValue(QuorvelWidget::BorderStyle::NoBorder),
+         0},
+        {"appearance", "Appearance", QVariant::fromValue(QuorvelWidget::Appearance::Flat), 0},
+        {"xDistance", "X_Distance", 4, 60},
+        {"yDistance", "Y_Distance", 2, 30},
+        {"leftTitle", "Left_Title", 6, 90},
+        {"clearValueKey", "ClearValueKey", QVariant::fromValue(Qt::Key_Escape), 27},
         {"clearValue", "ClearValue", true, true},
         {"enabled", "enabled", false, false},
     };
@@ -82,16 +87,54 @@ TEST_F(Properties, ChangeSignalsCarryTheNewValue) {
     g->setCols(3);
     ASSERT_EQ(cols.count(), 1);
     EXPECT_EQ(cols.at(0).at(0).toInt(), 3);
-    // A value the layout corrects is reported twice: as set, then corrected.
-    g->setColWidth(100);
+    // A value the layout corrects is reported twice: as set, then corrected (to 300 twips).
+    g->setColWidth(10);
     ASSERT_EQ(width.count(), 2);
-    EXPECT_EQ(width.at(1).at(0).toInt(), 300);
-    EXPECT_EQ(g->colWidth(), 300);
+    EXPECT_EQ(width.at(0).at(0).toInt(), 10);
+    EXPECT_EQ(width.at(1).at(0).toInt(), 20);
+    EXPECT_EQ(g->colWidth(), 20);
+}
+
+// Every row of the property table is a Qt property of its facade name whose notify signal a
+// change report emits with the new value (enabled is QWidget's own and has no signal).
+TEST_F(Properties, EachTableRowNotifiesItsQtProperty) {
+    const QMetaObject& mo = QuorvelWidget::staticMetaObject;
+    for (const quorvel::Property& p : quorvel::quorvelProperties()) {
+        const QString name = QString::fromUtf8(p.name.data(), qsizetype(p.name.size()));
+        SCOPED_TRACE(name.toStdString());
+        const QMetaProperty mp = mo.property(mo.indexOfProperty(std::string(p.facade).c_str()));
+        ASSERT_TRUE(mp.isValid());
+        if (p.id == QuorvelMember::enabled) {
+            EXPECT_FALSE(mp.hasNotifySignal());
+            continue;
+        }
+        ASSERT_TRUE(mp.hasNotifySignal());
+        // A value that differs from the current one, of the member's type.
+        QVariant v = g->controlProperty(name);
+        switch (p.type) {
+        case host::MemberType::String:
+            v = v.toString() + "x;";
+            break;
+        case host::MemberType::Boolean:
+            v = !v.toBool();
+            break;
+        case host::MemberType::Font:
+            v = QFont("DejaVu Serif", 15);
+            break;
+        default:
+            v = v.toInt() == 1 ? 0 : v.toInt() + 1; // BorderStyle and Appearance: 0 or 1
+            break;
+        }
+        QSignalSpy spy(g, ("2" + mp.notifySignal().methodSignature()).constData());
+        ASSERT_EQ(g->setControlProperty(name, v), 0);
+        ASSERT_GE(spy.count(), 1);
+        EXPECT_EQ(spy.last().at(0), mp.read(g));
+    }
 }
 
 TEST_F(Properties, ByName) {
-    EXPECT_EQ(g->setControlProperty("X_Distance", 100), 0);
-    EXPECT_EQ(g->xDistance(), 100);
+    EXPECT_EQ(g->setControlProperty("X_Distance", 150), 0);
+    EXPECT_EQ(g->xDistance(), 10) << "150 twips are 10 pixels";
     EXPECT_EQ(g->controlProperty("left_title"), QVariant(80)) << "names ignore case";
     int error = 0;
     EXPECT_FALSE(g->controlProperty("Colour", &error).isValid());
@@ -165,15 +208,16 @@ TEST_F(Properties, AContainerSiteSeesEverythingFirst) {
     EXPECT_EQ(g2.control().BackColor().value(), host::rgb(4, 5, 6));
     QObject::connect(&g2, &QuorvelWidget::propertyChanged,
                      [&](const QString& n) { log.push_back("signal " + n.toStdString()); });
-    QObject::connect(&g2, &QuorvelWidget::keyDown, [&](QuorvelKeyEvent& e) {
-        log.push_back("signal KeyDown " + std::to_string(e.keyCode));
+    QObject::connect(&g2, &QuorvelWidget::keyDown, [&](Qt::Key key, Qt::KeyboardModifiers) {
+        log.push_back("signal KeyDown " + std::to_string(key));
     });
     g2.show();
     log.clear();
     g2.setRows(2);
     QTest::keyPress(&g2, Qt::Key_Right);
     EXPECT_EQ(log, (std::vector<std::string>{"site changed Rows", "signal Rows", "site event 6",
-                                             "signal KeyDown 99"}));
+                                             "signal KeyDown 51"}))
+        << "code 99 is the keypad's 3";
     g2.setSiteDelegate(nullptr);
     log.clear();
     g2.setRows(3);
@@ -194,15 +238,15 @@ TEST_F(Properties, FailuresReachTheErrorSignalAndTheLog) {
     QSignalSpy errors(g, &QuorvelWidget::error);
 
     // A setter whose layout fails: a caption narrower than nothing.
-    g->setRowHeight(400);
-    g->setColWidth(300);
+    g->setRowHeight(27); // 405 twips
+    g->setColWidth(20);  // 300 twips
     ASSERT_EQ(errors.count(), 1);
     EXPECT_EQ(errors.at(0).at(0).toInt(), 380);
     EXPECT_EQ(errors.at(0).at(1).toString(), "setColWidth");
-    EXPECT_EQ(g->colWidth(), 300) << "the property keeps its value";
+    EXPECT_EQ(g->colWidth(), 20) << "the property keeps its value";
 
     // A handler that fails inside a Qt event: the program goes on.
-    g->setColWidth(2000);
+    g->setColWidth(133);
     w.focusGroup();
     host::FaultPlan faults{1, host::Err::InvalidPropertyValue};
     g->control().userControl().scene().faults = &faults;

@@ -50,7 +50,7 @@ struct Window {
 inline void makeGrid(QuorvelWidget* g, int rows, int cols, const QString& captions) {
     g->setRows(rows);
     g->setCols(cols);
-    g->setColWidth(1000);
+    g->setControlProperty("ColWidth", 1000);
     g->setCaptionNames(captions);
     g->captionsEdit();
 }
@@ -63,35 +63,31 @@ inline std::vector<int> marked(const Quorvel& q) {
     return out;
 }
 
-// The event signals as lines: "Click", "MouseDown 1 0 150 600", "KeyDown 39 0", ...
-struct EventLog {
+// The events as lines, with the control's own arguments as a handler sees them: "Click",
+// "MouseDown 1 0 150 600", "KeyDown 39 0", ...
+struct EventLog : QuorvelEventHandler {
     std::vector<std::string> lines;
 
     explicit EventLog(QuorvelWidget* g) {
-        auto add = [this](std::string s) { lines.push_back(std::move(s)); };
-        auto num = [](double v) { return QString::number(v).toStdString(); };
-        auto mouse = [add, num](const char* name) {
-            return [add, num, name](QuorvelMouseEvent& e) {
-                add(std::string(name) + " " + num(e.button) + " " + num(e.shift) + " " + num(e.x) +
-                    " " + num(e.y));
-            };
-        };
-        auto key = [add, num](const char* name) {
-            return [add, num, name](QuorvelKeyEvent& e) {
-                add(std::string(name) + " " + num(e.keyCode) + " " + num(e.shift));
-            };
-        };
-        QObject::connect(g, &QuorvelWidget::clicked, [add] { add("Click"); });
-        QObject::connect(g, &QuorvelWidget::doubleClicked, [add] { add("DblClick"); });
-        QObject::connect(g, &QuorvelWidget::mouseDown, mouse("MouseDown"));
-        QObject::connect(g, &QuorvelWidget::mouseMove, mouse("MouseMove"));
-        QObject::connect(g, &QuorvelWidget::mouseUp, mouse("MouseUp"));
-        QObject::connect(g, &QuorvelWidget::keyDown, key("KeyDown"));
-        QObject::connect(g, &QuorvelWidget::keyUp, key("KeyUp"));
-        QObject::connect(g, &QuorvelWidget::keyPress, [add, num](QuorvelKeyPressEvent& e) {
-            add("KeyPress " + num(e.keyAscii));
-        });
+        g->setEventHandler(this);
+        QObject::connect(g, &QuorvelWidget::clicked, [this] { add("Click"); });
+        QObject::connect(g, &QuorvelWidget::doubleClicked, [this] { add("DblClick"); });
     }
+    static std::string num(double v) { return QString::number(v).toStdString(); }
+    void add(std::string s) { lines.push_back(std::move(s)); }
+    void mouse(const char* name, const QuorvelMouseEvent& e) {
+        add(std::string(name) + " " + num(e.button) + " " + num(e.shift) + " " + num(e.x) + " " +
+            num(e.y));
+    }
+    void key(const char* name, const QuorvelKeyEvent& e) {
+        add(std::string(name) + " " + num(e.keyCode) + " " + num(e.shift));
+    }
+    void mouseDown(QuorvelMouseEvent& e) override { mouse("MouseDown", e); }
+    void mouseMove(QuorvelMouseEvent& e) override { mouse("MouseMove", e); }
+    void mouseUp(QuorvelMouseEvent& e) override { mouse("MouseUp", e); }
+    void keyDown(QuorvelKeyEvent& e) override { key("KeyDown", e); }
+    void keyUp(QuorvelKeyEvent& e) override { key("KeyUp", e); }
+    void keyPress(QuorvelKeyPressEvent& e) override { add("KeyPress " + num(e.keyAscii)); }
     std::vector<std::string> take() { return std::exchange(lines, {}); }
 };
 

@@ -1,0 +1,71 @@
+// The designer's undo history: every edit of the design form becomes one step on a QUndoStack.
+// A step holds the form as it was before and after the edit (as it would be saved), so undoing
+// and redoing give back the saved form byte for byte. The stack's clean state is the saved one.
+#pragma once
+
+#include <string>
+
+#include <QObject>
+#include <QStringList>
+#include <QUndoStack>
+
+#include "formfile/formfile.h"
+
+namespace quorvel::form {
+
+class FormCanvas;
+
+class FormHistory final : public QObject {
+    Q_OBJECT
+public:
+    explicit FormHistory(QObject* parent = nullptr);
+
+    QUndoStack& stack() { return stack_; }
+    // Starts over on `canvas` (a form just opened): no steps, clean.
+    void reset(FormCanvas* canvas);
+
+    // Records what changed since the last step as one step named `text`; false when nothing
+    // changed. Edits the designer makes in one go call it right after the edit.
+    // Steps with the same non-empty `mergeKey` in a row become one (keyboard moves).
+    bool checkpoint(const QString& text, const QString& mergeKey = {});
+    // A change arrived that no edit of the designer's own made (the property page, a method):
+    // it becomes a step once the event that made it is over. The first text given names it.
+    void changeArrived(const QString& text);
+    // Records a change that arrived, now rather than later.
+    void flush();
+    // Puts the form back as it was at the last step (an edit that failed half-way).
+    void revert();
+
+    void undo();
+    void redo();
+    // The form was saved as it is now.
+    void markSaved();
+    // Unsaved changes: steps since the save, or a change not yet recorded.
+    bool isModified() const { return pending_ || !stack_.isClean(); }
+    // While a step is undone or redone the canvas is rebuilt; changes then are not edits.
+    bool restoring() const { return restoring_; }
+
+    // The form as the last step left it.
+    const formfile::Form& snapshot() const { return snapshot_; }
+
+signals:
+    void modifiedChanged(bool modified);
+    // The canvas was rebuilt from a step.
+    void restored();
+
+private:
+    class Step;
+    void apply(const formfile::Form& form, const QStringList& selection);
+    void notify();
+
+    QUndoStack stack_;
+    FormCanvas* canvas_ = nullptr;
+    formfile::Form snapshot_;
+    std::string snapshotText_;
+    bool pending_ = false;
+    QString pendingText_;
+    bool restoring_ = false;
+    bool lastModified_ = false;
+};
+
+} // namespace quorvel::form

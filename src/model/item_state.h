@@ -1,0 +1,71 @@
+// Per-item state beside the captions: enabled, shown, tool tip and help text. Every item starts
+// enabled, shown and without texts; only items that differ cost anything, and a table where
+// every item is at its defaults is empty, so the layout's per-item read is one bounds test.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/status.h"
+
+namespace quorvel {
+
+// The saved form of the per-item state: four strings, each empty while every item is at its
+// default. The index lists are "2;5;"; the texts are "3=text;" records, with "\\" and "\;"
+// standing for a backslash and a semicolon inside the text.
+struct SavedItemStates {
+    std::string disabled, hidden, toolTips, helpTexts;
+};
+
+class ItemStates {
+public:
+    // Item indices run from 0 to kMaxItems - 1 (the items that can carry a caption).
+    static bool inRange(int item);
+
+    bool enabled(int item) const { return (flags(item) & kDisabled) == 0; }
+    bool visible(int item) const { return (flags(item) & kHidden) == 0; }
+    // Enabled and shown: the user can reach and choose it.
+    bool available(int item) const { return flags(item) == 0; }
+    // No item is disabled or hidden (the layout's and the keys' fast road).
+    bool allAvailable() const { return flags_.empty(); }
+
+    const std::string& toolTip(int item) const { return text(toolTips_, item); }
+    const std::string& helpText(int item) const { return text(helpTexts_, item); }
+
+    // The setters return whether anything changed. `item` must be in range.
+    bool setEnabled(int item, bool on) { return setFlag(item, kDisabled, !on); }
+    bool setVisible(int item, bool on) { return setFlag(item, kHidden, !on); }
+    bool setToolTip(int item, std::string s) { return setText(toolTips_, item, std::move(s)); }
+    bool setHelpText(int item, std::string s) { return setText(helpTexts_, item, std::move(s)); }
+
+    // The items with anything other than the defaults, ascending.
+    std::vector<int> nonDefaultItems() const;
+    SavedItemStates save() const;
+    // Replaces the whole table with the saved one; malformed text (a record without its ';',
+    // an index that is no number or out of range) fails with InvalidPropertyValue and changes
+    // nothing.
+    host::Status load(const SavedItemStates& saved);
+
+    // Bumped by every change (the layout reads the flags).
+    uint64_t revision() const { return revision_; }
+
+private:
+    static constexpr uint8_t kDisabled = 1, kHidden = 2;
+    uint8_t flags(int item) const {
+        return item >= 0 && static_cast<size_t>(item) < flags_.size()
+                   ? flags_[static_cast<size_t>(item)]
+                   : uint8_t{0};
+    }
+    bool setFlag(int item, uint8_t bit, bool set);
+    static const std::string& text(const std::map<int, std::string>& m, int item);
+    bool setText(std::map<int, std::string>& m, int item, std::string s);
+
+    // Flags up to the highest item that has any set; trimmed back when the last one clears.
+    std::vector<uint8_t> flags_;
+    std::map<int, std::string> toolTips_, helpTexts_;
+    uint64_t revision_ = 0;
+};
+
+} // namespace quorvel

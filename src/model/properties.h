@@ -1,0 +1,74 @@
+// The control's property table: one row per property, in declared order. The member table,
+// get and put by id, reading and writing the settings, the creation values and the facades'
+// properties and change signals all come from these rows.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "host/dispatch.h"
+#include "model/quorvel.h"
+
+namespace quorvel {
+
+// A value a property starts from: a constant, the container's ambient value, or none (the
+// field or child keeps what it was built with).
+struct InitialValue {
+    enum class Kind : uint8_t {
+        None,
+        Integer,
+        Boolean,
+        String,
+        AmbientFont,
+        AmbientForeColor,
+        AmbientBackColor
+    };
+    Kind kind = Kind::None;
+    int16_t number = 0;
+    std::string_view text;
+
+    bool given() const { return kind != Kind::None; }
+    // The value as a variant, the ambient ones asked of `uc`'s container.
+    Variant make(const host::UserControl& uc) const;
+};
+
+struct Property {
+    std::string_view name;   // the member's own name, as call by name and the bag spell it
+    std::string_view facade; // its name in the facades' camel case ("xDistance")
+    QuorvelMember id;
+    host::MemberType type;
+    InitialValue creation;  // what Initialize stores, without a report
+    InitialValue persisted; // the bag's default: read when absent, left out when equal
+    // The property's value, as GetProperty returns it.
+    Result<Variant> (*get)(const Quorvel&);
+    // The public setter (store, report, rebuild); `v` already has the row's type.
+    Status (*set)(Quorvel&, const Variant& v);
+    // Stores a value read from the bag, converting it as the field keeps it; no report.
+    Status (*load)(Quorvel&, const Variant& v);
+    // The value written to the bag.
+    Result<Variant> (*save)(const Quorvel&);
+};
+
+// A property of one item, reached with the item's index first (after the methods).
+struct ItemProperty {
+    std::string_view name;
+    std::string_view facade;
+    QuorvelMember id;
+    host::MemberType type;
+    Result<Variant> (*get)(const Quorvel&, int16_t index);
+    // `v` already has the row's type.
+    Status (*set)(Quorvel&, int16_t index, const Variant& v);
+};
+
+// The 4 item properties, in declared order (ids 22 to 25).
+std::span<const ItemProperty> quorvelItemProperties();
+const ItemProperty* findItemProperty(int dispid);
+
+// The 19 properties in declared order; row k has dispatch id k + 1.
+std::span<const Property> quorvelProperties();
+// The row of a property id or name (names compared without regard to case); nullptr for none.
+const Property* findProperty(int dispid);
+const Property* findProperty(std::string_view name);
+
+} // namespace quorvel

@@ -1,0 +1,299 @@
+// Per-item state: disabled and hidden items are skipped by the keys, ignore clicks, keep their
+// cells and survive a save; tool tips and help texts are kept as set.
+#include <gtest/gtest.h>
+
+#include "support.h"
+
+namespace {
+using namespace quorvel;
+using quorvel::testing::Shown;
+
+constexpr int16_t kRight = 39, kLeft = 37, kHome = 36, kEnd = 35, kUp = 38, kDown = 40, kEnter = 13,
+                  kF2 = 113;
+
+struct Grid : Shown {
+    Grid(int16_t rows, int16_t cols, std::vector<int> disabled = {}, std::vector<int> hidden = {}) {
+        EXPECT_TRUE(q.SetCols(cols).ok());
+        EXPECT_TRUE(q.SetRows(rows).ok());
+        for (int i : disabled)
+            EXPECT_TRUE(q.SetItemEnabled(static_cast<int16_t>(i), host::kFalse).ok());
+        for (int i : hidden)
+            EXPECT_TRUE(q.SetItemVisible(static_cast<int16_t>(i), host::kFalse).ok());
+        site.take();
+    }
+    Status key(int16_t code) {
+        int16_t shift = 0;
+        return q.KeyDown(code, shift);
+    }
+    std::vector<int> marked() const {
+        std::vector<int> out;
+        for (int i = 0; i < q.Label1().Count(); ++i)
+            if (q.Label1()[i].BorderStyle() == 1) out.push_back(i);
+        return out;
+    }
+    // Which glyph item i shows: "u"nselected, "s"elected, "d"isabled, or "" for none.
+    std::string glyph(int i) const {
+        std::string s;
+        if (q.Image1()[i].Visible()) s += "u";
+        if (q.Image2()[i].Visible()) s += "s";
+        if (q.Image3()[i].Visible()) s += "d";
+        return s;
+    }
+};
+
+TEST(ItemStateNavigation, KeysSkipDisabledAndHiddenItems) {
+    struct Case {
+        const char* name;
+        int16_t rows, cols;
+        std::vector<int> disabled, hidden;
+        int16_t start;
+        std::vector<int16_t> keys;
+        std::vector<int> positions; // FocusItem after each key
+    } cases[] = {
+        {"row: right and left step over a disabled item",
+         1,
+         4,
+         {1},
+         {},
+         0,
+         {kRight, kRight, kRight, kLeft, kLeft, kLeft},
+         {2, 3, 0, 3, 2, 0}},
+        {"3x3: down walks columns past two hidden cells",
+         3,
+         3,
+         {},
+         {3, 6},
+         0,
+         {kDown, kDown, kDown, kDown, kDown, kDown, kDown, kUp},
+         {1, 4, 7, 2, 5, 8, 0, 8}},
+        {"3x3: up wraps past a disabled item to the column on the left",
+         3,
+         3,
+         {7},
+         {},
+         2,
+         {kUp, kUp},
+         {4, 1}},
+        {"home and end stop at the first and last reachable items",
+         2,
+         3,
+         {0},
+         {5},
+         2,
+         {kHome, kHome, kEnd, kEnd},
+         {1, 1, 4, 4}},
+        {"the only reachable item: arrows come back to it",
+         1,
+         3,
+         {1},
+         {2},
+         0,
+         {kRight, kLeft},
+         {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid g(c.rows, c.cols, c.disabled, c.hidden);
+        ASSERT_TRUE(g.q.ItemClick(c.start).ok());
+        for (size_t k = 0; k < c.keys.size(); ++k) {
+            SCOPED_TRACE("key " + std::to_string(k));
+            ASSERT_TRUE(g.key(c.keys[k]).ok());
+            EXPECT_EQ(g.q.FocusItem(), c.positions[k]);
+            EXPECT_EQ(g.marked(), std::vector<int>{c.positions[k]});
+        }
+        EXPECT_EQ(*g.q.Value(), c.start + 1);
+    }
+}
+
+TEST(ItemStateNavigation, TheMarkLeavesAnItemThatBecomesUnavailable) {
+    Grid g(2, 2);
+    ASSERT_TRUE(g.q.ItemClick(1).ok());
+    ASSERT_TRUE(g.q.SetItemEnabled(1, host::kFalse).ok());
+    // The cursor moves on; the selection made earlier stays, drawn selected and greyed.
+    EXPECT_EQ(g.q.FocusItem(), 2);
+    EXPECT_EQ(g.marked(), std::vector<int>{2});
+    EXPECT_EQ(*g.q.Value(), 2);
+    EXPECT_EQ(g.glyph(1), "s");
+    EXPECT_FALSE(g.q.Image2()[1].Enabled());
+    // Enter chooses the item under the cursor; the disabled one takes its disabled glyph.
+    ASSERT_TRUE(g.key(kEnter).ok());
+    EXPECT_EQ(*g.q.Value(), 3);
+    EXPECT_EQ(g.glyph(1), "d");
+    EXPECT_EQ(g.glyph(2), "s");
+}
+
+TEST(ItemStateNavigation, WithNoReachableItemKeysMoveNothingButStillReachTheContainer) {
+    Grid g(1, 3);
+    ASSERT_TRUE(g.q.ItemClick(0).ok());
+    for (int16_t i : {0, 1, 2})
+        ASSERT_TRUE(g.q.SetItemEnabled(i, host::kFalse).ok());
+    // No item can carry the mark any more.
+    EXPECT_TRUE(g.marked().empty());
+    const int16_t focus = g.q.FocusItem();
+    g.site.take();
+    for (int16_t k : {kRight, kLeft, kHome, kEnd, kUp, kDown, kEnter}) {
+        ASSERT_TRUE(g.key(k).ok());
+        EXPECT_EQ(g.q.FocusItem(), focus);
+        EXPECT_TRUE(g.marked().empty());
+    }
+    // Focus comes back: still no mark.
+    ASSERT_TRUE(g.q.LostFocus().ok());
+    ASSERT_TRUE(g.q.GotFocus().ok());
+    EXPECT_TRUE(g.marked().empty());
+    EXPECT_EQ(*g.q.Value(), 1);
+    EXPECT_EQ(g.site.take().size(), 7u); // one KeyDown each, nothing else
+}
+
+TEST(ItemStateMouse, ClicksOnUnavailableItemsDoNothing) {
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "hidden" : "disabled");
+        Grid g(1, 3, hide ? std::vector<int>{} : std::vector<int>{1},
+               hide ? std::vector<int>{1} : std::vector<int>{});
+        ASSERT_TRUE(g.q.ItemClick(0).ok());
+        g.site.take();
+        ASSERT_TRUE(g.q.ItemClick(1).ok());
+        EXPECT_TRUE(g.site.take().empty()); // no Click
+        EXPECT_EQ(*g.q.Value(), 1);
+        EXPECT_EQ(g.q.CurrentItem(), 0);
+        EXPECT_EQ(g.glyph(0), "s");
+    }
+}
+
+TEST(ItemStateSelection, AProgramMayChooseADisabledItemAndTheClearKeyStillClears) {
+    Grid g(1, 3, {1});
+    ASSERT_TRUE(g.q.SetValue(2).ok());
+    EXPECT_EQ(g.glyph(1), "s");
+    ASSERT_TRUE(g.key(kF2).ok());
+    EXPECT_EQ(*g.q.Value(), 0);
+    EXPECT_EQ(g.glyph(1), "d");
+    // A click on the surface does not choose the disabled current item either.
+    g.site.take();
+    ASSERT_TRUE(g.q.Click().ok());
+    EXPECT_EQ(*g.q.Value(), 0);
+    EXPECT_TRUE(g.site.take().empty());
+}
+
+TEST(ItemStateLook, DisabledShowsTheDisabledGlyphHiddenDrawsNothingCellsStay) {
+    Grid plain(1, 3);
+    Grid g(1, 3, {0}, {1});
+    EXPECT_EQ(g.glyph(0), "d");
+    EXPECT_FALSE(g.q.Label1()[0].Enabled());
+    EXPECT_TRUE(g.q.Label1()[0].Visible());
+    EXPECT_EQ(g.glyph(1), "");
+    EXPECT_FALSE(g.q.Label1()[1].Visible());
+    EXPECT_EQ(g.glyph(2), "u");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(g.q.Label1()[i].Left(), plain.q.Label1()[i].Left()) << i;
+        EXPECT_EQ(g.q.Image1()[i].Left(), plain.q.Image1()[i].Left()) << i;
+    }
+    // Enabled again, the item looks as it did.
+    ASSERT_TRUE(g.q.SetItemEnabled(0, host::kTrue).ok());
+    ASSERT_TRUE(g.q.SetItemVisible(1, host::kTrue).ok());
+    EXPECT_EQ(g.glyph(0), "u");
+    EXPECT_EQ(g.glyph(1), "u");
+    EXPECT_TRUE(g.q.Label1()[0].Enabled());
+    EXPECT_TRUE(g.q.Label1()[1].Visible());
+    // With the whole control disabled every item has the disabled glyph; hidden stays hidden.
+    ASSERT_TRUE(g.q.SetItemVisible(1, host::kFalse).ok());
+    ASSERT_TRUE(g.q.Setenabled(host::kFalse).ok());
+    EXPECT_EQ(g.glyph(0), "d");
+    EXPECT_EQ(g.glyph(1), "");
+    EXPECT_EQ(g.glyph(2), "d");
+}
+
+TEST(ItemStateLook, StateIsKeptForItemsBeyondTheGridLikeCaptions) {
+    Grid g(1, 3, {2});
+    ASSERT_TRUE(g.q.SetCols(2).ok());
+    EXPECT_EQ(g.q.Label1().Count(), 2);
+    EXPECT_EQ(*g.q.ItemEnabled(2), host::kFalse);
+    ASSERT_TRUE(g.q.SetCols(3).ok());
+    EXPECT_EQ(g.glyph(2), "d");
+}
+
+TEST(ItemStateMembers, SettersReportAndCheckTheIndex) {
+    Grid g(1, 2);
+    ASSERT_TRUE(g.q.SetItemEnabled(1, host::kFalse).ok());
+    ASSERT_TRUE(g.q.SetItemVisible(1, host::kFalse).ok());
+    ASSERT_TRUE(g.q.SetItemToolTip(0, "Sold out").ok());
+    ASSERT_TRUE(g.q.SetItemHelpText(0, "Back next week").ok());
+    EXPECT_EQ(g.site.take(),
+              (std::vector<std::string>{"changed ItemEnabled", "changed ItemVisible",
+                                        "changed ItemToolTip", "changed ItemHelpText"}));
+    EXPECT_EQ(*g.q.ItemToolTip(0), "Sold out");
+    EXPECT_EQ(*g.q.ItemHelpText(0), "Back next week");
+    EXPECT_EQ(*g.q.ItemToolTip(1), "");
+    EXPECT_EQ(*g.q.ItemVisible(0), host::kTrue);
+    for (int16_t bad : {int16_t{-1}, int16_t{10000}}) {
+        EXPECT_EQ(g.q.SetItemEnabled(bad, 0), Err::Subscript);
+        EXPECT_EQ(g.q.SetItemToolTip(bad, "x"), Err::Subscript);
+        EXPECT_EQ(g.q.ItemVisible(bad).status(), Err::Subscript);
+        EXPECT_EQ(g.q.ItemHelpText(bad).status(), Err::Subscript);
+    }
+    EXPECT_TRUE(g.site.take().empty());
+    // The highest index is allowed, though far beyond this grid.
+    EXPECT_TRUE(g.q.SetItemEnabled(9999, 0).ok());
+}
+
+const host::Variant* find(const host::MemoryBag& bag, std::string_view key) {
+    for (const auto& [k, v] : bag.entries())
+        if (k == key) return &v;
+    return nullptr;
+}
+
+TEST(ItemStatePersistence, RoundTripAndNothingWrittenAtTheDefaults) {
+    host::MemoryBag fresh;
+    {
+        Grid g(2, 2);
+        ASSERT_TRUE(g.q.SetCaptionNames("a;b;c;d;").ok());
+        ASSERT_TRUE(g.q.WriteProperties(fresh).ok());
+        for (const auto& [k, v] : fresh.entries())
+            EXPECT_EQ(k.find("Item"), std::string::npos) << k;
+    }
+    host::MemoryBag bag;
+    {
+        Grid g(2, 2, {1, 3}, {2});
+        ASSERT_TRUE(g.q.SetCaptionNames("a;b;c;d;").ok());
+        ASSERT_TRUE(g.q.SetItemToolTip(0, "Out; of \\stock").ok());
+        ASSERT_TRUE(g.q.SetItemHelpText(3, "=;").ok());
+        ASSERT_TRUE(g.q.WriteProperties(bag).ok());
+    }
+    EXPECT_EQ(find(bag, "DisabledItems")->rawString(), "1;3;");
+    EXPECT_EQ(find(bag, "HiddenItems")->rawString(), "2;");
+    EXPECT_EQ(find(bag, "ItemToolTips")->rawString(), "0=Out\\; of \\\\stock;");
+    EXPECT_EQ(find(bag, "ItemHelpTexts")->rawString(), "3==\\;;");
+    // Only the extra keys differ from the fresh control's bag, and they come after the rest.
+    EXPECT_EQ(bag.entries().size(), fresh.entries().size() + 4);
+
+    quorvel::testing::RecordingSite site;
+    Quorvel back(site);
+    ASSERT_TRUE(back.ReadProperties(bag).ok());
+    EXPECT_EQ(*back.ItemEnabled(1), host::kFalse);
+    EXPECT_EQ(*back.ItemEnabled(3), host::kFalse);
+    EXPECT_EQ(*back.ItemEnabled(0), host::kTrue);
+    EXPECT_EQ(*back.ItemVisible(2), host::kFalse);
+    EXPECT_EQ(*back.ItemToolTip(0), "Out; of \\stock");
+    EXPECT_EQ(*back.ItemHelpText(3), "=;");
+    host::MemoryBag again;
+    ASSERT_TRUE(back.WriteProperties(again).ok());
+    EXPECT_EQ(again.entries(), bag.entries());
+}
+
+TEST(ItemStatePersistence, MalformedListsAreRefusedAndChangeNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"DisabledItems", "1;x;"},     {"DisabledItems", "10000;"}, {"HiddenItems", "2"},
+        {"HiddenItems", ";"},          {"ItemToolTips", "3=abc"},   {"ItemToolTips", "=abc;"},
+        {"ItemHelpTexts", "99999=a;"},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(std::string(key) + " " + value);
+        host::MemoryBag bag;
+        bag.entries().emplace_back(key, host::Variant::string(value));
+        quorvel::testing::RecordingSite site;
+        Quorvel q(site);
+        ASSERT_TRUE(q.SetItemEnabled(5, host::kFalse).ok());
+        EXPECT_EQ(q.ReadProperties(bag), Err::InvalidPropertyValue);
+        EXPECT_EQ(*q.ItemEnabled(5), host::kFalse);
+    }
+}
+
+} // namespace

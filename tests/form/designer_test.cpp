@@ -1,0 +1,518 @@
+// The designer at work, through real Qt events: every edit undone and redone gives back the
+// saved form byte for byte; the clipboard between two windows; the grid; the typed editors of
+// the property list; the caption warning; recent files and the window's geometry.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QuorvelWidget>
+
+#include <gtest/gtest.h>
+
+#include "form_clipboard.h"
+#include "form_window.h"
+#include "formfile/bagjson.h"
+#include "property_editors.h"
+#include "property_sheet.h"
+#include "qt/page/property_dialog.h"
+#include "qt/page/surface_widget.h"
+#include "sample_form.h"
+#include "support.h"
+
+namespace quorvel::formtest {
+namespace {
+
+using form::FormCanvas;
+using form::FormWindow;
+using form::PlacedControl;
+
+void whenModal(std::function<void(QWidget*)> f) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, f] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        f(modal);
+    });
+    timer->start();
+}
+
+class Designer : public ::testing::Test {
+public:
+    void SetUp() override { window = open(form::sampleForm()); }
+    static std::unique_ptr<FormWindow> open(formfile::Form f) {
+        auto w = std::make_unique<FormWindow>(std::move(f), QString(), true);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        return w;
+    }
+    FormCanvas& canvas() { return window->canvas(); }
+    QWidget* overlay() { return canvas().overlay(); }
+    PlacedControl& control(const char* name) {
+        PlacedControl* c = canvas().find(name);
+        EXPECT_NE(c, nullptr) << name;
+        return *c;
+    }
+    void designClick(PlacedControl& c, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::mouseClick(overlay(), Qt::LeftButton, m, c.widget().geometry().center());
+    }
+    void drag(QPoint from, QPoint to, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::mousePress(overlay(), Qt::LeftButton, m, from);
+        QTest::mouseMove(overlay(), from + (to - from) / 2);
+        QMouseEvent move(QEvent::MouseMove, to, overlay()->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, m);
+        QApplication::sendEvent(overlay(), &move);
+        QTest::mouseRelease(overlay(), Qt::LeftButton, m, to);
+    }
+    // The form as Save writes it.
+    std::string saved() { return formfile::serialize(window->currentForm()); }
+    // A key of the window's menus (the shortcuts reach the window's actions).
+    void shortcut(QKeySequence keys, FormWindow* w = nullptr) {
+        if (w == nullptr) w = window.get();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keySequence(w->canvas().overlay(), keys);
+        QApplication::processEvents();
+    }
+    form::PropertySheet& sheet() { return window->propertySheet(); }
+    template <class W> W* editor(const char* name) {
+        auto* w = qobject_cast<W*>(sheet().editor(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void typeInto(QSpinBox* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    std::unique_ptr<FormWindow> window;
+};
+
+// Each kind of edit, made as a person makes it; undone and redone with the keys.
+TEST_F(Designer, EveryEditUndoneAndRedoneGivesBackTheFormByteForByte) {
+    const std::vector<std::pair<const char*, std::function<void(Designer&)>>> edits = {
+        {"number typed",
+         [](Designer& d) {
+             d.designClick(d.control("Size"));
+             d.typeInto(d.editor<QSpinBox>("ColWidth"), "1500");
+         }},
+        {"check box",
+         [](Designer& d) {
+             d.designClick(d.control("Size"));
+             click(d.editor<QCheckBox>("AutoAlign"));
+         }},
+        {"drop-down",
+         [](Designer& d) {
+             d.designClick(d.control("Size"));
+             auto* combo = d.editor<QComboBox>("BorderStyle");
+             combo->setFocus();
+             QTest::keyClick(combo, Qt::Key_Up); // 1 - Fixed Single to 0 - None
+         }},
+        {"caption typed",
+         [](Designer& d) {
+             d.designClick(d.control("Extras"));
+             auto* line = d.sheet().editor("Caption")->findChild<QLineEdit*>("text");
+             line->setFocus();
+             QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(line, "More");
+             QTest::keyClick(line, Qt::Key_Return);
+         }},
+        {"move",
+         [](Designer& d) {
+             const QPoint at = d.control("Size").widget().geometry().center();
+             d.drag(at, at + QPoint(40, 24));
+         }},
+        {"resize",
+         [](Designer& d) {
+             d.designClick(d.control("Size"));
+             const QPoint corner = d.control("Size").widget().geometry().bottomRight();
+             d.drag(corner, corner + QPoint(32, 16));
+         }},
+        {"keyboard move",
+         [](Designer& d) {
+             d.designClick(d.control("Extras"));
+             QTest::keyClick(d.overlay(), Qt::Key_Right);
+             QTest::keyClick(d.overlay(), Qt::Key_Right);
+             QTest::keyClick(d.overlay(), Qt::Key_Down, Qt::ControlModifier);
+         }},
+        {"add", [](Designer& d) { d.shortcut(QKeySequence(Qt::CTRL | Qt::Key_I)); }},
+        {"delete",
+         [](Designer& d) {
+             d.designClick(d.control("Size"));
+             d.designClick(d.control("Locked"), Qt::ControlModifier);
+             QTest::keyClick(d.overlay(), Qt::Key_Delete);
+         }},
+        {"paste",
+         [](Designer& d) {
+             d.designClick(d.control("Size"));
+             d.shortcut(QKeySequence::Copy);
+             d.shortcut(QKeySequence::Paste);
+         }},
+        {"to front",
+         [](Designer& d) {
+             d.designClick(d.control("Size"));
+             d.shortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
+         }},
+        {"page apply",
+         [](Designer& d) {
+             d.designClick(d.control("Extras"));
+             whenModal([](QWidget* modal) {
+                 auto* dialog = dynamic_cast<qt::page::PropertyDialog*>(modal);
+                 auto* rows = qobject_cast<QLineEdit*>(dialog->surfaceWidget().widget("Text2"));
+                 QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClicks(rows, "4");
+                 click(dialog->applyButton());
+                 click(dialog->cancelButton());
+             });
+             d.window->showProperties();
+         }},
+    };
+    for (const auto& [what, edit] : edits) {
+        SCOPED_TRACE(what);
+        window = open(form::sampleForm());
+        const std::string before = saved();
+        edit(*this);
+        const std::string after = saved();
+        ASSERT_NE(after, before);
+        EXPECT_TRUE(window->isDirty());
+        EXPECT_EQ(window->history().stack().count(), 1) << "one step";
+        shortcut(QKeySequence::Undo);
+        EXPECT_EQ(saved(), before);
+        EXPECT_FALSE(window->isDirty()) << "back where it was opened";
+        shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        EXPECT_EQ(saved(), after);
+        shortcut(QKeySequence::Undo);
+        shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        EXPECT_EQ(saved(), after);
+        EXPECT_TRUE(window->isDirty());
+    }
+}
+
+TEST_F(Designer, SavedStateIsTheCleanStateAndTheEditMenuNamesTheStep) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("form.json");
+    designClick(control("Size"));
+    typeInto(editor<QSpinBox>("Rows"), "3");
+    ASSERT_TRUE(window->saveTo(path));
+    EXPECT_FALSE(window->isDirty());
+    typeInto(editor<QSpinBox>("ColWidth"), "1600");
+    EXPECT_TRUE(window->isDirty());
+    window->undo();
+    EXPECT_FALSE(window->isDirty()); // the saved form again
+    window->undo();
+    EXPECT_TRUE(window->isDirty()); // before the save
+    EXPECT_EQ(window->history().stack().redoText(), "Set Rows");
+    window->redo();
+    EXPECT_FALSE(window->isDirty());
+}
+
+TEST_F(Designer, CopiedControlsPasteIntoAnotherWindowWithFreshNamesInsideTheForm) {
+    designClick(control("Size"));
+    designClick(control("Extras"), Qt::ControlModifier);
+    shortcut(QKeySequence::Copy);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data->hasFormat(form::kFormMimeType));
+    EXPECT_TRUE(data->text().contains("\"format\": \"quorvel-form\""))
+        << data->text().toStdString();
+
+    formfile::Form small;
+    small.width = 6000;
+    small.height = 3000;
+    auto other = open(small);
+    shortcut(QKeySequence::Paste, other.get());
+    const auto& pasted = other->canvas().controls();
+    ASSERT_EQ(pasted.size(), 2u);
+    EXPECT_EQ(pasted[0]->name(), "Size");
+    EXPECT_EQ(pasted[1]->name(), "Extras");
+    // The same settings as the originals.
+    EXPECT_EQ(formfile::bagToJson(other->canvas().toFormControl(*pasted[0]).bag),
+              formfile::bagToJson(canvas().toFormControl(control("Size")).bag));
+    // Inside the smaller form, as one group.
+    for (const auto& c : pasted) {
+        const QRectF r = other->canvas().rectOf(*c);
+        EXPECT_GE(r.left(), 0);
+        EXPECT_GE(r.top(), 0);
+        EXPECT_LE(r.bottom(), 3000);
+        EXPECT_LE(r.right(), 6000);
+    }
+    // Pasted again: fresh names, offset so that the copy does not hide the first.
+    shortcut(QKeySequence::Paste, other.get());
+    ASSERT_EQ(pasted.size(), 4u);
+    EXPECT_EQ(pasted[2]->name(), "Size1");
+    EXPECT_EQ(pasted[3]->name(), "Extras1");
+    EXPECT_NE(pasted[2]->position(), pasted[0]->position());
+    EXPECT_EQ(other->canvas().selection().size(), 2u);
+
+    // Cut takes them away; undo brings them back.
+    shortcut(QKeySequence::Cut);
+    EXPECT_EQ(canvas().find("Size"), nullptr);
+    shortcut(QKeySequence::Undo);
+    EXPECT_NE(canvas().find("Size"), nullptr);
+    // Duplicate within the form.
+    designClick(control("Locked"));
+    EXPECT_EQ(window->duplicateSelection(), 1);
+    EXPECT_NE(canvas().find("Locked1"), nullptr);
+
+    // Text that is no form is refused with a reason.
+    QApplication::clipboard()->setText("hello");
+    EXPECT_EQ(window->paste(), 0);
+    EXPECT_EQ(window->lastMessage(), "Paste: the clipboard holds no controls");
+}
+
+TEST_F(Designer, MovesSnapToTheGridUnlessAltIsHeldAndStayInsideTheForm) {
+    PlacedControl& c = control("Extras");
+    const QPointF start = c.position();
+    const QPoint at = c.widget().geometry().center();
+    drag(at, at + QPoint(13, 5));
+    EXPECT_EQ(std::fmod(c.position().x(), 120.0), 0.0);
+    EXPECT_EQ(std::fmod(c.position().y(), 120.0), 0.0);
+
+    // Alt held: the pixels as dragged (13 and 5 pixels are 195 and 75 twips).
+    const QPointF snapped = c.position();
+    const QPoint here = c.widget().geometry().center();
+    drag(here, here + QPoint(13, 5), Qt::AltModifier);
+    EXPECT_EQ(c.position(), snapped + QPointF(195, 75));
+
+    // Far beyond the form's edge: it stops at the edge.
+    const QPoint now = c.widget().geometry().center();
+    drag(now, now + QPoint(5000, 5000));
+    const QRectF r = canvas().rectOf(c);
+    EXPECT_DOUBLE_EQ(r.right(), canvas().formSize().width());
+    EXPECT_DOUBLE_EQ(r.bottom(), canvas().formSize().height());
+    drag(c.widget().geometry().center(), c.widget().geometry().center() - QPoint(9000, 9000));
+    EXPECT_EQ(c.position(), QPointF(0, 0));
+
+    // The keyboard: a grid step, Ctrl a pixel, never outside.
+    QTest::keyClick(overlay(), Qt::Key_Right);
+    EXPECT_EQ(c.position(), QPointF(120, 0));
+    QTest::keyClick(overlay(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(c.position(), QPointF(120, 15));
+    QTest::keyClick(overlay(), Qt::Key_Up);
+    EXPECT_EQ(c.position(), QPointF(120, 0));
+    // Key presses in a row are one step.
+    EXPECT_EQ(window->history().stack().undoText(), "Move");
+    (void)start;
+}
+
+TEST_F(Designer, AddPlacesInFreeSpaceAndAlignAndStackingFollowTheFirstSelected) {
+    canvas().setFormSize({8040, 6000}); // room for three more
+    std::vector<QRectF> taken;
+    for (const auto& c : canvas().controls())
+        taken.push_back(canvas().rectOf(*c));
+    for (int i = 0; i < 3; ++i) {
+        PlacedControl* added = window->addControl();
+        ASSERT_NE(added, nullptr);
+        const QRectF r = canvas().rectOf(*added);
+        EXPECT_TRUE(QRectF({0, 0}, canvas().formSize()).contains(r));
+        for (const QRectF& t : taken)
+            EXPECT_FALSE(t.intersects(r)) << added->name().toStdString();
+        taken.push_back(r);
+    }
+
+    designClick(control("Size"));
+    designClick(control("Extras"), Qt::ControlModifier);
+    designClick(control("Locked"), Qt::ControlModifier);
+    window->align(FormWindow::Align::Left);
+    EXPECT_EQ(control("Extras").position().x(), control("Size").position().x());
+    EXPECT_EQ(control("Locked").position().x(), control("Size").position().x());
+    window->align(FormWindow::Align::Bottom);
+    EXPECT_EQ(canvas().rectOf(control("Extras")).bottom(),
+              canvas().rectOf(control("Size")).bottom());
+    window->align(FormWindow::Align::Width);
+    EXPECT_EQ(control("Locked").control().userControl().Width(),
+              control("Size").control().userControl().Width());
+
+    // Front and back: the form's order is the stacking order.
+    // (aligned, the controls overlap: a click would hit the topmost)
+    canvas().setSelection({&control("Size")});
+    window->bringToFront();
+    EXPECT_EQ(canvas().controls().back()->name(), "Size");
+    {
+        const QObjectList stack = overlay()->parentWidget()->children();
+        EXPECT_GT(stack.indexOf(&control("Size").widget()),
+                  stack.indexOf(&control("Extras").widget()));
+    }
+    window->sendToBack();
+    EXPECT_EQ(canvas().controls().front()->name(), "Size");
+    const QObjectList stack = overlay()->parentWidget()->children();
+    EXPECT_LT(stack.indexOf(&control("Size").widget()), stack.indexOf(&control("Extras").widget()));
+    EXPECT_EQ(stack.indexOf(overlay()), stack.size() - 1); // the overlay stays on top
+}
+
+TEST_F(Designer, TypedEditorsKeepWhatTheControlTakes) {
+    designClick(control("Size"));
+    // Booleans are check boxes.
+    auto* autoAlign = editor<QCheckBox>("AutoAlign");
+    click(autoAlign);
+    EXPECT_EQ(*control("Size").control().AutoAlign(), host::kTrue);
+    // Drop-downs with names.
+    auto* border = editor<QComboBox>("BorderStyle");
+    ASSERT_EQ(border->count(), 2);
+    EXPECT_EQ(border->itemText(0), "0 - None");
+    EXPECT_EQ(editor<QComboBox>("Appearance")->itemText(1), "1 - 3D");
+    // A system colour chosen by name stays a system colour.
+    auto* fore = editor<form::ColorButton>("ForeColor");
+    QMenu* system = fore->menu()->findChild<QMenu*>("systemColors");
+    ASSERT_NE(system, nullptr);
+    QAction* face = nullptr;
+    for (QAction* a : system->actions())
+        if (a->text() == "0x8000000F Button Face") face = a;
+    ASSERT_NE(face, nullptr);
+    face->trigger();
+    EXPECT_EQ(*control("Size").control().ForeColor(), 0x8000000Fu);
+    EXPECT_EQ(fore->text(), "0x8000000F Button Face");
+    // Any other colour through the colour dialog, as an RGB value.
+    whenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dialog->accept();
+    });
+    fore->menu()->findChild<QAction*>("otherColor")->trigger();
+    EXPECT_EQ(*control("Size").control().ForeColor(), 0x00563412u);
+    // The font through QFontDialog.
+    whenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QFontDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QFont f = dialog->currentFont();
+        f.setPointSize(14);
+        dialog->setCurrentFont(f);
+        dialog->accept();
+    });
+    click(editor<form::FontButton>("Font"));
+    auto font = control("Size").control().FontValue();
+    ASSERT_TRUE(font.ok());
+    EXPECT_EQ(font->size, 14);
+    // Numbers stay within what the control keeps.
+    auto* cols = editor<QSpinBox>("Cols");
+    EXPECT_EQ(cols->minimum(), 1);
+    EXPECT_EQ(cols->maximum(), 10000);
+    EXPECT_EQ(editor<QSpinBox>("ColWidth")->minimum(), 300);
+    // A grid wider than 32767 twips (200 columns of 1380) is refused: the old value stays, and
+    // why is said.
+    typeInto(editor<QSpinBox>("Rows"), "100");
+    typeInto(cols, "200");
+    EXPECT_EQ(window->lastMessage(), "Cols: 6: overflow");
+    EXPECT_EQ(*control("Size").control().Cols(), 3);
+    EXPECT_EQ(editor<QSpinBox>("Cols")->value(), 3);
+    window->undo(); // Rows back to 2
+    EXPECT_EQ(*control("Size").control().Rows(), 2);
+
+    // The caption list, one caption a line.
+    whenModal([](QWidget* modal) {
+        auto* dialog = dynamic_cast<form::CaptionNamesDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->editor()->toPlainText().split('\n').size(), 6);
+        dialog->editor()->setPlainText("A\nB;b\nC\nD\nE\nF\n");
+        dialog->accept();
+    });
+    click(sheet().editor("CaptionNames")->findChild<QToolButton*>("more"));
+    EXPECT_EQ(*control("Size").control().CaptionNames(), "A;B b;C;D;E;F;");
+    EXPECT_EQ(control("Size").control().Label1()[1].Caption(), "B b"); // shown at once
+
+    // Name, place and size.
+    auto* name = editor<QLineEdit>("(Name)");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, "Extras");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(window->lastMessage(), "(Name): 380: invalid property value"); // taken
+    EXPECT_EQ(name->text(), "Size");
+    EXPECT_TRUE(sheet().edit("(Name)", "Shirt").ok());
+    EXPECT_EQ(control("Shirt").name(), "Shirt");
+    typeInto(editor<QSpinBox>("Left"), "240");
+    EXPECT_EQ(control("Shirt").position().x(), 240);
+    typeInto(editor<QSpinBox>("Width"), "3000");
+    EXPECT_EQ(control("Shirt").control().userControl().Width(), 3000);
+
+    // Nothing selected: the form's caption and size.
+    QTest::mouseClick(overlay(), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(canvas().selection().empty());
+    auto* caption = editor<QLineEdit>("Caption");
+    caption->setFocus();
+    QTest::keyClicks(caption, "!");
+    QTest::keyClick(caption, Qt::Key_Return);
+    EXPECT_TRUE(canvas().caption().endsWith("!"));
+    EXPECT_TRUE(window->windowTitle().contains(canvas().caption()));
+    typeInto(editor<QSpinBox>("Height"), "6000");
+    EXPECT_EQ(canvas().formSize().height(), 6000);
+
+    // The form's look: every control follows, the file keeps it, undo takes it back.
+    auto* look = editor<QComboBox>("Look");
+    EXPECT_EQ(look->currentText(), "Classic");
+    look->setFocus();
+    QTest::keyClick(look, Qt::Key_Down);
+    EXPECT_EQ(canvas().look(), formfile::Look::Native);
+    EXPECT_EQ(control("Extras").widget().look(), QuorvelWidget::Look::Native);
+    EXPECT_EQ(window->currentForm().look, formfile::Look::Native);
+    window->undo();
+    EXPECT_EQ(control("Extras").widget().look(), QuorvelWidget::Look::Classic);
+    EXPECT_EQ(editor<QComboBox>("Look")->currentText(), "Classic");
+}
+
+TEST_F(Designer, ShortCaptionListIsWarnedOfAndCompletedOnRequest) {
+    designClick(control("Size"));
+    EXPECT_TRUE(window->captionWarning()->isHidden());
+    typeInto(editor<QSpinBox>("Rows"), "3"); // 6 captions for 9 cells
+    ASSERT_FALSE(window->captionWarning()->isHidden());
+    EXPECT_EQ(window->captionWarningControl(), &control("Size"));
+    const QString text = window->captionWarning()->findChild<QLabel*>()->text();
+    EXPECT_TRUE(text.contains("Size has 6 captions for its 9 cells")) << text.toStdString();
+    EXPECT_TRUE(text.contains("error 5")) << text.toStdString();
+
+    // Saved as it is, the control fails to read: the file opens, and says which and why.
+    const formfile::Form broken = window->currentForm();
+    auto reopened = open(broken);
+    EXPECT_EQ(reopened->lastMessage(),
+              "Size: error 5 (invalid procedure call or argument) reading its settings: its "
+              "caption list holds fewer captions than its Rows x Cols cells");
+    EXPECT_EQ(reopened->canvas().controls().size(), broken.controls.size());
+    EXPECT_EQ(*reopened->canvas().find("Size")->control().Rows(), 3);
+    EXPECT_FALSE(reopened->captionWarning()->isHidden());
+
+    click(window->captionWarning()->findChild<QPushButton*>("addMissingCaptions"));
+    const std::string list = *control("Size").control().CaptionNames();
+    EXPECT_EQ(std::count(list.begin(), list.end(), ';'), 9);
+    EXPECT_TRUE(list.ends_with(";RadioButton;RadioButton;RadioButton;")) << list;
+    EXPECT_TRUE(window->captionWarning()->isHidden());
+    EXPECT_EQ(window->history().stack().undoText(), "Add the missing captions of Size");
+}
+
+TEST_F(Designer, RecentFilesAndTheWindowsGeometryAreRemembered) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.json");
+    const QString b = dir.filePath("b.json");
+    ASSERT_TRUE(window->saveTo(a));
+    ASSERT_TRUE(window->saveTo(b));
+    EXPECT_EQ(window->recentFiles().mid(0, 2), (QStringList{b, a}));
+    ASSERT_TRUE(window->openFile(a));
+    EXPECT_EQ(window->recentFiles().front(), a);
+
+    window->resize(700, 500);
+    window->move(40, 30);
+    ASSERT_TRUE(window->close());
+    auto next = open(form::sampleForm());
+    EXPECT_EQ(next->size(), QSize(700, 500));
+}
+
+} // namespace
+} // namespace quorvel::formtest
