@@ -44,7 +44,7 @@ public:
     // One command runs at most this many handlers in all: a handler whose command raises two
     // events with handlers (a real double click brings two MouseUps) would otherwise double the
     // work at every level of the depth limit.
-    static constexpr int kMaxHandlerRuns = 1000;
+    static constexpr int kMaxHandlerRuns = 256;
     // A script line holds at most this many bytes (its end of line not counted).
     static constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
     // A script creates at most this many controls (each holds its caption table).

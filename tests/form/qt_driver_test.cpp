@@ -103,7 +103,7 @@ TEST_F(Script, HandlerFanOutOfARealDoubleClickStopsAtTheRunLimit) {
     run("show");
     run("on MouseUp dblclick");
     const std::string printed = run("dblclick");
-    EXPECT_NE(printed.find("error event handlers ran 1000 times for one command; this one does "
+    EXPECT_NE(printed.find("error event handlers ran 256 times for one command; this one does "
                            "not run\n"),
               std::string::npos);
     EXPECT_LT(printed.size(), 2'000'000u);

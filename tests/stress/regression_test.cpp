@@ -121,7 +121,7 @@ TEST(HandlerFanOut, StopsAtTheRunLimitAndTheScriptGoesOn) {
     int handlerResults = 0, limitLines = 0, depthLines = 0, total = 0;
     for (std::string l; std::getline(lines, l); ++total) {
         if (l == "ok") ++handlerResults;
-        if (l == "error event handlers ran 1000 times for one command; this one does not run")
+        if (l == "error event handlers ran 256 times for one command; this one does not run")
             ++limitLines;
         if (l.find("nested 32 deep") != std::string::npos) ++depthLines;
     }
