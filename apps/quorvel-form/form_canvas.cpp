@@ -149,6 +149,7 @@ PlacedControl& FormCanvas::place(const QString& name, QPointF position, const QS
 }
 
 void FormCanvas::remove(PlacedControl& c) {
+    if (overlay_ != nullptr) overlay_->cancelDrag();
     std::erase(selection_, &c);
     std::erase_if(controls_, [&](const auto& p) { return p.get() == &c; });
     emit selectionChanged();
@@ -202,14 +203,20 @@ void FormCanvas::restore(const formfile::Form& form) {
         for (const auto& c : controls_)
             c->widget().setLook(qtLook(look_));
     }
+    if (overlay_ != nullptr) overlay_->cancelDrag();
     std::vector<std::unique_ptr<PlacedControl>> old = std::move(controls_);
     controls_.clear();
+    // Names are unique: a control is kept when the one of its name is saved alike.
+    std::vector<std::pair<std::string, size_t>> byName;
+    for (size_t i = 0; i < old.size(); ++i)
+        byName.emplace_back(old[i]->name().toStdString(), i);
+    std::sort(byName.begin(), byName.end());
     for (const formfile::FormControl& fc : form.controls) {
-        auto same = std::find_if(old.begin(), old.end(), [&](const auto& c) {
-            return c != nullptr && sameControl(toFormControl(*c), fc);
-        });
-        if (same != old.end()) {
-            controls_.push_back(std::move(*same));
+        const std::string& key = fc.name;
+        auto it = std::lower_bound(byName.begin(), byName.end(), std::make_pair(key, size_t{0}));
+        if (it != byName.end() && it->first == key && old[it->second] != nullptr &&
+            sameControl(toFormControl(*old[it->second]), fc)) {
+            controls_.push_back(std::move(old[it->second]));
             continue;
         }
         PlacedControl& c = place(QString::fromStdString(fc.name), {fc.left, fc.top},
@@ -338,6 +345,12 @@ void DesignOverlay::paintEvent(QPaintEvent*) {
         p.setBrush(i == 0 ? QColor(0, 90, 200) : QColor(255, 255, 255));
         p.drawRect(handleOf(*sel[i]).adjusted(0, 0, -1, -1));
     }
+}
+
+void DesignOverlay::cancelDrag() {
+    drag_ = Drag::None;
+    anchor_ = nullptr;
+    startPositions_.clear();
 }
 
 void DesignOverlay::mousePressEvent(QMouseEvent* e) {

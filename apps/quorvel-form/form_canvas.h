@@ -123,6 +123,8 @@ public:
     // Where a control of `size` fits without covering another: the first free grid place,
     // row by row; somewhere inside the form when there is none.
     QPointF freePlace(QSizeF size) const;
+    // Moves every control that sticks out of the form back inside (a property made it larger).
+    void keepAllInside();
     // Moves the selection by `delta`, as far as the form's edges let all of it go.
     void moveSelection(QPointF delta);
     // Stacking: the form's order is the drawing order, the last on top.
@@ -187,6 +189,8 @@ public:
 
     // The control under a point of the canvas, topmost first; nullptr for the bare form.
     PlacedControl* controlAt(QPoint pos) const;
+    // A drag in progress ends where it is (its controls are about to go).
+    void cancelDrag();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

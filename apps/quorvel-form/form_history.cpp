@@ -29,15 +29,14 @@ QStringList changedIn(const formfile::Form& a, const formfile::Form& b) {
 // One edit: the form before and after it. The first redo is the edit itself, already done.
 class FormHistory::Step final : public QUndoCommand {
 public:
-    Step(FormHistory& history, formfile::Form before, formfile::Form after, const QString& text,
-         QString mergeKey)
+    Step(FormHistory& history, Shared before, Shared after, const QString& text, QString mergeKey)
         : QUndoCommand(text), history_(&history), before_(std::move(before)),
           after_(std::move(after)), mergeKey_(std::move(mergeKey)) {}
 
-    void undo() override { history_->apply(before_, changedIn(before_, after_)); }
+    void undo() override { history_->apply(before_, changedIn(*before_, *after_)); }
     void redo() override {
         if (std::exchange(done_, false)) return;
-        history_->apply(after_, changedIn(after_, before_));
+        history_->apply(after_, changedIn(*after_, *before_));
     }
     int id() const override { return mergeKey_.isEmpty() ? -1 : 1; }
     bool mergeWith(const QUndoCommand* other) override {
@@ -49,8 +48,8 @@ public:
 
 private:
     FormHistory* history_;
-    formfile::Form before_;
-    formfile::Form after_;
+    Shared before_;
+    Shared after_;
     QString mergeKey_;
     bool done_ = true;
 };
@@ -64,8 +63,9 @@ void FormHistory::reset(FormCanvas* canvas) {
     canvas_ = canvas;
     pending_ = false;
     stack_.clear();
-    snapshot_ = canvas_ != nullptr ? canvas_->toForm() : formfile::Form{};
-    snapshotText_ = formfile::serialize(snapshot_);
+    snapshot_ = std::make_shared<const formfile::Form>(canvas_ != nullptr ? canvas_->toForm()
+                                                                          : formfile::Form{});
+    snapshotText_ = formfile::serialize(*snapshot_);
     stack_.setClean();
     notify();
 }
@@ -73,13 +73,14 @@ void FormHistory::reset(FormCanvas* canvas) {
 bool FormHistory::checkpoint(const QString& text, const QString& mergeKey) {
     pending_ = false;
     if (canvas_ == nullptr || restoring_) return false;
-    formfile::Form now = canvas_->toForm();
-    std::string nowText = formfile::serialize(now);
+    if (beforeStep_) beforeStep_();
+    auto now = std::make_shared<const formfile::Form>(canvas_->toForm());
+    std::string nowText = formfile::serialize(*now);
     if (nowText == snapshotText_) {
         notify();
         return false;
     }
-    formfile::Form before = std::exchange(snapshot_, now);
+    Shared before = std::exchange(snapshot_, now);
     snapshotText_ = std::move(nowText);
     stack_.push(new Step(*this, std::move(before), std::move(now), text, mergeKey));
     notify();
@@ -128,16 +129,16 @@ void FormHistory::markSaved() {
     notify();
 }
 
-void FormHistory::apply(const formfile::Form& form, const QStringList& selection) {
+void FormHistory::apply(const Shared& form, const QStringList& selection) {
     restoring_ = true;
-    canvas_->restore(form);
+    canvas_->restore(*form);
     std::vector<PlacedControl*> sel;
     for (const QString& n : selection)
         if (PlacedControl* c = canvas_->find(n)) sel.push_back(c);
     canvas_->setSelection(std::move(sel));
     restoring_ = false;
     snapshot_ = form;
-    snapshotText_ = formfile::serialize(form);
+    snapshotText_ = formfile::serialize(*form);
     emit restored();
 }
 

@@ -3,6 +3,8 @@
 // and redoing give back the saved form byte for byte. The stack's clean state is the saved one.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <QObject>
@@ -21,6 +23,8 @@ public:
     explicit FormHistory(QObject* parent = nullptr);
 
     QUndoStack& stack() { return stack_; }
+    // Runs before each step is taken: the last touches that belong to every edit.
+    void setBeforeStep(std::function<void()> f) { beforeStep_ = std::move(f); }
     // Starts over on `canvas` (a form just opened): no steps, clean.
     void reset(FormCanvas* canvas);
 
@@ -46,7 +50,7 @@ public:
     bool restoring() const { return restoring_; }
 
     // The form as the last step left it.
-    const formfile::Form& snapshot() const { return snapshot_; }
+    const formfile::Form& snapshot() const { return *snapshot_; }
 
 signals:
     void modifiedChanged(bool modified);
@@ -55,17 +59,20 @@ signals:
 
 private:
     class Step;
-    void apply(const formfile::Form& form, const QStringList& selection);
+    using Shared = std::shared_ptr<const formfile::Form>;
+    void apply(const Shared& form, const QStringList& selection);
     void notify();
 
     QUndoStack stack_;
     FormCanvas* canvas_ = nullptr;
-    formfile::Form snapshot_;
+    // Steps in a row share the form between them: one's after is the next one's before.
+    Shared snapshot_ = std::make_shared<const formfile::Form>();
     std::string snapshotText_;
     bool pending_ = false;
     QString pendingText_;
     bool restoring_ = false;
     bool lastModified_ = false;
+    std::function<void()> beforeStep_;
 };
 
 } // namespace quorvel::form

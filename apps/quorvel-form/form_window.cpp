@@ -39,11 +39,12 @@ QScrollArea* scrollArea(QWidget* parent) {
 }
 } // namespace
 
-FormWindow::FormWindow(formfile::Form form, QString path, bool design, QWidget* parent)
-    : QMainWindow(parent), stored_(std::move(form)), path_(std::move(path)) {
+FormWindow::FormWindow(formfile::Form form, QString path, bool design, QWidget* parent,
+                       bool remember)
+    : QMainWindow(parent), stored_(std::move(form)), path_(std::move(path)), remember_(remember) {
     modal_ = [](host::ModalForm& f) { return qt::page::showModal(f); };
 
-    auto* split = new QSplitter(Qt::Horizontal, this);
+    auto* split = split_ = new QSplitter(Qt::Horizontal, this);
     stack_ = new QStackedWidget(split);
     runArea_ = scrollArea(stack_);
     designArea_ = scrollArea(stack_);
@@ -110,6 +111,10 @@ FormWindow::FormWindow(formfile::Form form, QString path, bool design, QWidget* 
         checkCaptions();
     });
     connect(&history_.stack(), &QUndoStack::indexChanged, this, [this] { updateActions(); });
+    // A control that grew (AutoAlign, a wider grid) stays on the form, in the same step.
+    history_.setBeforeStep([this] {
+        if (design_ != nullptr) design_->keepAllInside();
+    });
 
     buildMenus();
     buildDesignForm();
@@ -193,7 +198,7 @@ void FormWindow::buildMenus() {
     snapAction_->setChecked(true);
     connect(snapAction_, &QAction::toggled, this, [this](bool on) {
         if (design_ != nullptr) design_->setSnapToGrid(on);
-        QSettings().setValue(QStringLiteral("design/snapToGrid"), on);
+        if (remember_) QSettings().setValue(QStringLiteral("design/snapToGrid"), on);
     });
     view->addAction(tr("&Clear event log"), this, [this] { log_->clear(); });
 
@@ -228,6 +233,7 @@ QStringList FormWindow::recentFiles() const {
 }
 
 void FormWindow::addRecent(const QString& path) {
+    if (!remember_) return;
     QStringList files = recentFiles();
     files.removeAll(path);
     files.prepend(path);
@@ -267,18 +273,24 @@ void FormWindow::updateRecentMenu() {
 }
 
 void FormWindow::restoreSettings() {
+    if (!remember_) return;
     QSettings s;
+    snapAction_->setChecked(s.value(QStringLiteral("design/snapToGrid"), true).toBool());
     if (const QByteArray g = s.value(QStringLiteral("window/geometry")).toByteArray(); !g.isEmpty())
         restoreGeometry(g);
     if (const QByteArray st = s.value(QStringLiteral("window/state")).toByteArray(); !st.isEmpty())
         restoreState(st);
-    snapAction_->setChecked(s.value(QStringLiteral("design/snapToGrid"), true).toBool());
+    split_->restoreState(s.value(QStringLiteral("window/split")).toByteArray());
+    side_->restoreState(s.value(QStringLiteral("window/side")).toByteArray());
 }
 
 void FormWindow::saveSettings() const {
+    if (!remember_) return;
     QSettings s;
     s.setValue(QStringLiteral("window/geometry"), saveGeometry());
     s.setValue(QStringLiteral("window/state"), saveState());
+    s.setValue(QStringLiteral("window/split"), split_->saveState());
+    s.setValue(QStringLiteral("window/side"), side_->saveState());
 }
 
 FormCanvas::Hooks FormWindow::hooks() {

@@ -27,8 +27,10 @@ class PropertySheet;
 class FormWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    // `path` is empty for a form that has no file yet.
-    FormWindow(formfile::Form form, QString path, bool design, QWidget* parent = nullptr);
+    // `path` is empty for a form that has no file yet. A window that does not `remember`
+    // (screenshots, scripts) leaves the recent files and the saved window geometry alone.
+    FormWindow(formfile::Form form, QString path, bool design, QWidget* parent = nullptr,
+               bool remember = true);
     ~FormWindow() override;
 
     bool designMode() const;
@@ -52,7 +54,7 @@ public:
 
     // ---- design actions, each one step of the undo history ----
     // At most this many controls on a form (each may hold up to 10,000 items).
-    static constexpr int kMaxControls = 1000;
+    static constexpr int kMaxControls = static_cast<int>(formfile::kMaxControls);
     // A newly placed control in free space on the form; nullptr when the form is full.
     PlacedControl* addControl();
     void deleteSelection();
@@ -126,7 +128,9 @@ private:
     QStackedWidget* stack_;
     QScrollArea* designArea_;
     QScrollArea* runArea_;
+    QSplitter* split_;
     QSplitter* side_;
+    bool remember_;
     PropertySheet* sheet_;
     QPlainTextEdit* log_;
     QString lastMessage_;

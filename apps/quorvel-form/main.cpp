@@ -82,7 +82,9 @@ int main(int argc, char** argv) {
             return fail((path.isEmpty() ? QStringLiteral("the sample form") : path) +
                         QStringLiteral(": ") + why);
     }
-    quorvel::form::FormWindow window(std::move(form), path, parser.isSet(design));
+    // Renders leave the settings of interactive use alone.
+    const bool render = parser.isSet(screenshot) || parser.isSet(pageShot);
+    quorvel::form::FormWindow window(std::move(form), path, parser.isSet(design), nullptr, !render);
     if (parser.isSet(screenshot))
         return quorvel::form::screenshotForm(window, parser.value(screenshot));
     if (parser.isSet(pageShot))

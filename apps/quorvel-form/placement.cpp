@@ -39,6 +39,14 @@ QPointF FormCanvas::freePlace(QSizeF size) const {
     return keptInside({kGrid, kGrid}, size);
 }
 
+void FormCanvas::keepAllInside() {
+    for (const auto& c : controls_) {
+        const QRectF r = rectOf(*c);
+        const QPointF at = keptInside(r.topLeft(), r.size());
+        if (at != r.topLeft()) c->moveTo(at);
+    }
+}
+
 void FormCanvas::moveSelection(QPointF delta) {
     if (selection_.empty()) return;
     QRectF box = rectOf(*selection_.front());

@@ -239,6 +239,34 @@ public:
         });
     }
 
+    Reply pointer(automation::PointerAction action, int16_t button, int16_t shift, float x,
+                  float y) override {
+        const QPointF at = widget_->twipsToPixels({x, y});
+        const Qt::KeyboardModifiers m = modifiersOf(shift);
+        switch (action) {
+        case automation::PointerAction::Press:
+            return mouse(automation::MouseAction::Down, button, shift, x, y);
+        case automation::PointerAction::Release:
+            return mouse(automation::MouseAction::Up, button, shift, x, y);
+        case automation::PointerAction::Move:
+            return mouse(automation::MouseAction::Move, button, shift, x, y);
+        case automation::PointerAction::Click:
+            return run([&] {
+                mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, held_ | Qt::LeftButton, m);
+                mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, held_, m);
+            });
+        case automation::PointerAction::DblClick:
+            return run([&] {
+                const Qt::MouseButtons down = held_ | Qt::LeftButton;
+                mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, down, m);
+                mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, held_, m);
+                mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, down, m);
+                mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, held_, m);
+            });
+        }
+        return Reply::ok();
+    }
+
     Reply key(automation::KeyAction action, int16_t code, int16_t shift) override {
         const QtKey k = keyForCode(code, shift);
         if (k.key == 0) return Reply::failure("no key has the code " + std::to_string(code));

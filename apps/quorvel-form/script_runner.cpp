@@ -5,7 +5,9 @@
 #include <iostream>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -27,9 +29,27 @@ public:
     std::unique_ptr<automation::PlacedControl> place(host::Site& site) override {
         return inner_->place(site);
     }
+    // The whole window, and beside it each dialog that is open (the property page).
     automation::Reply screenshot(const std::string& path) override {
         QApplication::processEvents();
-        if (!window_->grab().save(QString::fromStdString(path), "PNG"))
+        std::vector<QPixmap> shots{window_->grab()};
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != window_ && w->isVisible() && qobject_cast<QDialog*>(w) != nullptr)
+                shots.push_back(w->grab());
+        constexpr int kGap = 8;
+        QSize size(-kGap, 0);
+        for (const QPixmap& p : shots)
+            size = QSize(size.width() + kGap + p.width(), std::max(size.height(), p.height()));
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(128, 128, 128));
+        QPainter painter(&image);
+        int x = 0;
+        for (const QPixmap& p : shots) {
+            painter.drawPixmap(x, 0, p);
+            x += p.width() + kGap;
+        }
+        painter.end();
+        if (!image.save(QString::fromStdString(path), "PNG"))
             return automation::Reply::failure("cannot write " + path);
         return automation::Reply::ok();
     }
@@ -54,7 +74,8 @@ int runScript(const QString& file, const QString& formPath) {
             return 1;
         }
         designer = std::make_unique<FormWindow>(std::move(loaded).value(),
-                                                QFileInfo(formPath).absoluteFilePath(), true);
+                                                QFileInfo(formPath).absoluteFilePath(), true,
+                                                nullptr, false);
     }
 
     std::ifstream in;

@@ -42,6 +42,10 @@ private:
                                 float y) override {
             return inner_->mouse(a, b, s, x, y);
         }
+        automation::Reply pointer(automation::PointerAction a, int16_t b, int16_t s, float x,
+                                  float y) override {
+            return inner_->pointer(a, b, s, x, y);
+        }
         automation::Reply key(automation::KeyAction a, int16_t code, int16_t shift) override {
             return inner_->key(a, code, shift);
         }

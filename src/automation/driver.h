@@ -23,6 +23,9 @@ namespace quorvel::automation {
 enum class ItemArray : uint8_t { Image1, Image2, Image3, Label1 };
 enum class MouseAction : uint8_t { Down, Move, Up };
 enum class KeyAction : uint8_t { Down, Up };
+// What the pointer does at a point: these go through the pointer router, which decides what
+// lies under the point and which handlers run.
+enum class PointerAction : uint8_t { Press, Move, Release, Click, DblClick };
 
 // One control as a container placed it. The interpreter checks beforehand that an addressed
 // item member exists; every method returns the command's result.
@@ -43,6 +46,10 @@ public:
     virtual Reply dblClick() = 0;
     // X and Y in twips, relative to the control.
     virtual Reply mouse(MouseAction action, int16_t button, int16_t shift, float x, float y) = 0;
+    // The pointer at X, Y twips: `button` is the button pressed or released (1, 2 or 4), or
+    // for Move the buttons held; Click and DblClick are the left button's.
+    virtual Reply pointer(PointerAction action, int16_t button, int16_t shift, float x,
+                          float y) = 0;
     virtual Reply key(KeyAction action, int16_t code, int16_t shift) = 0;
     virtual Reply keyPress(int16_t ascii) = 0;
     virtual Reply focus(bool gained) = 0;

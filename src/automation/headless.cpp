@@ -1,12 +1,15 @@
 #include "automation/headless.h"
 
+#include "host/pointer.h"
+
 namespace quorvel::automation {
 
 namespace {
 
-class HeadlessControl final : public PlacedControl {
+class HeadlessControl final : public PlacedControl, host::PointerHandlers {
 public:
-    explicit HeadlessControl(host::Site& site) : q_(site) {}
+    explicit HeadlessControl(host::Site& site)
+        : q_(site), router_(q_.userControl(), q_.pointerScene()) {}
 
     Quorvel& control() override { return q_; }
 
@@ -36,6 +39,36 @@ public:
         }
         return Reply::ok();
     }
+    Reply pointer(PointerAction action, int16_t button, int16_t shift, float x, float y) override {
+        first_ = {};
+        const host::PointT at{x, y};
+        switch (action) {
+        case PointerAction::Press:
+            held_ = static_cast<int16_t>(held_ | button);
+            router_.press(*this, at, button, shift);
+            break;
+        case PointerAction::Move:
+            router_.move(*this, at, button, shift);
+            break;
+        case PointerAction::Release:
+            // A button comes up only after it went down.
+            if ((held_ & button) == 0) pointer(PointerAction::Press, button, shift, x, y);
+            held_ = static_cast<int16_t>(held_ & ~button);
+            router_.release(*this, at, button, held_, shift);
+            break;
+        case PointerAction::Click:
+            router_.press(*this, at, host::kLeftButton, shift);
+            router_.release(*this, at, host::kLeftButton, held_, shift);
+            break;
+        case PointerAction::DblClick:
+            router_.press(*this, at, host::kLeftButton, shift);
+            router_.release(*this, at, host::kLeftButton, held_, shift);
+            router_.doubleClick(*this, at, host::kLeftButton, shift);
+            router_.release(*this, at, host::kLeftButton, held_, shift);
+            break;
+        }
+        return Reply::from(first_);
+    }
     Reply key(KeyAction action, int16_t code, int16_t shift) override {
         return Reply::from(action == KeyAction::Down ? q_.KeyDown(code, shift)
                                                      : q_.KeyUp(code, shift));
@@ -46,7 +79,29 @@ public:
     }
 
 private:
+    // ---- the router's calls: the command's result is the first failure ----------------------
+    void note(host::Status s) {
+        if (s.failed() && !first_.failed()) first_ = s;
+    }
+    void ItemClick(int index) override {
+        if (index >= 0 && index <= 32767) note(q_.ItemClick(static_cast<int16_t>(index)));
+    }
+    void MouseDown(int16_t button, int16_t shift, float x, float y) override {
+        note(q_.MouseDown(button, shift, x, y));
+    }
+    void MouseMove(int16_t buttons, int16_t shift, float x, float y) override {
+        note(q_.MouseMove(buttons, shift, x, y));
+    }
+    void MouseUp(int16_t button, int16_t shift, float x, float y) override {
+        note(q_.MouseUp(button, shift, x, y));
+    }
+    void Click() override { note(q_.Click()); }
+    void DblClick() override { note(q_.DblClick()); }
+
     Quorvel q_;
+    host::PointerRouter router_;
+    int16_t held_ = 0; // the buttons pressed through `pointer` and not yet released
+    host::Status first_;
 };
 
 } // namespace

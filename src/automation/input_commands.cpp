@@ -87,6 +87,52 @@ CommandParser keyCommand(KeyAction action, std::string_view usage) {
     };
 }
 
+// pointer press|move|release B S X Y, pointer click|dblclick X Y [S]
+Parsed<Action> parsePointer(const CommandLine& line) {
+    constexpr std::string_view usage =
+        "pointer press|move|release B S X Y, or pointer click|dblclick X Y [S]";
+    if (auto e = checkArity(line, 1, 5, usage)) return *e;
+    auto verb = nameArg(line, 0);
+    if (!verb.ok()) return verb.error();
+    struct Verb {
+        std::string_view name;
+        PointerAction action;
+        bool withButton;
+    };
+    constexpr std::array<Verb, 5> verbs{{{"press", PointerAction::Press, true},
+                                         {"move", PointerAction::Move, true},
+                                         {"release", PointerAction::Release, true},
+                                         {"click", PointerAction::Click, false},
+                                         {"dblclick", PointerAction::DblClick, false}}};
+    const Verb* v = nullptr;
+    for (const Verb& c : verbs)
+        if (host::equalsIgnoreCase(c.name, *verb)) v = &c;
+    if (v == nullptr)
+        return SyntaxError{"unknown pointer action \"" + excerpt(*verb) +
+                           "\", usage: " + std::string(usage)};
+    if (auto e = v->withButton ? checkArity(line, 5, 5, usage) : checkArity(line, 3, 4, usage))
+        return *e;
+    auto args = numbers(line, 1);
+    if (!args.ok()) return args.error();
+    return withControl([v = *v, a = *args](PlacedControl& pc) {
+        // press|move|release: B S X Y; click|dblclick: X Y [S]
+        const size_t at = v.withButton ? 2 : 0;
+        auto button = v.withButton ? a[0].toInteger() : host::Result<int16_t>(int16_t{1});
+        auto shift = v.withButton   ? a[1].toInteger()
+                     : a.size() > 2 ? a[2].toInteger()
+                                    : host::Result<int16_t>(int16_t{0});
+        auto x = a[at].toSingle();
+        auto y = a[at + 1].toSingle();
+        for (host::Status s : {button.status(), shift.status(), x.status(), y.status()})
+            if (s.failed()) return Reply::from(s);
+        const bool oneButton = *button == 1 || *button == 2 || *button == 4;
+        if (v.action != PointerAction::Move && !oneButton)
+            return Reply::failure("a mouse button is 1 (left), 2 (right) or 4 (middle), not " +
+                                  std::to_string(*button));
+        return pc.pointer(v.action, *button, *shift, *x, *y);
+    });
+}
+
 Parsed<Action> parseKeyPress(const CommandLine& line) {
     constexpr std::string_view usage = "keypress ASCII";
     if (auto e = checkArity(line, 1, 1, usage)) return *e;
@@ -114,6 +160,7 @@ void addInputCommands(CommandTable& table) {
     table.add("keydown", keyCommand(KeyAction::Down, "keydown CODE [SHIFT]"));
     table.add("keyup", keyCommand(KeyAction::Up, "keyup CODE [SHIFT]"));
     table.add("keypress", parseKeyPress);
+    table.add("pointer", parsePointer);
     table.add("gotfocus", [](const CommandLine& line) {
         return parseNoArgs(line, "gotfocus", [](PlacedControl& pc) { return pc.focus(true); });
     });

@@ -75,4 +75,12 @@ Status Quorvel::SelectionStep() {
     return {};
 }
 
+host::PointerScene Quorvel::pointerScene() const {
+    using host::Hit;
+    using host::ItemLayer;
+    return {&Frame1_,
+            {ItemLayer::of(Label1_, Hit::Item), ItemLayer::of(Image3_, Hit::Absorbed),
+             ItemLayer::of(Image2_, Hit::Item), ItemLayer::of(Image1_, Hit::Item)}};
+}
+
 } // namespace quorvel

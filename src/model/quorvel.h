@@ -10,6 +10,7 @@
 
 #include "host/bag.h"
 #include "host/dispatch.h"
+#include "host/pointer.h"
 #include "host/scene.h"
 #include "host/usercontrol.h"
 #include "host/variant.h"
@@ -173,6 +174,9 @@ public:
     const host::ControlArray<host::Image>& Image2() const { return Image2_; }
     const host::ControlArray<host::Image>& Image3() const { return Image3_; }
     const host::ControlArray<host::Label>& Label1() const { return Label1_; }
+    // The children the pointer finds, top first within an item: the caption, the disabled
+    // glyph (it takes no click), the selected glyph, the unselected one.
+    host::PointerScene pointerScene() const;
     int16_t CurrentItem() const { return CurrentItem_; }
     int16_t FocusItem() const { return FocusItem_; }
     // ItemCaptions(k), k from 0 to 10000; out of range: Subscript.

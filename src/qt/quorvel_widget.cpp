@@ -23,7 +23,9 @@ namespace host = quorvel::host;
 namespace qtc = quorvel::qt;
 
 QuorvelWidget::Private::Private(QuorvelWidget* w, host::Site* site)
-    : widget(w), delegate(site), q(*this) {}
+    : widget(w), delegate(site), q(*this), router(q.userControl(), q.pointerScene()) {
+    router.setGeometry(&geometry);
+}
 
 // ---- the site ---------------------------------------------------------------------------------
 
@@ -141,13 +143,7 @@ host::Status QuorvelWidget::Private::ShowModal(host::ModalForm& form) {
 
 void QuorvelWidget::Private::childChanged(const host::Child& child, const host::RectF& before,
                                           const host::RectF& after) {
-    // The items move with the frame's corner, not with its size.
-    const bool moved = child.kind() == host::Child::Kind::Frame
-                           ? before.left != after.left || before.top != after.top
-                           : before != after;
-    const uint64_t revision = q.userControl().scene().revision;
-    if (moved || revision != indexRevision + 1) indexStale = true;
-    indexRevision = revision;
+    router.childChanged(child, before, after);
     // A hidden widget is painted whole when it is shown.
     if (!widget->isVisible() || !widget->updatesEnabled()) return;
     if (dirty.empty()) changeMetrics = currentMetrics();
@@ -232,41 +228,6 @@ QSize QuorvelWidget::Private::pixelSize(float w, float h) const {
             qRound(qtc::clampPx(qtc::twipsToPx(h, m.dpiY)))};
 }
 
-const qtc::SceneIndex& QuorvelWidget::Private::sceneIndex() const {
-    const uint64_t revision = q.userControl().scene().revision;
-    if (!indexStale && revision == indexRevision) return index;
-    const auto& images1 = q.Image1();
-    const auto& images2 = q.Image2();
-    const auto& images3 = q.Image3();
-    const auto& labels = q.Label1();
-    const int count = std::max({images1.UBoundPlusOne(), images2.UBoundPlusOne(),
-                                images3.UBoundPlusOne(), labels.UBoundPlusOne()});
-    std::vector<qtc::SceneIndex::Extent> extents(static_cast<size_t>(count));
-    auto add = [&](int i, const host::Child& c) {
-        const host::RectF b = c.bounds();
-        qtc::SceneIndex::Extent& e = extents[static_cast<size_t>(i)];
-        const float right = b.left + b.width, bottom = b.top + b.height;
-        if (!e.any) {
-            e = {b.left, b.top, right, bottom, true};
-            return;
-        }
-        e.left = std::min(e.left, b.left);
-        e.top = std::min(e.top, b.top);
-        e.right = std::max(e.right, right);
-        e.bottom = std::max(e.bottom, bottom);
-    };
-    for (int i = 0; i < count; ++i) {
-        if (images1.exists(i)) add(i, images1[i]);
-        if (images2.exists(i)) add(i, images2[i]);
-        if (images3.exists(i)) add(i, images3[i]);
-        if (labels.exists(i)) add(i, labels[i]);
-    }
-    index.build(extents);
-    indexStale = false;
-    indexRevision = revision;
-    return index;
-}
-
 void QuorvelWidget::Private::itemsIn(std::span<const QRect> areas, const Metrics& m,
                                      std::vector<int>& out) const {
     // In twips, one pixel wider each side: snapping to the device pixel grid moves an edge by
@@ -282,7 +243,7 @@ void QuorvelWidget::Private::itemsIn(std::span<const QRect> areas, const Metrics
                          static_cast<float>(qtc::pxToTwips(a.right() + 2, m.dpiX) - left),
                          static_cast<float>(qtc::pxToTwips(a.bottom() + 2, m.dpiY) - top)});
     }
-    sceneIndex().query(twips, out);
+    router.itemsIn(twips, out);
 }
 
 QSize QuorvelWidget::Private::pictureSize(host::Picture p) const {
@@ -722,8 +683,8 @@ void QuorvelWidget::showAboutBox() {
 // ---- geometry ---------------------------------------------------------------------------------
 
 int QuorvelWidget::itemAt(const QPointF& pos) const {
-    const qtc::Hit hit = d->hitTest(pos);
-    return hit.kind == qtc::Hit::Item ? hit.index : -1;
+    const host::Hit hit = d->hitTest(pos);
+    return hit.kind == host::Hit::Item ? hit.index : -1;
 }
 
 QRectF QuorvelWidget::captionRect(int index) const {

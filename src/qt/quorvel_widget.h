@@ -69,7 +69,8 @@ struct QuorvelKeyPressEvent {
 // The one route for a container that changes an event's arguments, as the control's events
 // allow (a KeyCode swapped, a Shift mask cleared): a handler object set with
 // QuorvelWidget::setEventHandler, called synchronously on the GUI thread before the signals,
-// which then carry the changed values. The control acts on what the handler leaves.
+// which then carry the changed values. The control has acted on the key or the button when
+// its event is raised; a KeyCode set to 0 in keyDown takes the key: no keyPress follows.
 class QuorvelEventHandler {
 public:
     virtual ~QuorvelEventHandler() = default;
@@ -197,7 +198,7 @@ public:
 public slots:
     void setLook(Look look);
     void setCaptionNames(const QString& v);
-    // A caption holding the list's separator ';' cannot be stored: the list is refused whole.
+    // A ';' inside a caption (the list's separator) becomes a blank, as the writers store it.
     void setCaptions(const QStringList& v);
     void setCols(int v);
     void setRows(int v);

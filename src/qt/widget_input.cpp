@@ -1,155 +1,111 @@
 // QuorvelWidget: Qt's input, focus, size and state changes turned into the control's handlers.
 //
-// Mouse: what lies under the pointer decides, top-down: a caption or glyph takes the click
-// (on release, over the item it was pressed on), a disabled glyph and the frame take nothing,
-// and the surface outside the frame gets MouseDown, MouseMove, MouseUp, Click and DblClick.
-// While a button pressed on the surface is held, the surface keeps the mouse. A double-click
-// is MouseDown, MouseUp, Click, then DblClick and MouseUp: the second press clicks nothing.
+// The pointer goes through the portable router (host/pointer.h): Qt's events are only
+// converted.
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QtMath>
 
-#include <span>
-#include <vector>
+#include <algorithm>
 
 #include "qt/qt_convert.h"
 #include "qt/widget_private.h"
 
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;
-using qtc::Hit;
 
-qtc::Hit QuorvelWidget::Private::hitTest(const QPointF& pos) const {
-    if (!widget->rect().contains(pos.toPoint())) return {};
-    const Metrics m = currentMetrics();
+// ---- the pointer: Qt's events in the router's form --------------------------------------------
+
+QPointF QuorvelWidget::Private::PixelGeometry::widgetPixels(host::PointT p) const {
+    if (p.x == atTwips.x && p.y == atTwips.y) return at;
+    const double x = qtc::twipsToPx(p.x, m.dpiX);
+    return {m.mirror > 0 ? m.mirror - x : x, qtc::twipsToPx(p.y, m.dpiY)};
+}
+
+bool QuorvelWidget::Private::PixelGeometry::inside(const host::UserControl&, host::PointT p) const {
+    return widgetRect.contains(widgetPixels(p).toPoint());
+}
+
+bool QuorvelWidget::Private::PixelGeometry::hits(const host::RectF& bounds, host::PointT p) const {
     // Half-open pixel rectangles, the same ones that are painted.
-    auto under = [&](const host::Child& c) {
-        if (!c.shown()) return false;
-        const QRectF r = pixelRect(c.bounds(), m);
-        return pos.x() >= r.left() && pos.x() < r.right() && pos.y() >= r.top() &&
-               pos.y() < r.bottom();
-    };
-    const host::Frame& frame = q.Frame1();
-    if (!under(frame)) return {Hit::Surface};
-    const auto& images1 = q.Image1();
-    const auto& images2 = q.Image2();
-    const auto& images3 = q.Image3();
-    const auto& labels = q.Label1();
-    // The items near the point; the last member lies on top, and within an item the caption,
-    // then the glyphs.
-    std::vector<int> candidates;
-    const QRect at(QPoint(qFloor(pos.x()), qFloor(pos.y())), QSize(1, 1));
-    itemsIn(std::span(&at, 1), m, candidates);
-    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
-        const int i = *it;
-        if (labels.exists(i) && under(labels[i])) return {Hit::Item, i};
-        if (images3.exists(i) && under(images3[i])) return {Hit::Absorbed, i};
-        if (images2.exists(i) && under(images2[i])) return {Hit::Item, i};
-        if (images1.exists(i) && under(images1[i])) return {Hit::Item, i};
-    }
-    return {Hit::Frame};
+    const QPointF pos = widgetPixels(p);
+    const QRectF r = pixelRect(bounds, m);
+    return pos.x() >= r.left() && pos.x() < r.right() && pos.y() >= r.top() && pos.y() < r.bottom();
 }
 
-namespace {
-int16_t changedButton(const QMouseEvent& e) {
-    return qtc::buttonMask(e.button());
+double QuorvelWidget::Private::PixelGeometry::slack() const {
+    // Snapping to the device pixel grid moves an edge by up to half a device pixel.
+    return qtc::pxToTwips(2, std::min(m.dpiX, m.dpiY));
 }
-} // namespace
+
+host::PointT QuorvelWidget::Private::pointerAt(const QPointF& pos) const {
+    geometry.m = currentMetrics();
+    geometry.widgetRect = widget->rect();
+    geometry.at = pos;
+    const double x = geometry.m.mirror > 0 ? geometry.m.mirror - pos.x() : pos.x();
+    geometry.atTwips = {qtc::pxToTwips(x, geometry.m.dpiX),
+                        qtc::pxToTwips(pos.y(), geometry.m.dpiY)};
+    return geometry.atTwips;
+}
+
+host::Hit QuorvelWidget::Private::hitTest(const QPointF& pos) const {
+    return router.hitTest(pointerAt(pos));
+}
+
+void QuorvelWidget::Private::ItemClick(int index) {
+    widget->clickItem(index);
+}
+void QuorvelWidget::Private::MouseDown(int16_t button, int16_t shift, float x, float y) {
+    run("MouseDown", [&] { return q.MouseDown(button, shift, x, y); });
+}
+void QuorvelWidget::Private::MouseMove(int16_t buttons, int16_t shift, float x, float y) {
+    run("MouseMove", [&] { return q.MouseMove(buttons, shift, x, y); });
+}
+void QuorvelWidget::Private::MouseUp(int16_t button, int16_t shift, float x, float y) {
+    run("MouseUp", [&] { return q.MouseUp(button, shift, x, y); });
+}
+void QuorvelWidget::Private::Click() {
+    run("Click", [&] { return q.Click(); });
+}
+void QuorvelWidget::Private::DblClick() {
+    run("DblClick", [&] { return q.DblClick(); });
+}
 
 void QuorvelWidget::mousePressEvent(QMouseEvent* e) {
     e->accept();
-    const Hit hit = d->hitTest(e->position());
-    int16_t button = changedButton(*e);
-    if (button == 0) return;
-    // Another button pressed while the surface holds the mouse goes to the surface too.
-    if (d->press == Private::Press::Surface || hit.kind == Hit::Surface) {
-        if (d->press != Private::Press::Surface) d->secondClick = false;
-        d->press = Private::Press::Surface;
-        int16_t shift = qtc::shiftMask(e->modifiers());
-        const QPointF t = d->controlPoint(e->position());
-        float x = static_cast<float>(t.x()), y = static_cast<float>(t.y());
-        d->run("MouseDown", [&] { return d->q.MouseDown(button, shift, x, y); });
-        return;
-    }
-    if (d->press != Private::Press::None) return;
-    if (hit.kind == Hit::Item && e->button() == Qt::LeftButton) {
-        d->press = Private::Press::Item;
-        d->pressIndex = hit.index;
-        d->pressOver = true;
-        d->secondClick = false;
-        if (d->native()) d->repaintItem(hit.index);
-    }
+    const host::PointT at = d->pointerAt(e->position());
+    d->pressFeedback([&] {
+        d->router.press(*d, at, qtc::buttonMask(e->button()), qtc::shiftMask(e->modifiers()));
+    });
 }
 
 void QuorvelWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
-    if (e->button() != Qt::LeftButton) {
-        mousePressEvent(e); // only the left button double-clicks
-        return;
-    }
-    const Hit hit = d->hitTest(e->position());
-    d->secondClick = true;
-    if (d->press == Private::Press::None && hit.kind == Hit::Surface) {
-        d->press = Private::Press::Surface;
-        d->run("DblClick", [&] { return d->q.DblClick(); });
-    } else if (d->press == Private::Press::None && hit.kind == Hit::Item) {
-        d->press = Private::Press::Item;
-        d->pressIndex = hit.index;
-    }
+    const host::PointT at = d->pointerAt(e->position());
+    d->pressFeedback([&] {
+        d->router.doubleClick(*d, at, qtc::buttonMask(e->button()), qtc::shiftMask(e->modifiers()));
+    });
 }
 
 void QuorvelWidget::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
-    const bool captured = d->press == Private::Press::Surface;
-    const Hit hit = captured ? Hit{} : d->hitTest(e->position());
-    if (!captured) d->setHover(hit.kind == Hit::Item ? hit.index : -1);
-    if (d->press == Private::Press::Item) {
-        // A pressed item shows pressed while the pointer is over it, as a radio button does.
-        const bool over = hit.kind == Hit::Item && hit.index == d->pressIndex;
-        if (over != d->pressOver) {
-            d->pressOver = over;
-            if (d->native()) d->repaintItem(d->pressIndex);
-        }
-    }
-    if (!captured && (d->press != Private::Press::None || hit.kind != Hit::Surface)) return;
-    int16_t button = qtc::buttonMask(e->buttons());
-    int16_t shift = qtc::shiftMask(e->modifiers());
-    const QPointF t = pixelsToTwips(e->position());
-    float x = static_cast<float>(t.x()), y = static_cast<float>(t.y());
-    d->run("MouseMove", [&] { return d->q.MouseMove(button, shift, x, y); });
+    const host::PointT at = d->pointerAt(e->position());
+    const bool captured = d->router.captured();
+    d->pressFeedback([&] {
+        const host::Hit hit =
+            d->router.move(*d, at, qtc::buttonMask(e->buttons()), qtc::shiftMask(e->modifiers()));
+        if (!captured) d->setHover(hit.kind == host::Hit::Item ? hit.index : -1);
+    });
 }
 
 void QuorvelWidget::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    int16_t button = changedButton(*e);
-    if (button == 0) return;
-    const bool allUp = qtc::buttonMask(e->buttons()) == 0;
-    const Private::Press press = d->press;
-    const int index = d->pressIndex;
-    const bool second = d->secondClick;
-    if (allUp) {
-        if (press == Private::Press::Item && d->native()) d->repaintItem(index);
-        d->press = Private::Press::None;
-        d->pressIndex = -1;
-        d->pressOver = false;
-        d->secondClick = false;
-    }
-    if (press == Private::Press::Surface) {
-        int16_t shift = qtc::shiftMask(e->modifiers());
-        const QPointF t = d->controlPoint(e->position());
-        float x = static_cast<float>(t.x()), y = static_cast<float>(t.y());
-        d->run("MouseUp", [&] { return d->q.MouseUp(button, shift, x, y); });
-        if (e->button() == Qt::LeftButton && !second &&
-            d->hitTest(e->position()).kind == Hit::Surface)
-            d->run("Click", [&] { return d->q.Click(); });
-        return;
-    }
-    if (press == Private::Press::Item && e->button() == Qt::LeftButton && !second) {
-        const Hit hit = d->hitTest(e->position());
-        if (hit.kind == Hit::Item && hit.index == index) clickItem(index);
-    }
+    const host::PointT at = d->pointerAt(e->position());
+    d->pressFeedback([&] {
+        d->router.release(*d, at, qtc::buttonMask(e->button()), qtc::buttonMask(e->buttons()),
+                          qtc::shiftMask(e->modifiers()));
+    });
 }
 
 void QuorvelWidget::clickItem(int index) {
@@ -206,13 +162,16 @@ void QuorvelWidget::keyPressEvent(QKeyEvent* e) {
     e->accept();
     d->keyText = e->text();
     const int16_t code = d->controlKey(*e);
+    bool swallowed = false;
     if (code != 0) {
         int16_t keyCode = code;
         int16_t shift = qtc::shiftMask(e->modifiers());
         d->run("KeyDown", [&] { return d->q.KeyDown(keyCode, shift); });
         d->focusMaybeMoved();
+        // A container that set the code to 0 took the key: it types nothing.
+        swallowed = keyCode == 0;
     }
-    if (const int ascii = qtc::keyAscii(*e); ascii >= 0) {
+    if (const int ascii = qtc::keyAscii(*e); ascii >= 0 && !swallowed) {
         int16_t keyAscii = static_cast<int16_t>(ascii);
         d->run("KeyPress", [&] { return d->q.KeyPress(keyAscii); });
     }
@@ -250,7 +209,7 @@ void QuorvelWidget::focusInEvent(QFocusEvent* e) {
 void QuorvelWidget::focusOutEvent(QFocusEvent* e) {
     QWidget::focusOutEvent(e);
     if (e->reason() == Qt::PopupFocusReason) return;
-    d->press = Private::Press::None;
+    d->router.cancel();
     d->run("LostFocus", [&] { return d->q.LostFocus(); });
     d->focusMaybeMoved();
 }
@@ -285,7 +244,7 @@ void QuorvelWidget::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     switch (e->type()) {
     case QEvent::EnabledChange: {
-        d->press = Private::Press::None; // a disabled widget sees no release
+        d->router.cancel(); // a disabled widget sees no release
         // The widget's own setting is the control's enabled property; a disabled ancestor
         // only stops the input.
         const bool on = !testAttribute(Qt::WA_ForceDisabled);

@@ -285,8 +285,10 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
                           style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &radio, widget));
     QStyleOptionFocusRect focus;
     focus.initFrom(widget);
+    const QStyle::State focusState = focus.state; // with the keyboard-focus hint styles look at
     const Qt::Alignment lead = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
     const bool focused = widget->hasFocus();
+    const int chosen = q.Value().ok() ? *q.Value() - 1 : -1;
     const host::Font* fontFor = nullptr;
     std::optional<QFontMetricsF> fm;
     QPalette::ColorGroup groupFor = QPalette::NColorGroups;
@@ -303,7 +305,9 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
         const host::Image* glyph = nullptr;
         bool checked = false, glyphOn = true;
         if (images1.exists(i) && images1[i].shown()) glyph = &images1[i];
-        if (images2.exists(i) && images2[i].shown()) glyph = &images2[i], checked = true;
+        if (images2.exists(i) && images2[i].shown()) glyph = &images2[i];
+        // The disabled picture shows for the chosen item too: the indicator still shows it.
+        checked = i == chosen;
         if (images3.exists(i) && images3[i].shown()) glyph = &images3[i], glyphOn = false;
         const host::Label* label = labels.exists(i) && labels[i].shown() ? &labels[i] : nullptr;
         const bool on = widgetOn && glyphOn && (label == nullptr || label->Enabled());
@@ -322,8 +326,7 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
                 radio.state |= checked ? QStyle::State_On : QStyle::State_Off;
                 if (focused && marked) radio.state |= QStyle::State_HasFocus;
                 if (on && hoverIndex == i) radio.state |= QStyle::State_MouseOver;
-                if (on && press == Press::Item && pressIndex == i && pressOver)
-                    radio.state |= QStyle::State_Sunken;
+                if (on && router.shownPressed() == i) radio.state |= QStyle::State_Sunken;
                 radio.palette.setCurrentColorGroup(on ? QPalette::Active : QPalette::Disabled);
                 clipTo(frameRect);
                 style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &radio, &p, widget);
@@ -369,8 +372,8 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
                              .adjusted(-1, 0, 1, 0)
                              .toAlignedRect()
                              .intersected(r.toAlignedRect());
-            focus.state =
-                QStyle::State_HasFocus | (on ? QStyle::State_Enabled : QStyle::State_None);
+            focus.state = (focusState | QStyle::State_HasFocus) & ~QStyle::State_Enabled;
+            if (on) focus.state |= QStyle::State_Enabled;
             style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, widget);
         }
     }

@@ -13,34 +13,18 @@
 #include <span>
 #include <vector>
 
+#include "host/pointer.h"
 #include "host/scene.h"
 #include "host/site.h"
 #include "host/usercontrol.h"
 #include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/quorvel_widget.h"
-#include "qt/scene_index.h"
-
-namespace quorvel::qt {
-
-// What lies under a point, top-down as the platform finds it.
-struct Hit {
-    enum Kind {
-        Outside,  // not on the widget
-        Item,     // a caption or an unselected or selected glyph: item `index`
-        Absorbed, // a disabled glyph: handles no click, hides what lies below
-        Frame,    // the frame around the items: handles nothing
-        Surface,  // the control's own surface outside the frame
-    };
-    Kind kind = Outside;
-    int index = -1;
-};
-
-} // namespace quorvel::qt
 
 struct QuorvelWidget::Private final : quorvel::host::Site,
                                       quorvel::host::SceneObserver,
-                                      quorvel::host::UserControl::Observer {
+                                      quorvel::host::UserControl::Observer,
+                                      quorvel::host::PointerHandlers {
     Private(QuorvelWidget* widget, quorvel::host::Site* site);
 
     // ---- host::Site ---------------------------------------------------------------------------
@@ -57,6 +41,14 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
                       const quorvel::host::RectF& after) override;
     void controlSizeChanged() override;
     void controlEnabledChanged() override;
+
+    // ---- host::PointerHandlers: the router's calls, run as the other events are -----------------
+    void ItemClick(int index) override;
+    void MouseDown(int16_t button, int16_t shift, float x, float y) override;
+    void MouseMove(int16_t buttons, int16_t shift, float x, float y) override;
+    void MouseUp(int16_t button, int16_t shift, float x, float y) override;
+    void Click() override;
+    void DblClick() override;
 
     // ---- helpers --------------------------------------------------------------------------------
     // What turns twips into the widget's pixels. Asking Qt costs a screen lookup, so painting,
@@ -82,12 +74,23 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     // The control's size, in twips, that holds `rows` x `cols` cells inside the frame, title
     // and border included (the size AutoAlign gives).
     QSizeF gridExtent(long rows, long cols) const;
-    quorvel::qt::Hit hitTest(const QPointF& pos) const;
+    // A point of the widget in the control's twips, for the router, which then hits the pixel
+    // rectangles that are painted at the current metrics.
+    quorvel::host::PointT pointerAt(const QPointF& pos) const;
+    quorvel::host::Hit hitTest(const QPointF& pos) const;
+    // Repaints the item that shows pressed when a pointer event changed it.
+    template <class F> void pressFeedback(F&& event) {
+        const int before = router.shownPressed();
+        event();
+        const int after = router.shownPressed();
+        if (before == after || !native()) return;
+        repaintItem(before);
+        repaintItem(after);
+    }
 
     // The items that may show in the pixel rectangles `areas`, ascending: a superset that the
     // caller checks against each child's pixel rectangle.
     void itemsIn(std::span<const QRect> areas, const Metrics& m, std::vector<int>& out) const;
-    const quorvel::qt::SceneIndex& sceneIndex() const;
     // Asks for a repaint of a pixel rectangle (see dirty below).
     void markDirty(const QRect& r);
 
@@ -149,8 +152,6 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     bool followingAmbient = false;
 
     int hoverIndex = -1;
-    // Whether the pointer is over the pressed item (it shows pressed only then).
-    bool pressOver = false;
 
     // The Qt property index of each control property (row k), found once; 0: not looked up.
     std::array<int, 19> notifyIndex{};
@@ -162,12 +163,21 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     bool applyingEnabled = false;
     bool applyingFont = false;
 
-    // The press that a release completes.
-    enum class Press { None, Item, Surface };
-    Press press = Press::None;
-    int pressIndex = -1;
-    // The second press of a double-click: its release clicks nothing.
-    bool secondClick = false;
+    // Where the pointer hits: the pixel rectangles that are painted, in twips.
+    struct PixelGeometry final : quorvel::host::PointerGeometry {
+        Metrics m;
+        QRect widgetRect;
+        // The event's point, in the widget's pixels and in the control's twips.
+        QPointF at;
+        quorvel::host::PointT atTwips;
+        QPointF widgetPixels(quorvel::host::PointT p) const;
+        bool inside(const quorvel::host::UserControl&, quorvel::host::PointT p) const override;
+        bool hits(const quorvel::host::RectF& bounds, quorvel::host::PointT p) const override;
+        double slack() const override;
+    };
+    mutable PixelGeometry geometry;
+    // Press, capture and double click, and the item index.
+    quorvel::host::PointerRouter router;
     // The text of the key being handled, for keyPress.
     QString keyText;
 
@@ -183,12 +193,4 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     // kMaxDirty rectangles their bounding rectangle stands for them all.
     static constexpr size_t kMaxDirty = 16;
     std::vector<QRect> dirty;
-
-    // The items by position, rebuilt when a child moved or appeared since it was built. Every
-    // notified change bumps the scene's revision by one just before it is told; any other step
-    // of the revision is an unnotified change (a member loaded, say), which may have added an
-    // item anywhere.
-    mutable quorvel::qt::SceneIndex index;
-    mutable bool indexStale = true;
-    mutable uint64_t indexRevision = 0;
 };

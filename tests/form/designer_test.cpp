@@ -272,10 +272,26 @@ TEST_F(Designer, CopiedControlsPasteIntoAnotherWindowWithFreshNamesInsideTheForm
     EXPECT_EQ(window->duplicateSelection(), 1);
     EXPECT_NE(canvas().find("Locked1"), nullptr);
 
-    // Text that is no form is refused with a reason.
+    // A form file as plain text (from a text editor) pastes too; other text is refused.
+    QApplication::clipboard()->setText(
+        QString::fromStdString(formfile::serialize(window->currentForm())));
+    EXPECT_EQ(window->paste(), 5);
     QApplication::clipboard()->setText("hello");
     EXPECT_EQ(window->paste(), 0);
     EXPECT_EQ(window->lastMessage(), "Paste: the clipboard holds no controls");
+    // So is more than a form holds, before anything is placed: the reader refuses it.
+    formfile::Form many;
+    for (int i = 0; i <= FormWindow::kMaxControls; ++i) {
+        formfile::FormControl c;
+        c.name = "C" + std::to_string(i);
+        many.controls.push_back(std::move(c));
+    }
+    QApplication::clipboard()->setMimeData(form::toMimeData(many));
+    const size_t before = canvas().controls().size();
+    EXPECT_EQ(window->paste(), 0);
+    EXPECT_EQ(canvas().controls().size(), before);
+    EXPECT_EQ(window->lastMessage(),
+              "Paste: clipboard: controls: 1001 controls; a form holds at most 1000");
 }
 
 TEST_F(Designer, MovesSnapToTheGridUnlessAltIsHeldAndStayInsideTheForm) {
@@ -301,6 +317,15 @@ TEST_F(Designer, MovesSnapToTheGridUnlessAltIsHeldAndStayInsideTheForm) {
     drag(c.widget().geometry().center(), c.widget().geometry().center() - QPoint(9000, 9000));
     EXPECT_EQ(c.position(), QPointF(0, 0));
 
+    // A control that grows stays inside: Alignment fits its grid (AutoAlign), so wider columns
+    // make it wider than the room to its right.
+    PlacedControl& align = control("Alignment");
+    canvas().setSelection({&align});
+    typeInto(editor<QSpinBox>("ColWidth"), "2400");
+    EXPECT_GT(align.control().userControl().Width(), 8040 - 4740);
+    EXPECT_DOUBLE_EQ(canvas().rectOf(align).right(), canvas().formSize().width());
+    canvas().setSelection({&c});
+
     // The keyboard: a grid step, Ctrl a pixel, never outside.
     QTest::keyClick(overlay(), Qt::Key_Right);
     EXPECT_EQ(c.position(), QPointF(120, 0));
@@ -308,8 +333,19 @@ TEST_F(Designer, MovesSnapToTheGridUnlessAltIsHeldAndStayInsideTheForm) {
     EXPECT_EQ(c.position(), QPointF(120, 15));
     QTest::keyClick(overlay(), Qt::Key_Up);
     EXPECT_EQ(c.position(), QPointF(120, 0));
+    QTest::keyClick(overlay(), Qt::Key_Up);
+    EXPECT_EQ(c.position(), QPointF(120, 0));
+    // Shift resizes: a grid step wider, a pixel lower with Ctrl.
+    const QSizeF size = canvas().rectOf(c).size();
+    QTest::keyClick(overlay(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(overlay(), Qt::Key_Up, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(canvas().rectOf(c).size(), size + QSizeF(120, -15));
     // Key presses in a row are one step.
+    EXPECT_EQ(window->history().stack().undoText(), "Resize");
+    window->undo();
     EXPECT_EQ(window->history().stack().undoText(), "Move");
+    window->undo();
+    EXPECT_EQ(c.position(), QPointF(0, 0));
     (void)start;
 }
 

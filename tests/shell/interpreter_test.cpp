@@ -35,6 +35,11 @@ public:
                         " " + std::to_string(s) + " " + host::formatSingle(x) + " " +
                         host::formatSingle(y));
         }
+        Reply pointer(PointerAction a, int16_t b, int16_t s, float x, float y) override {
+            return note("pointer " + std::to_string(static_cast<int>(a)) + " " + std::to_string(b) +
+                        " " + std::to_string(s) + " " + host::formatSingle(x) + " " +
+                        host::formatSingle(y));
+        }
         Reply key(KeyAction a, int16_t code, int16_t shift) override {
             return note("key " + std::to_string(static_cast<int>(a)) + " " + std::to_string(code) +
                         " " + std::to_string(shift));

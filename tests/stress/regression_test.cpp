@@ -108,33 +108,46 @@ TEST(PropertyPageOnFullGrid, CostsAFewLayoutsNotOnePerCaption) {
 // (quorvel-form printed 57 million lines before it ended). Now one command runs at most
 // kMaxHandlerRuns handlers; the rest are skipped with an error line, and the script goes on.
 TEST(HandlerFanOut, StopsAtTheRunLimitAndTheScriptGoesOn) {
-    fuzz::PlatformDriver driver;
-    std::ostringstream out;
-    automation::Interpreter interp(driver, out);
-    std::istringstream script("new\nshow\non MouseUp dblclick\ndblclick\nget Rows\n");
-    const auto t0 = std::chrono::steady_clock::now();
-    interp.run(script);
-    const auto took = std::chrono::steady_clock::now() - t0;
+    struct Case {
+        const char* label;
+        std::unique_ptr<automation::Driver> driver;
+        const char* script;
+    };
+    Case cases[2] = {
+        {"a container whose double click brings the platform's events",
+         std::make_unique<fuzz::PlatformDriver>(),
+         "new\nshow\non MouseUp dblclick\ndblclick\nget Rows\n"},
+        {"the shell's pointer on the surface", std::make_unique<automation::HeadlessDriver>(),
+         "new\nshow\non MouseUp pointer dblclick 100 620\npointer dblclick 100 620\nget Rows\n"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::ostringstream out;
+        automation::Interpreter interp(*c.driver, out);
+        std::istringstream script(c.script);
+        const auto t0 = std::chrono::steady_clock::now();
+        interp.run(script);
+        const auto took = std::chrono::steady_clock::now() - t0;
 
-    const std::string text = out.str();
-    std::istringstream lines(text);
-    int handlerResults = 0, limitLines = 0, depthLines = 0, total = 0;
-    for (std::string l; std::getline(lines, l); ++total) {
-        if (l == "ok") ++handlerResults;
-        if (l == "error event handlers ran 256 times for one command; this one does not run")
-            ++limitLines;
-        if (l.find("nested 32 deep") != std::string::npos) ++depthLines;
+        const std::string text = out.str();
+        std::istringstream lines(text);
+        int handlerResults = 0, limitLines = 0, total = 0;
+        for (std::string l; std::getline(lines, l); ++total) {
+            if (l == "ok") ++handlerResults;
+            if (l == "error event handlers ran 256 times for one command; this one does not run")
+                ++limitLines;
+        }
+        // new, show, on and the top-level double click print ok; so does every handler that ran.
+        EXPECT_EQ(handlerResults - 4, automation::Interpreter::kMaxHandlerRuns);
+        EXPECT_GT(limitLines, 0);
+        // Once the limit is reached no handler runs, so what remains is the unwinding of the
+        // handlers still running: at most two skipped MouseUps for each level.
+        EXPECT_LE(limitLines, 2 * automation::Interpreter::kMaxHandlerDepth);
+        EXPECT_LT(total, 10 * automation::Interpreter::kMaxHandlerRuns);
+        EXPECT_TRUE(text.ends_with("ok\nRows = 1\n")) << text.substr(text.size() - 200);
+        EXPECT_EQ(interp.exitStatus(), 0);
+        EXPECT_LT(took, std::chrono::seconds(10));
     }
-    // new, show, on and the top-level dblclick print ok; every handler that ran prints its own.
-    EXPECT_EQ(handlerResults - 4, automation::Interpreter::kMaxHandlerRuns);
-    EXPECT_GT(limitLines, 0);
-    // Once the limit is reached no handler runs, so the lines that remain are the unwinding of
-    // the handlers still running: at most two skipped MouseUps for each level.
-    EXPECT_LE(limitLines, 2 * automation::Interpreter::kMaxHandlerDepth);
-    EXPECT_LT(total, 10 * automation::Interpreter::kMaxHandlerRuns);
-    EXPECT_TRUE(text.ends_with("ok\nRows = 1\n")) << text.substr(text.size() - 200);
-    EXPECT_EQ(interp.exitStatus(), 0);
-    EXPECT_LT(took, std::chrono::seconds(10));
 }
 
 // Each control held a table of 10,001 caption strings (some 320 KB) whatever its grid, so

@@ -1,10 +1,10 @@
-#include "qt/scene_index.h"
+#include "host/scene_index.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace quorvel::qt {
+namespace quorvel::host {
 
 namespace {
 bool finite(const SceneIndex::Extent& e) {
@@ -107,7 +107,7 @@ bool SceneIndex::cells(double left, double top, double right, double bottom, int
     return true;
 }
 
-void SceneIndex::queryOne(const host::RectF& a, std::vector<int>& out) const {
+void SceneIndex::queryOne(const RectF& a, std::vector<int>& out) const {
     const double right = double{a.left} + a.width, bottom = double{a.top} + a.height;
     if (!std::isfinite(a.left) || !std::isfinite(a.top) || !std::isfinite(right) ||
         !std::isfinite(bottom)) {
@@ -125,17 +125,17 @@ void SceneIndex::queryOne(const host::RectF& a, std::vector<int>& out) const {
     }
 }
 
-void SceneIndex::query(std::span<const host::RectF> areas, std::vector<int>& out) const {
+void SceneIndex::query(std::span<const RectF> areas, std::vector<int>& out) const {
     const auto from = static_cast<std::ptrdiff_t>(out.size());
-    for (const host::RectF& a : areas)
+    for (const RectF& a : areas)
         queryOne(a, out);
     if (!areas.empty()) out.insert(out.end(), wide_.begin(), wide_.end());
     std::sort(out.begin() + from, out.end());
     out.erase(std::unique(out.begin() + from, out.end()), out.end());
 }
 
-void SceneIndex::query(const host::RectF& area, std::vector<int>& out) const {
+void SceneIndex::query(const RectF& area, std::vector<int>& out) const {
     query(std::span(&area, 1), out);
 }
 
-} // namespace quorvel::qt
+} // namespace quorvel::host

@@ -9,12 +9,12 @@
 #include <random>
 #include <vector>
 
-#include "qt/scene_index.h"
+#include "host/scene_index.h"
 
-namespace quorvel::qttest {
+namespace quorvel::coretest {
 namespace {
 
-using qt::SceneIndex;
+using host::SceneIndex;
 using Extent = SceneIndex::Extent;
 
 bool meets(const Extent& e, const host::RectF& a) {
@@ -163,4 +163,4 @@ TEST(SceneIndex, EdgesMeetAndNothingIsOfferedFromNothing) {
 }
 
 } // namespace
-} // namespace quorvel::qttest
+} // namespace quorvel::coretest

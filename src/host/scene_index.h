@@ -7,7 +7,7 @@
 
 #include "host/scene.h"
 
-namespace quorvel::qt {
+namespace quorvel::host {
 
 class SceneIndex {
 public:
@@ -24,9 +24,9 @@ public:
 
     // Appends to `out`, ascending and each once, every item whose extent meets `area` (edges
     // included), and possibly a few more near it: the caller checks each one.
-    void query(const host::RectF& area, std::vector<int>& out) const;
+    void query(const RectF& area, std::vector<int>& out) const;
     // Every item that meets one of the areas, ascending and each once.
-    void query(std::span<const host::RectF> areas, std::vector<int>& out) const;
+    void query(std::span<const RectF> areas, std::vector<int>& out) const;
 
 private:
     // Items spanning more buckets than this are kept in `wide_` and offered for every query,
@@ -36,7 +36,7 @@ private:
     // The bucket range an extent covers; false when it lies outside the grid.
     bool cells(double left, double top, double right, double bottom, int& c0, int& r0, int& c1,
                int& r1) const;
-    void queryOne(const host::RectF& area, std::vector<int>& out) const;
+    void queryOne(const RectF& area, std::vector<int>& out) const;
 
     int items_ = 0;
     double x0_ = 0, y0_ = 0, cellW_ = 1, cellH_ = 1;
@@ -47,4 +47,4 @@ private:
     std::vector<int> wide_;
 };
 
-} // namespace quorvel::qt
+} // namespace quorvel::host

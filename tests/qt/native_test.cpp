@@ -1,0 +1,365 @@
+// The widget as a Qt widget: the native look against what the style itself draws, the mirrored
+// layout, size hints in layouts, the font and palette that follow the container, a disabled
+// ancestor, and signals that Qt's tools can record and queue.
+#include <QMetaMethod>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "qt/qt_convert.h"
+#include "support.h"
+
+namespace quorvel::qttest {
+namespace {
+
+// The widget's pixels in a logical rectangle, at the widget's device pixel ratio.
+QImage grabbed(QWidget* w, const QRect& r) {
+    const QImage all = w->grab().toImage();
+    const qreal dpr = all.devicePixelRatio();
+    return all
+        .copy(QRect(QPoint(qRound(r.left() * dpr), qRound(r.top() * dpr)),
+                    QSize(qRound(r.width() * dpr), qRound(r.height() * dpr))))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// What the style draws for a radio indicator of `state` on the window background.
+QImage styleIndicator(QWidget* w, const QSize& size, QStyle::State state) {
+    const qreal dpr = w->devicePixelRatioF();
+    QImage img(QSize(qRound(size.width() * dpr), qRound(size.height() * dpr)),
+               QImage::Format_RGB32);
+    img.setDevicePixelRatio(dpr);
+    img.fill(w->palette().color(QPalette::Window));
+    QStyleOptionButton opt;
+    opt.initFrom(w);
+    opt.rect = QRect(QPoint(0, 0), size);
+    opt.state = state;
+    opt.palette.setCurrentColorGroup(state & QStyle::State_Enabled ? QPalette::Active
+                                                                   : QPalette::Disabled);
+    QPainter p(&img);
+    w->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, w);
+    p.end();
+    img.setDevicePixelRatio(1);
+    return img;
+}
+
+// A grid of 1 row x 3 in the native look, 1000 twips a column, items 1 and 2 unselected.
+class Native : public ::testing::Test {
+protected:
+    Native() {
+        makeGrid(g, 1, 3, "One;Two;Three;");
+        g->resize(210, 40);
+        g->setValue(1);
+        QCoreApplication::processEvents();
+    }
+    // The style's indicator, centred in item i's glyph square as the widget draws it.
+    QRect indicator(int i) const {
+        QStyleOptionButton opt;
+        opt.initFrom(g);
+        const QSize s(g->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, g),
+                      g->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &opt, g));
+        const QPointF c = g->glyphRect(i).center();
+        return {QPoint(qRound(c.x() - s.width() / 2.0), qRound(c.y() - s.height() / 2.0)), s};
+    }
+
+    Window w;
+    QuorvelWidget* g = w.group;
+};
+
+TEST_F(Native, IsTheDefaultLookAndDrawsTheStylesIndicators) {
+    EXPECT_EQ(g->look(), QuorvelWidget::Look::Native);
+    g->setBorderStyle(QuorvelWidget::BorderStyle::NoBorder); // no frame line behind them
+
+    const QStyle::State on = QStyle::State_Enabled | QStyle::State_On;
+    const QStyle::State off = QStyle::State_Enabled | QStyle::State_Off;
+    EXPECT_EQ(grabbed(g, indicator(0)), styleIndicator(g, indicator(0).size(), on));
+    EXPECT_EQ(grabbed(g, indicator(1)), styleIndicator(g, indicator(1).size(), off));
+    ASSERT_NE(styleIndicator(g, indicator(0).size(), on),
+              styleIndicator(g, indicator(0).size(), off));
+
+    // Disabled by its own setting and under a disabled ancestor alike.
+    for (const auto& disable : std::vector<std::function<void(bool)>>{
+             [&](bool d) { g->setEnabled(!d); }, [&](bool d) { w.top.setEnabled(!d); }}) {
+        disable(true);
+        EXPECT_EQ(grabbed(g, indicator(0)),
+                  styleIndicator(g, indicator(0).size(), QStyle::State_On));
+        EXPECT_EQ(grabbed(g, indicator(2)),
+                  styleIndicator(g, indicator(2).size(), QStyle::State_Off));
+        disable(false);
+    }
+    // The classic look is the control's own pictures instead.
+    g->setLook(QuorvelWidget::Look::Classic);
+    EXPECT_NE(grabbed(g, indicator(0)), styleIndicator(g, indicator(0).size(), on));
+}
+
+TEST_F(Native, HoverAndPressShowOnTheIndicator) {
+    g->setBorderStyle(QuorvelWidget::BorderStyle::NoBorder);
+    const QPoint over = g->captionRect(1).center().toPoint();
+    QTest::mouseMove(g, over);
+    const QStyle::State off = QStyle::State_Enabled | QStyle::State_Off;
+    EXPECT_EQ(grabbed(g, indicator(1)),
+              styleIndicator(g, indicator(1).size(), off | QStyle::State_MouseOver));
+    QTest::mousePress(g, Qt::LeftButton, {}, over);
+    EXPECT_EQ(grabbed(g, indicator(1)),
+              styleIndicator(g, indicator(1).size(),
+                             off | QStyle::State_MouseOver | QStyle::State_Sunken));
+    QTest::mouseRelease(g, Qt::LeftButton, {}, over);
+    EXPECT_EQ(g->value(), 2);
+}
+
+TEST_F(Native, TheFocusRectangleMarksTheFocusedItemsCaption) {
+    const QRect marked = g->captionRect(0).toAlignedRect();
+    const QRect plain = g->captionRect(1).toAlignedRect();
+    const QImage markedBefore = grabbed(g, marked), plainBefore = grabbed(g, plain);
+    w.top.setAttribute(Qt::WA_KeyboardFocusChange); // as after Tab: styles show the focus then
+    w.focusGroup();                                 // the mark goes on the selected item, 0
+    EXPECT_NE(grabbed(g, marked), markedBefore) << "a focus rectangle around the caption";
+    EXPECT_EQ(grabbed(g, plain), plainBefore);
+    w.focusOther();
+    EXPECT_EQ(grabbed(g, marked), markedBefore);
+}
+
+TEST_F(Native, ACaptionThatDoesNotFitIsElided) {
+    const QString longCaption = "Considerably longer than its cell";
+    g->setCaptions({longCaption, "Two", "Three"});
+    QCoreApplication::processEvents();
+    const QRect cell = g->captionRect(0).toAlignedRect();
+    // The same text drawn by hand, elided and cut, over the group's background.
+    auto drawn = [&](const QString& text) {
+        const qreal dpr = g->devicePixelRatioF();
+        QImage img(cell.size() * dpr, QImage::Format_RGB32);
+        img.setDevicePixelRatio(dpr);
+        img.fill(g->palette().color(QPalette::Window));
+        QPainter p(&img);
+        const QFont f = qt::toQFont(*g->control().FontValue());
+        p.setFont(f);
+        p.setPen(g->palette().color(QPalette::WindowText));
+        const QRectF r = g->captionRect(0).translated(-cell.topLeft());
+        const QFontMetricsF fm(f, g);
+        const QPointF c = g->glyphRect(0).center() - QPointF(cell.topLeft());
+        const QRectF line(r.left() + 2, std::max(r.top(), std::round(c.y() - fm.height() / 2)),
+                          r.width() - 2, fm.height());
+        p.setClipRect(r);
+        p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   text == longCaption ? fm.elidedText(text, Qt::ElideRight, line.width()) : text);
+        p.end();
+        img.setDevicePixelRatio(1);
+        return img;
+    };
+    // How many pixels differ clearly: the text may sit a subpixel apart from the hand-made one.
+    auto differing = [](const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+                n += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 96;
+        return n;
+    };
+    const QImage shown = grabbed(g, cell);
+    const int elided = differing(shown, drawn(longCaption));
+    const int cut = differing(shown, drawn(longCaption + " "));
+    EXPECT_LT(elided * 3, cut) << "nearer the elided text than the text cut off";
+}
+
+// ---- right to left -----------------------------------------------------------------------
+
+TEST_F(Native, RightToLeftMirrorsTheGridHitsAndArrows) {
+    EventLog log(g);
+    QSignalSpy keys(g, &QuorvelWidget::keyDown);
+    g->setValue(0);
+    const QRectF ltr0 = g->glyphRect(0);
+    g->setLayoutDirection(Qt::RightToLeft);
+    for (const auto look : {QuorvelWidget::Look::Native, QuorvelWidget::Look::Classic}) {
+        g->setLook(look);
+        // Item 0 as far in from the right edge as it was from the left.
+        EXPECT_EQ(g->glyphRect(0),
+                  QRectF(g->width() - ltr0.right(), ltr0.top(), ltr0.width(), ltr0.height()));
+        EXPECT_LT(g->captionRect(0).right(), g->glyphRect(0).left() + 1);
+        // A click at the right edge's first glyph chooses item 1; at the left, the last item.
+        QTest::mouseClick(g, Qt::LeftButton, {}, QPoint(g->width() - 10, int(ltr0.center().y())));
+        EXPECT_EQ(g->value(), 1);
+        EXPECT_EQ(g->itemAt(QPointF(g->width() - 10, ltr0.center().y())), 0);
+        EXPECT_EQ(g->itemAt(g->glyphRect(2).center()), 2);
+        EXPECT_LT(g->glyphRect(2).center().x(), g->glyphRect(1).center().x());
+    }
+    // Left moves to the item on the left of the screen: the next one.
+    w.focusGroup();
+    log.take();
+    keys.clear();
+    QTest::keyClick(g, Qt::Key_Home);
+    QTest::keyClick(g, Qt::Key_Left);
+    EXPECT_EQ(g->control().FocusItem(), 1);
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_EQ(g->control().FocusItem(), 0);
+    // The signal tells the key pressed; the control's own event the key it acts on.
+    ASSERT_EQ(keys.count(), 3);
+    EXPECT_EQ(keys.at(1).at(0).value<Qt::Key>(), Qt::Key_Left);
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"KeyDown 36 0", "KeyUp 36 0", "KeyDown 39 0",
+                                                    "KeyUp 39 0", "KeyDown 37 0", "KeyUp 37 0"}));
+    g->setEventHandler(nullptr);
+}
+
+// ---- layouts ------------------------------------------------------------------------------
+
+TEST_F(Native, SizeHintsComeFromTheGridAndALayoutRespectsThem) {
+    // 3 columns of 1000 twips and 10 for the border: 3010 x (250 x 2 + 50) twips.
+    EXPECT_EQ(g->sizeHint(), QSize(201, 37));
+    // One cell: 1010 twips wide, unless the title needs more.
+    EXPECT_EQ(g->minimumSizeHint(), QSize(67, 37));
+    g->setRows(3);
+    EXPECT_EQ(g->sizeHint(), QSize(201, 70)) << "250 x 4 + 50 twips";
+    g->setCaption("A title far wider than one cell of the grid");
+    EXPECT_GT(g->minimumSizeHint().width(), 67);
+
+    auto* box = new QVBoxLayout(&w.top);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(g);
+    w.top.resize(60, 10); // squeezed: no smaller than the minimum
+    QCoreApplication::processEvents();
+    EXPECT_GE(g->height(), g->minimumSizeHint().height());
+    EXPECT_GE(g->width(), g->minimumSizeHint().width());
+    w.top.resize(500, 400); // grown: the control gets the room as its size
+    QCoreApplication::processEvents();
+    EXPECT_GT(g->height(), g->sizeHint().height());
+    EXPECT_NEAR(g->control().userControl().Height(), g->height() * 15.0, 15);
+    EXPECT_NEAR(g->control().userControl().Width(), g->width() * 15.0, 15);
+}
+
+// ---- the container's font and palette -------------------------------------------------------
+
+TEST_F(Native, TheFontFollowsTheContainerUntilSet) {
+    w.top.setFont(QFont("DejaVu Serif", 13));
+    EXPECT_EQ(g->control().FontValue()->name, "DejaVu Serif");
+    EXPECT_DOUBLE_EQ(g->control().FontValue()->size, 13);
+    EXPECT_EQ(g->controlProperty("Font").value<QFont>().family(), "DejaVu Serif");
+
+    const QFont app = QApplication::font();
+    w.top.setFont(QFont()); // back to the application's font, which then changes
+    QApplication::setFont(QFont("DejaVu Sans Mono", 11));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->control().FontValue()->name, "DejaVu Sans Mono");
+    EXPECT_DOUBLE_EQ(g->control().FontValue()->size, 11);
+
+    // Once a program sets the font, the container's changes leave it alone.
+    g->setControlProperty("Font", QFont("DejaVu Sans", 7));
+    w.top.setFont(QFont("DejaVu Serif", 16));
+    QApplication::setFont(app);
+    EXPECT_EQ(g->control().FontValue()->name, "DejaVu Sans");
+    EXPECT_DOUBLE_EQ(g->control().FontValue()->size, 7);
+}
+
+TEST_F(Native, TheColoursFollowTheContainersPaletteUntilSet) {
+    QWidget parent;
+    QPalette pal = parent.palette();
+    pal.setColor(QPalette::Window, QColor(10, 20, 30));
+    parent.setPalette(pal);
+    QuorvelWidget child(&parent);
+    ASSERT_EQ(child.control().BackColor().value(), host::rgb(10, 20, 30));
+    pal.setColor(QPalette::Window, QColor(40, 50, 60));
+    parent.setPalette(pal);
+    EXPECT_EQ(child.control().BackColor().value(), host::rgb(40, 50, 60));
+    child.setBackColor(QColor(1, 2, 3));
+    pal.setColor(QPalette::Window, QColor(70, 80, 90));
+    parent.setPalette(pal);
+    EXPECT_EQ(child.control().BackColor().value(), host::rgb(1, 2, 3));
+    // A colour the palette has for the button face is stored as that system colour.
+    child.setBackColor(child.palette().color(QPalette::Button));
+    EXPECT_EQ(child.control().BackColor().value(), host::systemColor(host::SysColor::ButtonFace));
+}
+
+TEST_F(Native, ADisabledAncestorStopsInputButKeepsTheControlsSetting) {
+    w.top.setEnabled(false);
+    QTest::mouseClick(g, Qt::LeftButton, {}, g->captionRect(2).center().toPoint());
+    EXPECT_EQ(g->value(), 1);
+    EXPECT_EQ(g->controlProperty("enabled"), QVariant(true));
+    w.top.setEnabled(true);
+    QTest::mouseClick(g, Qt::LeftButton, {}, g->captionRect(2).center().toPoint());
+    EXPECT_EQ(g->value(), 3);
+}
+
+// ---- signals ------------------------------------------------------------------------------
+
+TEST_F(Native, QSignalSpyRecordsEverySignal) {
+    const QMetaObject& mo = QuorvelWidget::staticMetaObject;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+        const QMetaMethod m = mo.method(i);
+        if (m.methodType() != QMetaMethod::Signal) continue;
+        spies.push_back(std::make_unique<QSignalSpy>(g, m));
+        EXPECT_TRUE(spies.back()->isValid()) << m.methodSignature().toStdString();
+        for (int k = 0; k < m.parameterCount(); ++k)
+            EXPECT_TRUE(m.parameterMetaType(k).isValid()) << m.methodSignature().toStdString();
+    }
+    EXPECT_GE(spies.size(), 30u);
+
+    QSignalSpy down(g, &QuorvelWidget::mouseDown);
+    QSignalSpy key(g, &QuorvelWidget::keyDown);
+    QSignalSpy typed(g, &QuorvelWidget::keyPress);
+    QSignalSpy checked(g, &QuorvelWidget::checkedIndexChanged);
+    const QPoint surface(100, 38); // below the frame
+    QTest::mouseClick(g, Qt::RightButton, Qt::ShiftModifier, surface);
+    ASSERT_EQ(down.count(), 1);
+    EXPECT_EQ(down.at(0).at(0).value<Qt::MouseButtons>(), Qt::MouseButtons(Qt::RightButton));
+    EXPECT_EQ(down.at(0).at(1).value<Qt::KeyboardModifiers>(),
+              Qt::KeyboardModifiers(Qt::ShiftModifier));
+    EXPECT_EQ(down.at(0).at(2).toPointF(), QPointF(surface));
+    w.focusGroup();
+    QTest::keyClick(g, Qt::Key_Q);
+    ASSERT_GE(key.count(), 1);
+    EXPECT_EQ(key.last().at(0).value<Qt::Key>(), Qt::Key_Q);
+    ASSERT_EQ(typed.count(), 1);
+    EXPECT_EQ(typed.at(0).at(0).toString(), "q");
+    g->setCheckedIndex(2);
+    ASSERT_EQ(checked.count(), 1);
+    EXPECT_EQ(checked.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(g->value(), 3);
+}
+
+TEST_F(Native, SignalsCanBeQueued) {
+    QObject receiver;
+    std::vector<std::string> got;
+    QObject::connect(
+        g, &QuorvelWidget::keyDown, &receiver,
+        [&](Qt::Key k, Qt::KeyboardModifiers m) {
+            got.push_back("key " + std::to_string(k) + " " + std::to_string(m.toInt()));
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        g, &QuorvelWidget::valueChanged, &receiver,
+        [&](int v) { got.push_back("value " + std::to_string(v)); }, Qt::QueuedConnection);
+    w.focusGroup();
+    QTest::keyClick(g, Qt::Key_Right, Qt::ControlModifier);
+    g->setValue(3);
+    EXPECT_TRUE(got.empty()) << "nothing delivered before the event loop runs";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(got, (std::vector<std::string>{"key " + std::to_string(Qt::Key_Control) + " " +
+                                                 std::to_string(Qt::ControlModifier),
+                                             "key " + std::to_string(Qt::Key_Right) + " " +
+                                                 std::to_string(Qt::ControlModifier),
+                                             "value 3"}));
+}
+
+TEST_F(Native, AHandlersChangedKeyCodeReachesTheControl) {
+    // The handler takes the X key (code 0) and turns Y into Z.
+    struct Keys : QuorvelEventHandler {
+        void keyDown(QuorvelKeyEvent& e) override {
+            if (e.keyCode == 'X') e.keyCode = 0;
+            if (e.keyCode == 'Y') e.keyCode = 'Z';
+        }
+    } handler;
+    g->setEventHandler(&handler);
+    QSignalSpy keys(g, &QuorvelWidget::keyDown);
+    QSignalSpy typed(g, &QuorvelWidget::keyPress);
+    w.focusGroup();
+    QTest::keyClick(g, Qt::Key_X);
+    QTest::keyClick(g, Qt::Key_Y);
+    ASSERT_EQ(keys.count(), 2);
+    EXPECT_EQ(keys.at(0).at(0).value<Qt::Key>(), Qt::Key_unknown);
+    EXPECT_EQ(keys.at(1).at(0).value<Qt::Key>(), Qt::Key_Z) << "the signal tells the change";
+    // The taken key typed nothing; the other one its own character.
+    ASSERT_EQ(typed.count(), 1);
+    EXPECT_EQ(typed.at(0).at(0).toString(), "y");
+    g->setEventHandler(nullptr);
+}
+
+} // namespace
+} // namespace quorvel::qttest
