@@ -1,7 +1,6 @@
 #include "qt_driver.h"
 
 #include <algorithm>
-#include <map>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -29,115 +28,6 @@ using automation::Reply;
 namespace {
 
 constexpr int kGap = 8; // pixels between controls placed by a script
-
-Qt::KeyboardModifiers modifiersOf(int16_t shift) {
-    Qt::KeyboardModifiers m;
-    if (shift & 1) m |= Qt::ShiftModifier;
-    if (shift & 2) m |= Qt::ControlModifier;
-    if (shift & 4) m |= Qt::AltModifier;
-    return m;
-}
-
-Qt::MouseButton buttonOf(int16_t b) {
-    switch (b) {
-    case 1:
-        return Qt::LeftButton;
-    case 2:
-        return Qt::RightButton;
-    case 4:
-        return Qt::MiddleButton;
-    default:
-        return Qt::NoButton;
-    }
-}
-
-Qt::MouseButtons buttonsOf(int16_t mask) {
-    Qt::MouseButtons b;
-    if (mask & 1) b |= Qt::LeftButton;
-    if (mask & 2) b |= Qt::RightButton;
-    if (mask & 4) b |= Qt::MiddleButton;
-    return b;
-}
-
-// Every Qt key that has a virtual-key code, by code: the plain key first, the keypad's after.
-const std::map<int16_t, std::pair<int, Qt::KeyboardModifiers>>& keysByCode() {
-    static const auto table = [] {
-        std::map<int16_t, std::pair<int, Qt::KeyboardModifiers>> t;
-        auto add = [&](int key, Qt::KeyboardModifiers m) {
-            const int16_t code = qt::virtualKey(key, m);
-            if (code != 0) t.try_emplace(code, key, m);
-        };
-        for (int k = 0x20; k <= 0xFF; ++k)
-            add(k, Qt::NoModifier);
-        for (int k = Qt::Key_Escape; k <= Qt::Key_Escape + 0x200; ++k)
-            add(k, Qt::NoModifier);
-        for (int k : {0x01010000, 0x01020000, 0x01100000}) // media and launch key ranges
-            for (int i = 0; i < 0x200; ++i)
-                add(k + i, Qt::NoModifier);
-        for (int k = 0x20; k <= 0x7F; ++k)
-            add(k, Qt::KeypadModifier);
-        return t;
-    }();
-    return table;
-}
-
-// The text a key types with these modifiers, as a keyboard reports it.
-QString textOf(int key, Qt::KeyboardModifiers m) {
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-        if (m & Qt::ControlModifier) return QString(QChar(key - Qt::Key_A + 1));
-        return QString(QChar(m & Qt::ShiftModifier ? key : key - Qt::Key_A + 'a'));
-    }
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QStringLiteral("\r");
-    case Qt::Key_Escape:
-        return QString(QChar(27));
-    case Qt::Key_Backspace:
-        return QString(QChar(8));
-    case Qt::Key_Tab:
-        return QStringLiteral("\t");
-    default:
-        break;
-    }
-    if (key >= 0x20 && key <= 0x7E && !(m & Qt::ControlModifier)) return QString(QChar(key));
-    return {};
-}
-
-} // namespace
-
-QtKey keyForCode(int16_t code, int16_t shift) {
-    const auto& table = keysByCode();
-    auto it = table.find(code);
-    if (it == table.end()) return {};
-    const Qt::KeyboardModifiers m = it->second.second | modifiersOf(shift);
-    return {it->second.first, m, textOf(it->second.first, m)};
-}
-
-QtKey keyForCharacter(int16_t ascii) {
-    const int ch = static_cast<uint16_t>(ascii);
-    switch (ch) {
-    case 8:
-        return {Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8))};
-    case 9:
-        return {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")};
-    case 13:
-        return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
-    case 27:
-        return {Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))};
-    default:
-        break;
-    }
-    if (ch >= 'a' && ch <= 'z') return {Qt::Key_A + (ch - 'a'), Qt::NoModifier, QString(QChar(ch))};
-    if (ch >= 'A' && ch <= 'Z') return {ch, Qt::ShiftModifier, QString(QChar(ch))};
-    if (ch >= 1 && ch <= 26) // Ctrl with a letter
-        return {Qt::Key_A + (ch - 1), Qt::ControlModifier, QString(QChar(ch))};
-    // Any other character: the key Qt names by it (its upper-case form), typing it.
-    const QChar c(static_cast<char16_t>(ch));
-    return {static_cast<int>(c.toUpper().unicode()), Qt::NoModifier, QString(c)};
-}
-
-namespace {
 
 class WidgetControl final : public automation::PlacedControl {
 public:
@@ -215,10 +105,11 @@ public:
     Reply mouse(automation::MouseAction action, int16_t button, int16_t shift, float x,
                 float y) override {
         const QPointF at = widget_->twipsToPixels({x, y});
-        const Qt::KeyboardModifiers m = modifiersOf(shift);
+        const Qt::KeyboardModifiers m = qt::keyboardModifiers(shift);
         if (action == automation::MouseAction::Move)
-            return run([&] { mouse(QEvent::MouseMove, at, Qt::NoButton, buttonsOf(button), m); });
-        const Qt::MouseButton b = buttonOf(button);
+            return run(
+                [&] { mouse(QEvent::MouseMove, at, Qt::NoButton, qt::mouseButtons(button), m); });
+        const Qt::MouseButton b = qt::mouseButton(button);
         if (b == Qt::NoButton)
             return Reply::failure("a mouse button is 1 (left), 2 (right) or 4 (middle), not " +
                                   std::to_string(button));
@@ -242,7 +133,7 @@ public:
     Reply pointer(automation::PointerAction action, int16_t button, int16_t shift, float x,
                   float y) override {
         const QPointF at = widget_->twipsToPixels({x, y});
-        const Qt::KeyboardModifiers m = modifiersOf(shift);
+        const Qt::KeyboardModifiers m = qt::keyboardModifiers(shift);
         switch (action) {
         case automation::PointerAction::Press:
             return mouse(automation::MouseAction::Down, button, shift, x, y);
@@ -268,7 +159,7 @@ public:
     }
 
     Reply key(automation::KeyAction action, int16_t code, int16_t shift) override {
-        const QtKey k = keyForCode(code, shift);
+        const qt::QtKey k = qt::keyForCode(code, shift);
         if (k.key == 0) return Reply::failure("no key has the code " + std::to_string(code));
         const QEvent::Type type =
             action == automation::KeyAction::Down ? QEvent::KeyPress : QEvent::KeyRelease;
@@ -276,7 +167,7 @@ public:
     }
 
     Reply keyPress(int16_t ascii) override {
-        const QtKey k = keyForCharacter(ascii);
+        const qt::QtKey k = qt::keyForCharacter(ascii);
         return run([&] { sendKey(QEvent::KeyPress, k); });
     }
 
@@ -333,7 +224,7 @@ private:
               held_ & ~Qt::MouseButtons(Qt::LeftButton), {});
         held_ &= ~Qt::MouseButtons(Qt::LeftButton);
     }
-    void sendKey(QEvent::Type type, const QtKey& k) {
+    void sendKey(QEvent::Type type, const qt::QtKey& k) {
         QKeyEvent e(type, k.key, k.modifiers, k.text);
         QApplication::sendEvent(widget_, &e);
     }
@@ -486,7 +377,7 @@ public:
 
     automation::ListKeyReply keyDown(int16_t code, int16_t shift) override {
         qt::page::ListViewWidget* list = currentList();
-        const QtKey k = keyForCode(code, shift);
+        const qt::QtKey k = qt::keyForCode(code, shift);
         if (list == nullptr || k.key == 0) {
             host::Result<bool> started = prp_.KeyDownInList(code, shift);
             if (!started.ok()) return {Reply::from(started.status())};

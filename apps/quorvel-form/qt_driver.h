@@ -30,15 +30,4 @@ private:
     QWidget* form_;
 };
 
-// The Qt key and modifiers of a virtual-key code and Shift mask, and the text the key types;
-// key 0 when no key has that code.
-struct QtKey {
-    int key = 0;
-    Qt::KeyboardModifiers modifiers;
-    QString text;
-};
-QtKey keyForCode(int16_t code, int16_t shift);
-// The key that types the character `ascii`.
-QtKey keyForCharacter(int16_t ascii);
-
 } // namespace quorvel::form

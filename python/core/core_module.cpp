@@ -430,6 +430,20 @@ py::object inspect(Control& c, const std::string& target, std::optional<long lon
         d["items"] = q.Image1().Count();
         return d;
     }
+    if (is("item")) {
+        const long long k = needIndex();
+        if (k < INT16_MIN || k > INT16_MAX)
+            raiseQuorvelError(static_cast<int>(host::Err::Subscript), "item");
+        const auto i = static_cast<int16_t>(k);
+        auto enabled = q.ItemEnabled(i);
+        if (!enabled.ok()) raiseQuorvelError(enabled.status().code(), "item");
+        const ItemStates& states = q.itemStates();
+        d["enabled"] = *enabled != 0;
+        d["visible"] = states.visible(i);
+        d["tooltip"] = text(states.toolTip(i));
+        d["helptext"] = text(states.helpText(i));
+        return d;
+    }
     if (is("ItemCaptions")) {
         const long long k = needIndex();
         if (k < 0 || k > kMaxItems)
@@ -596,6 +610,29 @@ PYBIND11_MODULE(_core, m) {
                 c.run(name, [&] { return host::putByName(c.q(), name, v); });
             },
             "name"_a, "value"_a)
+        // The per-item members (ItemEnabled, ItemVisible, ItemToolTip, ItemHelpText), index
+        // first as the control numbers its items: from 0.
+        .def(
+            "get_item",
+            [](Control& c, const std::string& name, const py::object& index) {
+                host::Result<host::Variant> r = host::Err::None;
+                const host::Variant i = fromPython(index);
+                c.run(name, [&] {
+                    r = host::getItemByName(c.q(), name, i);
+                    return r.status();
+                });
+                return toPython(*r);
+            },
+            "name"_a, "index"_a)
+        .def(
+            "put_item",
+            [](Control& c, const std::string& name, const py::object& index,
+               const py::object& value) {
+                const host::Variant i = fromPython(index);
+                const host::Variant v = fromPython(value);
+                c.run(name, [&] { return host::putItemByName(c.q(), name, i, v); });
+            },
+            "name"_a, "index"_a, "value"_a)
         .def(
             "call",
             [](Control& c, const std::string& name) {
@@ -680,9 +717,10 @@ PYBIND11_MODULE(_core, m) {
     m.def("members", [] {
         py::list out;
         for (const host::MemberInfo& mi : quorvelMembers())
-            out.append(
-                py::make_tuple(text(std::string(mi.name)),
-                               mi.kind == host::MemberKind::Property ? "property" : "method"));
+            out.append(py::make_tuple(text(std::string(mi.name)),
+                                      mi.kind == host::MemberKind::Property ? "property"
+                                      : mi.kind == host::MemberKind::Method ? "method"
+                                                                            : "item property"));
         return out;
     });
     m.def("events", [] {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/keys.h"
 #include "host/scene.h"
 #include "host/scene_index.h"
 #include "host/usercontrol.h"
@@ -23,11 +24,6 @@ namespace quorvel::host {
 struct PointT {
     double x = 0, y = 0;
 };
-
-// Mouse buttons as the handlers number them.
-inline constexpr int16_t kLeftButton = 1;
-inline constexpr int16_t kRightButton = 2;
-inline constexpr int16_t kMiddleButton = 4;
 
 // What lies under a point.
 struct Hit {

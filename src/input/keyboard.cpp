@@ -3,21 +3,12 @@
 #include <array>
 
 #include "host/arith.h"
+#include "host/keys.h"
 #include "model/quorvel.h"
 
 namespace quorvel {
 
-namespace {
-enum Key : int16_t {
-    kRight = 39,
-    kLeft = 37,
-    kHome = 36,
-    kEnd = 35,
-    kUp = 38,
-    kDown = 40,
-    kEnter = 13,
-};
-} // namespace
+using namespace host::vk;
 
 Status Quorvel::MoveFocus(int16_t KeyCode) {
     // The mark comes off first: a move redraws it even when it stays on the same item.
@@ -30,6 +21,17 @@ Status Quorvel::MoveFocus(int16_t KeyCode) {
     // the items: the cursor never leaves them.
     if (!Label1_.exists(to)) return Err::Subscript;
     FocusItem_ = to;
+    QV_ASSIGN(host::Label * mark, Label1_.member(FocusItem_));
+    return mark->SetBorderStyle(1);
+}
+
+Status Quorvel::FocusOn(int16_t Index) {
+    if (!host_.Enabled()) return {};
+    if (!Label1_.exists(Index)) return Err::Subscript;
+    if (!items_.available(Index)) return {}; // the mark never rests on an unavailable item
+    QV_ASSIGN(host::Label * from, Label1_.member(FocusItem_));
+    QV_TRY(from->SetBorderStyle(0));
+    FocusItem_ = Index;
     QV_ASSIGN(host::Label * mark, Label1_.member(FocusItem_));
     return mark->SetBorderStyle(1);
 }

@@ -165,6 +165,10 @@ public:
     Status KeyUp(int16_t& KeyCode, int16_t& Shift);
     Status GotFocus();
     Status LostFocus();
+    // Puts the focus mark on item `Index` without choosing it, as assistive technology does
+    // when it focuses one item; the host calls it while the control has the focus. A disabled
+    // or hidden item keeps no mark: nothing changes.
+    Status FocusOn(int16_t Index);
 
     // ---- the scene and internal state, for backends, containers and tests ---------------------
     host::UserControl& userControl() { return host_; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/arith.h"
+#include "host/keys.h"
 #include "layout/captions.h"
 #include "proppage/quorvel_prprts.h"
 
@@ -12,7 +13,6 @@ using host::Variant;
 namespace ui = host::ui;
 
 namespace {
-constexpr int16_t kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40, kKeyEscape = 27;
 constexpr const char* kDefaultCaption = "RadioButton";
 
 std::string columnTitle(int column) {
@@ -146,13 +146,13 @@ Status QuorvelPrprts::lvw_KeyDown(int16_t, int16_t& KeyCode, int16_t&) {
     lastErrorMember_.clear();
     auto handle = [&]() -> Status {
         switch (KeyCode) {
-        case kKeyRight:
+        case host::vk::kRight:
             return NextColumn();
-        case kKeyLeft:
+        case host::vk::kLeft:
             return PreviousColumn();
-        case kKeyDown:
-        case kKeyUp:
-        case kKeyEscape:
+        case host::vk::kDown:
+        case host::vk::kUp:
+        case host::vk::kEscape:
             return {};
         default: {
             // Any other key edits the selected caption in place (nothing when none is selected).

@@ -1,32 +1,67 @@
 #include "qt/accessible.h"
 
 #include <QAccessible>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAttributesInterface>
+#endif
 #include <QPointer>
 #include <QWindow>
 
 #include <mutex>
+#include <utility>
 
 #include "model/quorvel.h"
 
-// One item of the group: a radio button named by its caption.
-class QuorvelItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+namespace {
+
+// The item's state as assistive technology was last told it; a change is announced.
+struct ItemSnapshot {
+    QString name;
+    bool disabled = false;
+    bool invisible = false;
+    bool offscreen = false;
+    bool operator==(const ItemSnapshot&) const = default;
+};
+
+} // namespace
+
+// One item of the group: a radio button named by its caption, labelled by the group.
+class QuorvelItemAccessible : public QAccessibleInterface,
+                              public QAccessibleActionInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                              public QAccessibleAttributesInterface
+#endif
+{
 public:
-    QuorvelItemAccessible(QuorvelWidget* widget, int index) : widget_(widget), index_(index) {}
+    QuorvelItemAccessible(QuorvelWidget* widget, int index) : widget_(widget), index_(index) {
+        if (isValid()) announced_ = snapshot();
+    }
 
     bool isValid() const override {
         return widget_ != nullptr && widget_->control().Label1().exists(index_);
     }
-    QObject* object() const override { return nullptr; }
+    QObject* object() const override {
+        return nullptr;
+    }
     QWindow* window() const override {
         return widget_ != nullptr ? widget_->window()->windowHandle() : nullptr;
     }
     QAccessibleInterface* parent() const override {
         return widget_ != nullptr ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* child(int) const override {
+        return nullptr;
+    }
+    int childCount() const override {
+        return 0;
+    }
+    int indexOfChild(const QAccessibleInterface*) const override {
+        return -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override {
+        return nullptr;
+    }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
@@ -34,24 +69,30 @@ public:
         switch (t) {
         case QAccessible::Name:
             return QString::fromStdString(q.Label1()[index_].Caption());
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         case QAccessible::Description:
-            // The position among the items, as a screen reader announces it.
+            // The position among the items, as a screen reader announces it; newer Qt carries
+            // it as the position in the set instead.
             return QStringLiteral("%1 of %2").arg(index_ + 1).arg(q.Label1().Count());
+#endif
         default:
             return {};
         }
     }
     void setText(QAccessible::Text, const QString&) override {}
 
+    // On screen: the part of the glyph and caption inside the frame and the widget's visible
+    // area. An item entirely outside it is offscreen and gives its whole extent.
     QRect rect() const override {
         if (!isValid()) return {};
-        QRectF r = widget_->captionRect(index_);
-        if (widget_->control().Image1().exists(index_)) r |= widget_->glyphRect(index_);
-        r &= widget_->frameRect();
-        const QRect local = r.toAlignedRect();
+        const QRectF whole = extent();
+        const QRectF part = whole & visibleArea();
+        const QRect local = (part.isEmpty() ? whole : part).toAlignedRect();
         return {widget_->mapToGlobal(local.topLeft()), local.size()};
     }
-    QAccessible::Role role() const override { return QAccessible::RadioButton; }
+    QAccessible::Role role() const override {
+        return QAccessible::RadioButton;
+    }
     QAccessible::State state() const override {
         QAccessible::State s;
         if (!isValid()) {
@@ -59,30 +100,120 @@ public:
             return s;
         }
         const quorvel::Quorvel& q = widget_->control();
+        const ItemSnapshot now = snapshot();
         s.checkable = true;
         s.checked = widget_->value() == index_ + 1;
         s.focusable = true;
         s.focused = widget_->hasFocus() && q.FocusItem() == index_;
-        s.disabled = !widget_->isEnabled();
-        s.invisible = !q.Label1()[index_].shown();
+        s.disabled = now.disabled;
+        s.invisible = now.invisible;
+        s.offscreen = now.offscreen;
         return s;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out;
+        if ((match & QAccessible::Label) && isValid() && !widget_->caption().isEmpty())
+            out.append({parent(), QAccessible::Label});
+        return out;
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (t == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface*>(this);
+#endif
         return nullptr;
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && isValid() && widget_->isEnabled()) widget_->clickItem(index_);
+    // The actions of a radio button, and press; none while the item cannot be used.
+    QStringList actionNames() const override {
+        if (!usable()) return {};
+        return {toggleAction(), pressAction(), setFocusAction()};
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& name) override {
+        if (!usable()) return;
+        if (name == toggleAction() || name == pressAction())
+            widget_->clickItem(index_);
+        else if (name == setFocusAction())
+            widget_->focusItem(index_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override {
+        return {};
+    }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Custom};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom || !isValid()) return {};
+        const QHash<QString, QString> position{
+            {QStringLiteral("posinset"), QString::number(index_ + 1)},
+            {QStringLiteral("setsize"), QString::number(widget_->control().Label1().Count())}};
+        return QVariant::fromValue(position);
+    }
+#endif
+
+    // Sends the events for what changed since the last call (or since the item was made).
+    void announceChanges() {
+        if (!isValid()) return;
+        const ItemSnapshot now = snapshot();
+        if (now == announced_) return;
+        const ItemSnapshot before = std::exchange(announced_, now);
+        if (now.name != before.name) {
+            QAccessibleEvent event(widget_.data(), QAccessible::NameChanged);
+            event.setChild(index_);
+            quorvel::qt::sendEvent(event);
+        }
+        QAccessible::State changed;
+        changed.disabled = now.disabled != before.disabled;
+        changed.invisible = now.invisible != before.invisible;
+        changed.offscreen = now.offscreen != before.offscreen;
+        if (changed.disabled || changed.invisible || changed.offscreen) {
+            QAccessibleStateChangeEvent event(widget_.data(), changed);
+            event.setChild(index_);
+            quorvel::qt::sendEvent(event);
+        }
+    }
 
 private:
+    bool usable() const {
+        return isValid() && enabled() && shown();
+    }
+    // Whether the item takes input: the control and the item enabled.
+    bool enabled() const {
+        return widget_->isEnabled() && widget_->control().itemStates().enabled(index_);
+    }
+    bool shown() const {
+        const quorvel::Quorvel& q = widget_->control();
+        return widget_->isVisible() && q.itemStates().visible(index_) && q.Label1()[index_].shown();
+    }
+    // The glyph and the caption, in the widget's pixels.
+    QRectF extent() const {
+        QRectF r = widget_->captionRect(index_);
+        if (widget_->control().Image1().exists(index_)) r |= widget_->glyphRect(index_);
+        return r;
+    }
+    // Where items show: inside the frame (they are clipped there), in the widget's part that is
+    // not clipped away by its parents.
+    QRectF visibleArea() const {
+        return widget_->frameRect() & QRectF(widget_->visibleRegion().boundingRect());
+    }
+    ItemSnapshot snapshot() const {
+        ItemSnapshot s;
+        s.name = text(QAccessible::Name);
+        s.disabled = !enabled();
+        s.invisible = !shown();
+        s.offscreen = !s.invisible && (extent() & visibleArea()).isEmpty();
+        return s;
+    }
+
     QPointer<QuorvelWidget> widget_;
     int index_;
+    ItemSnapshot announced_;
 };
 
 // ---- the group ------------------------------------------------------------------------------
@@ -135,6 +266,24 @@ QAccessibleInterface* QuorvelAccessible::focusChild() const {
     return child(widget()->control().FocusItem());
 }
 
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+QuorvelAccessible::relations(QAccessible::Relation match) const {
+    auto out = QAccessibleWidget::relations(match);
+    // The title labels every item, as a group box's title labels its buttons.
+    if ((match & QAccessible::Labelled) && !widget()->caption().isEmpty())
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* item = child(i)) out.append({item, QAccessible::Labelled});
+    return out;
+}
+
+void QuorvelAccessible::announceItemChanges() {
+    for (QAccessible::Id id : items_)
+        if (id != 0)
+            if (auto* item =
+                    static_cast<QuorvelItemAccessible*>(QAccessible::accessibleInterface(id)))
+                item->announceChanges();
+}
+
 // ---- the factory and the events -------------------------------------------------------------
 
 namespace quorvel::qt {
@@ -149,11 +298,22 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 
 namespace {
 AnnounceHook announceHook = nullptr;
-void send(QAccessibleEvent& event) {
+} // namespace
+
+void sendEvent(QAccessibleEvent& event) {
     if (announceHook != nullptr) announceHook(&event);
     QAccessible::updateAccessibility(&event);
 }
-} // namespace
+
+bool announcing() {
+    return announceHook != nullptr || QAccessible::isActive();
+}
+
+void announceItemChanges(QuorvelWidget* w) {
+    if (!announcing()) return;
+    if (auto* group = dynamic_cast<QuorvelAccessible*>(QAccessible::queryAccessibleInterface(w)))
+        group->announceItemChanges();
+}
 
 void setAnnounceHook(AnnounceHook hook) {
     announceHook = hook;
@@ -170,19 +330,19 @@ void announceChecked(QuorvelWidget* w, int item) {
     changed.checked = true;
     QAccessibleStateChangeEvent event(w, changed);
     event.setChild(item);
-    send(event);
+    sendEvent(event);
 }
 
 void announceName(QuorvelWidget* w) {
     QAccessibleEvent event(w, QAccessible::NameChanged);
-    send(event);
+    sendEvent(event);
 }
 
 void announceFocus(QuorvelWidget* w, int item) {
     if (item < 0 || item >= w->control().Label1().Count()) return;
     QAccessibleEvent event(w, QAccessible::Focus);
     event.setChild(item);
-    send(event);
+    sendEvent(event);
 }
 
 } // namespace quorvel::qt

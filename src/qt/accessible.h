@@ -1,5 +1,6 @@
-// Accessibility of QuorvelWidget: the group (role Grouping, named by its title) with one radio
-// button per item, and the events that tell assistive technology about changes.
+// Accessibility of QuorvelWidget: the group (role Grouping, named by its title, the label of
+// its items) with one radio button per item, and the events that tell assistive technology
+// about changes.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "qt/quorvel_widget.h"
+
+class QuorvelItemAccessible;
 
 class QuorvelAccessible : public QAccessibleWidget {
 public:
@@ -19,6 +22,12 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
+
+    // Announces what changed on the items made so far (names, enabled, shown, on screen) since
+    // they were last announced.
+    void announceItemChanges();
 
 private:
     QuorvelWidget* widget() const;
@@ -36,11 +45,17 @@ void installAccessibility();
 using AnnounceHook = void (*)(QAccessibleEvent* event);
 void setAnnounceHook(AnnounceHook hook);
 
+// Passes an event to the hook and to assistive technology.
+void sendEvent(QAccessibleEvent& event);
 // Tells assistive technology that item `item` changed its checked state (ignored for -1).
 void announceChecked(QuorvelWidget* w, int item);
 // The group's name changed.
 void announceName(QuorvelWidget* w);
 // Item `item` carries the focus now.
 void announceFocus(QuorvelWidget* w, int item);
+// Announces what changed on the items assistive technology has seen since it was last told.
+void announceItemChanges(QuorvelWidget* w);
+// Whether anything listens: assistive technology or the hook.
+bool announcing();
 
 } // namespace quorvel::qt

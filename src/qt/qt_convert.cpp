@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 #include <utility>
+
+#include "host/keys.h"
 
 namespace quorvel::qt {
 
@@ -162,8 +165,22 @@ Qt::KeyboardModifiers keyboardModifiers(int16_t mask) {
     return m;
 }
 
+Qt::MouseButton mouseButton(int16_t button) {
+    switch (button) {
+    case host::kLeftButton:
+        return Qt::LeftButton;
+    case host::kRightButton:
+        return Qt::RightButton;
+    case host::kMiddleButton:
+        return Qt::MiddleButton;
+    default:
+        return Qt::NoButton;
+    }
+}
+
 int16_t mirroredKey(int16_t code) {
-    return code == 37 ? int16_t{39} : code == 39 ? int16_t{37} : code;
+    using namespace host::vk;
+    return code == kLeft ? kRight : code == kRight ? kLeft : code;
 }
 
 namespace {
@@ -347,6 +364,88 @@ int keyAscii(const QKeyEvent& e) {
     if (ch == 127) return -1;
     // The character in the Latin-1 range that the 8-bit KeyAscii can carry; others read as '?'.
     return ch <= 0xFF ? int{ch} : int{'?'};
+}
+
+// ---- the inverses: the key that gives a code or types a character ----------------------------
+
+namespace {
+
+// Every Qt key that has a virtual-key code, by code: the plain key first, the keypad's after.
+const std::map<int16_t, std::pair<int, Qt::KeyboardModifiers>>& keysByCode() {
+    static const auto table = [] {
+        std::map<int16_t, std::pair<int, Qt::KeyboardModifiers>> t;
+        auto add = [&](int key, Qt::KeyboardModifiers m) {
+            const int16_t code = virtualKey(key, m);
+            if (code != 0) t.try_emplace(code, key, m);
+        };
+        for (int k = 0x20; k <= 0xFF; ++k)
+            add(k, Qt::NoModifier);
+        for (int k = Qt::Key_Escape; k <= Qt::Key_Escape + 0x200; ++k)
+            add(k, Qt::NoModifier);
+        for (int k : {0x01010000, 0x01020000, 0x01100000}) // media and launch key ranges
+            for (int i = 0; i < 0x200; ++i)
+                add(k + i, Qt::NoModifier);
+        for (int k = 0x20; k <= 0x7F; ++k)
+            add(k, Qt::KeypadModifier);
+        return t;
+    }();
+    return table;
+}
+
+// The text a key types with these modifiers, as a keyboard reports it.
+QString textOf(int key, Qt::KeyboardModifiers m) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        if (m & Qt::ControlModifier) return QString(QChar(key - Qt::Key_A + 1));
+        return QString(QChar(m & Qt::ShiftModifier ? key : key - Qt::Key_A + 'a'));
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Escape:
+        return QString(QChar(27));
+    case Qt::Key_Backspace:
+        return QString(QChar(8));
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    default:
+        break;
+    }
+    if (key >= 0x20 && key <= 0x7E && !(m & Qt::ControlModifier)) return QString(QChar(key));
+    return {};
+}
+
+} // namespace
+
+QtKey keyForCode(int16_t code, int16_t shift) {
+    const auto& table = keysByCode();
+    auto it = table.find(code);
+    if (it == table.end()) return {};
+    const Qt::KeyboardModifiers m = it->second.second | keyboardModifiers(shift);
+    return {it->second.first, m, textOf(it->second.first, m)};
+}
+
+QtKey keyForCharacter(int16_t ascii) {
+    const int ch = static_cast<uint16_t>(ascii);
+    switch (ch) {
+    case 8:
+        return {Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8))};
+    case 9:
+        return {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")};
+    case 13:
+        return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
+    case 27:
+        return {Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))};
+    default:
+        break;
+    }
+    if (ch >= 'a' && ch <= 'z') return {Qt::Key_A + (ch - 'a'), Qt::NoModifier, QString(QChar(ch))};
+    if (ch >= 'A' && ch <= 'Z') return {ch, Qt::ShiftModifier, QString(QChar(ch))};
+    if (ch >= 1 && ch <= 26) // Ctrl with a letter
+        return {Qt::Key_A + (ch - 1), Qt::ControlModifier, QString(QChar(ch))};
+    // Any other character: the key Qt names by it (its upper-case form), typing it.
+    const QChar c(static_cast<char16_t>(ch));
+    return {static_cast<int>(c.toUpper().unicode()), Qt::NoModifier, QString(c)};
 }
 
 // ---- variants -------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QRectF>
+#include <QString>
 #include <QVariant>
 #include <Qt>
 
@@ -61,6 +62,8 @@ int16_t shiftMask(Qt::KeyboardModifiers modifiers);
 // The masks back as Qt's flags.
 Qt::MouseButtons mouseButtons(int16_t mask);
 Qt::KeyboardModifiers keyboardModifiers(int16_t mask);
+// The one button of a Button argument (1, 2 or 4); Qt::NoButton for any other value.
+Qt::MouseButton mouseButton(int16_t button);
 
 // The Qt key of a virtual-key code (Qt::Key_unknown for codes without one); the keypad's
 // digits and operators give the plain keys.
@@ -73,6 +76,18 @@ int16_t virtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
 int16_t virtualKey(const QKeyEvent& e);
 // The character code a key press types, or -1 for keys that type none.
 int keyAscii(const QKeyEvent& e);
+
+// A key as a person presses it: the Qt key, its modifiers, and the text it types.
+struct QtKey {
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+// The key of a virtual-key code with a Shift mask (key 0 when no key has that code): the
+// inverse of virtualKey, the plain key before the keypad's.
+QtKey keyForCode(int16_t code, int16_t shift);
+// The key that types the character `ascii`: the inverse of keyAscii.
+QtKey keyForCharacter(int16_t ascii);
 
 // Variants: the control's values as QVariants and back. Booleans become bool, colours the
 // 32 bits of a Long (an int), fonts QFont. A QVariant integer that fits 16 bits becomes an

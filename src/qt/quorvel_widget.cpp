@@ -144,6 +144,7 @@ host::Status QuorvelWidget::Private::ShowModal(host::ModalForm& form) {
 void QuorvelWidget::Private::childChanged(const host::Child& child, const host::RectF& before,
                                           const host::RectF& after) {
     router.childChanged(child, before, after);
+    itemsMayHaveChanged();
     // A hidden widget is painted whole when it is shown.
     if (!widget->isVisible() || !widget->updatesEnabled()) return;
     if (dirty.empty()) changeMetrics = currentMetrics();
@@ -269,6 +270,18 @@ void QuorvelWidget::Private::focusMaybeMoved() {
     if (now == announcedFocus) return;
     announcedFocus = now;
     quorvel::qt::announceFocus(widget, now);
+}
+
+void QuorvelWidget::Private::itemsMayHaveChanged() {
+    if (itemChangesPending || !quorvel::qt::announcing()) return;
+    itemChangesPending = true;
+    QMetaObject::invokeMethod(
+        widget,
+        [this] {
+            itemChangesPending = false;
+            quorvel::qt::announceItemChanges(widget);
+        },
+        Qt::QueuedConnection);
 }
 
 void QuorvelWidget::Private::notifyProperty(std::string_view name) {

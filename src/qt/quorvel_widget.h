@@ -294,6 +294,8 @@ private:
     bool report(int code, const char* where);
     // Runs an item click as the platform would (the accessibility press action uses it).
     void clickItem(int index);
+    // Gives the focus to item `index` without choosing it (the set-focus action).
+    void focusItem(int index);
 
     std::unique_ptr<Private> d;
 };

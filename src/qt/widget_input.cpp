@@ -8,7 +8,9 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <utility>
 
+#include "host/keys.h"
 #include "qt/qt_convert.h"
 #include "qt/widget_private.h"
 
@@ -114,6 +116,18 @@ void QuorvelWidget::clickItem(int index) {
     d->focusMaybeMoved();
 }
 
+void QuorvelWidget::focusItem(int index) {
+    if (!d->q.Label1().exists(index)) return;
+    if (!hasFocus()) {
+        // The mark goes there as the focus arrives, now or when the window becomes active.
+        d->pendingFocus = index;
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    d->run("FocusOn", [&] { return d->q.FocusOn(static_cast<int16_t>(index)); });
+    d->focusMaybeMoved();
+}
+
 // ---- keys -----------------------------------------------------------------------------------
 
 namespace {
@@ -135,13 +149,13 @@ bool QuorvelWidget::event(QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int16_t code = qtc::virtualKey(*k);
         switch (code) {
-        case 13:
-        case 35:
-        case 36:
-        case 37:
-        case 38:
-        case 39:
-        case 40:
+        case host::vk::kEnter:
+        case host::vk::kEnd:
+        case host::vk::kHome:
+        case host::vk::kLeft:
+        case host::vk::kUp:
+        case host::vk::kRight:
+        case host::vk::kDown:
             e->accept();
             return true;
         default:
@@ -203,6 +217,8 @@ void QuorvelWidget::focusInEvent(QFocusEvent* e) {
     // A popup of this widget's own (a context menu) does not take the control's focus.
     if (e->reason() == Qt::PopupFocusReason) return;
     d->run("GotFocus", [&] { return d->q.GotFocus(); });
+    if (const int to = std::exchange(d->pendingFocus, -1); to >= 0 && d->q.Label1().exists(to))
+        d->run("FocusOn", [&] { return d->q.FocusOn(static_cast<int16_t>(to)); });
     d->focusMaybeMoved();
 }
 
@@ -210,12 +226,14 @@ void QuorvelWidget::focusOutEvent(QFocusEvent* e) {
     QWidget::focusOutEvent(e);
     if (e->reason() == Qt::PopupFocusReason) return;
     d->router.cancel();
+    d->pendingFocus = -1;
     d->run("LostFocus", [&] { return d->q.LostFocus(); });
     d->focusMaybeMoved();
 }
 
 void QuorvelWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    d->itemsMayHaveChanged(); // items may come into or go out of view
     // Mirrored, the whole scene moves with the right edge.
     if (isRightToLeft() && e->oldSize().width() != e->size().width()) {
         d->dirty.clear();
@@ -233,6 +251,7 @@ void QuorvelWidget::resizeEvent(QResizeEvent* e) {
 
 void QuorvelWidget::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    d->itemsMayHaveChanged();
     // Changes while hidden asked for no repaint: all of it now.
     d->dirty.clear();
     update();
@@ -245,6 +264,7 @@ void QuorvelWidget::changeEvent(QEvent* e) {
     switch (e->type()) {
     case QEvent::EnabledChange: {
         d->router.cancel(); // a disabled widget sees no release
+        d->itemsMayHaveChanged();
         // The widget's own setting is the control's enabled property; a disabled ancestor
         // only stops the input.
         const bool on = !testAttribute(Qt::WA_ForceDisabled);

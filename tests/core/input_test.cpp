@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/keys.h"
 #include "support.h"
 
 namespace {
@@ -28,7 +29,7 @@ struct GridFixture : Shown {
     }
 };
 
-constexpr int16_t kRight = 39, kLeft = 37, kHome = 36, kEnd = 35, kUp = 38, kDown = 40;
+using namespace host::vk;
 
 TEST(KeyboardNavigation, MovesTheMarkWithWrapAround) {
     struct Case {

@@ -1,5 +1,4 @@
-// The automation language's Qt driver: page commands act on the dialog's real widgets, and
-// every key code a script names reaches the control as the Qt key that has it.
+// The automation language's Qt driver: page commands act on the dialog's real widgets.
 #include <sstream>
 
 #include <QCheckBox>
@@ -132,33 +131,6 @@ TEST_F(Script, HugeSizesResizeAndPaintWithoutOverflow) {
               "error the form is 20016 x 20016 pixels; a screenshot holds at most 16384 pixels a "
               "side and 33554432 pixels in all\n");
     EXPECT_FALSE(QFileInfo::exists(png));
-}
-
-TEST(QtKeys, EveryCodeAScriptNamesMapsToAQtKeyWithThatCode) {
-    std::vector<int16_t> codes{8, 9, 13, 16, 17, 18, 19, 20, 27};
-    for (int16_t c = 32; c <= 46; ++c)
-        codes.push_back(c);
-    for (int16_t c = 48; c <= 57; ++c)
-        codes.push_back(c);
-    for (int16_t c = 65; c <= 90; ++c)
-        codes.push_back(c);
-    for (int16_t c = 96; c <= 135; ++c)
-        if (c != 108) codes.push_back(c); // no key reports the keypad separator
-    for (int16_t code : codes) {
-        SCOPED_TRACE(code);
-        const form::QtKey k = form::keyForCode(code, 0);
-        ASSERT_NE(k.key, 0);
-        EXPECT_EQ(qt::virtualKey(k.key, k.modifiers), code);
-    }
-    // Shift adds the modifier and the capital.
-    const form::QtKey a = form::keyForCode(65, 1);
-    EXPECT_TRUE(a.modifiers & Qt::ShiftModifier);
-    EXPECT_EQ(a.text, "A");
-    EXPECT_EQ(form::keyForCode(65, 0).text, "a");
-    // Characters: the key that types them.
-    EXPECT_EQ(form::keyForCharacter('a').key, Qt::Key_A);
-    EXPECT_EQ(form::keyForCharacter('a').text, "a");
-    EXPECT_EQ(form::keyForCharacter(13).key, Qt::Key_Return);
 }
 
 } // namespace

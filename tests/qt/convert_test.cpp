@@ -1,6 +1,8 @@
 // The conversions between Qt's values and the control's: keys, masks, colours, fonts, variants.
 #include <QKeyEvent>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "host/color.h"
@@ -111,6 +113,74 @@ TEST(Convert, MouseAndShiftMasks) {
     EXPECT_EQ(shiftMask(Qt::AltModifier), 4);
     EXPECT_EQ(shiftMask(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), 7);
     EXPECT_EQ(shiftMask(Qt::MetaModifier | Qt::KeypadModifier), 0);
+}
+
+// ---- the inverses, round trip ---------------------------------------------------------------
+
+TEST(ConvertBack, EveryCodeAScriptNamesMapsToAQtKeyWithThatCode) {
+    std::vector<int16_t> codes{8, 9, 13, 16, 17, 18, 19, 20, 27};
+    for (int16_t c = 32; c <= 46; ++c)
+        codes.push_back(c);
+    for (int16_t c = 48; c <= 57; ++c)
+        codes.push_back(c);
+    for (int16_t c = 65; c <= 90; ++c)
+        codes.push_back(c);
+    for (int16_t c = 96; c <= 135; ++c)
+        if (c != 108) codes.push_back(c); // no key reports the keypad separator
+    for (int16_t code : codes) {
+        SCOPED_TRACE(code);
+        const QtKey k = keyForCode(code, 0);
+        ASSERT_NE(k.key, 0);
+        EXPECT_EQ(virtualKey(k.key, k.modifiers), code);
+    }
+    // Shift adds the modifier and the capital.
+    const QtKey a = keyForCode(65, 1);
+    EXPECT_TRUE(a.modifiers & Qt::ShiftModifier);
+    EXPECT_EQ(a.text, "A");
+    EXPECT_EQ(keyForCode(65, 0).text, "a");
+    EXPECT_EQ(keyForCode(108, 0).key, 0) << "a code no key has";
+}
+
+TEST(ConvertBack, QtKeyOfACodeGivesTheCodeBack) {
+    // The keypad's codes give the plain keys (their digits and operators), which have codes of
+    // their own; every other code that has a Qt key comes back as it went.
+    int mapped = 0;
+    for (int c = 1; c <= 255; ++c) {
+        if (c >= 96 && c <= 111) continue;
+        const Qt::Key k = qtKey(static_cast<int16_t>(c));
+        if (k == Qt::Key_unknown) continue;
+        ++mapped;
+        EXPECT_EQ(virtualKey(k, Qt::NoModifier), c) << "code " << c;
+    }
+    EXPECT_GT(mapped, 100) << "letters, digits, F keys, arrows, punctuation";
+    EXPECT_EQ(virtualKey(qtKey(96), Qt::KeypadModifier), 96);
+    EXPECT_EQ(virtualKey(qtKey(107), Qt::KeypadModifier), 107);
+}
+
+TEST(ConvertBack, TheKeyForACharacterTypesIt) {
+    // Every 8-bit character but 0 and 127 (DEL types nothing) and a few from the keyboard's
+    // own keys (Backspace, Tab, Enter, Escape).
+    for (int ch = 1; ch <= 255; ++ch) {
+        if (ch == 127) continue;
+        SCOPED_TRACE(ch);
+        const QtKey k = keyForCharacter(static_cast<int16_t>(ch));
+        QKeyEvent e(QEvent::KeyPress, k.key, k.modifiers, k.text);
+        EXPECT_EQ(keyAscii(e), ch);
+    }
+    EXPECT_EQ(keyForCharacter('a').key, Qt::Key_A);
+    EXPECT_EQ(keyForCharacter(13).key, Qt::Key_Return);
+}
+
+TEST(ConvertBack, MasksAndButtons) {
+    for (int16_t m = 0; m <= 7; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(buttonMask(mouseButtons(m)), m);
+        EXPECT_EQ(shiftMask(keyboardModifiers(m)), m);
+    }
+    for (int16_t b : {1, 2, 4})
+        EXPECT_EQ(buttonMask(mouseButton(b)), b);
+    for (int16_t b : {0, 3, 8, -1})
+        EXPECT_EQ(mouseButton(b), Qt::NoButton) << b;
 }
 
 TEST(Convert, ColoursFollowThePalette) {

@@ -15,6 +15,7 @@
 #include <QStyledItemDelegate>
 
 #include "host/bag.h"
+#include "host/keys.h"
 #include "qt/page/units.h"
 #include "qt/qt_convert.h"
 #include "resources/pictures.h"
@@ -72,6 +73,46 @@ void fitLabel(QLabel& label, QFont font) {
         font.setPointSizeF(font.pointSizeF() * 0.94);
     }
     label.setFont(font);
+}
+
+// What a picture shows, in words: the name of a button or image that shows only a picture.
+QString pictureText(host::Picture p) {
+    switch (p) {
+    case host::Picture::ArrowNextRed:
+    case host::Picture::ArrowNextBlue:
+        return QStringLiteral("Next");
+    case host::Picture::ArrowPrevRed:
+    case host::Picture::ArrowPrevBlue:
+        return QStringLiteral("Previous");
+    case host::Picture::AboutLogo:
+        return QStringLiteral("Quorvel logo");
+    default:
+        return {};
+    }
+}
+
+// Whether `label` names `c` as a dialog's reader expects: on the same row, a text box or list
+// right of the label, or a check box without a caption of its own left of it; `gap` is the
+// space between them (twips).
+bool labels(const ui::Control& label, const ui::Control& c, const QWidget* w, float& gap) {
+    constexpr float kReach = 1440; // an inch
+    const ui::Bounds& l = label.bounds();
+    const ui::Bounds& b = c.bounds();
+    const float middle = l.top + l.height / 2;
+    if (c.Parent() != label.Parent() || middle < b.top || middle > b.top + b.height) return false;
+    switch (c.kind()) {
+    case ui::Kind::TextBox:
+    case ui::Kind::ListView:
+        gap = b.left - (l.left + l.width);
+        break;
+    case ui::Kind::CheckBox:
+        if (!static_cast<const QCheckBox*>(w)->text().isEmpty()) return false;
+        gap = l.left - (b.left + b.width);
+        break;
+    default:
+        return false;
+    }
+    return gap >= 0 && gap <= kReach;
 }
 
 } // namespace
@@ -150,6 +191,8 @@ void ListViewWidget::syncHeaders() {
         setHeaderLabels(labels);
         for (int i = 0; i < static_cast<int>(headers.size()); ++i)
             setColumnWidth(i, toPixels(headers[i].width));
+        // A list is named by its first header, as a reader sees it above the list.
+        setAccessibleName(labels.front());
     }
     setHeaderHidden(list_->HideColumnHeaders());
 }
@@ -217,7 +260,7 @@ void ListViewWidget::keyPressEvent(QKeyEvent* e) {
     if (self.isNull()) return;
     // The control moved the selection for the arrows itself. Enter and escape stay in the list:
     // they neither press the dialog's default button nor close it.
-    constexpr int16_t kEnter = 13, kEscape = 27, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+    using namespace host::vk;
     for (int16_t own : {kEnter, kEscape, kLeft, kUp, kRight, kDown})
         if (code == own) return;
     if (list_->LabelEditing()) return; // the editor has the focus now
@@ -378,6 +421,8 @@ void SurfaceWidget::sync(const ui::Control& c, ui::Aspect what) {
         const auto& b = static_cast<const ui::CommandButton&>(c);
         auto* q = static_cast<QPushButton*>(w);
         if (what == A::Caption) q->setText(qs(b.Caption()));
+        if (what == A::Caption || what == A::Picture)
+            q->setAccessibleName(b.Caption().empty() ? pictureText(b.PictureId()) : QString());
         if (what == A::Picture) {
             q->setIcon(buttonIcon(b));
             q->setIconSize(pictureSize(b));
@@ -387,8 +432,10 @@ void SurfaceWidget::sync(const ui::Control& c, ui::Aspect what) {
     }
     case ui::Kind::Image: {
         const auto& i = static_cast<const ui::Image&>(c);
-        if (what == A::Picture)
+        if (what == A::Picture) {
             static_cast<QLabel*>(w)->setPixmap(QPixmap::fromImage(resources::image(i.PictureId())));
+            w->setAccessibleName(pictureText(i.PictureId()));
+        }
         break;
     }
     case ui::Kind::ListView: {
@@ -411,6 +458,7 @@ void SurfaceWidget::controlChanged(const ui::Control& c, ui::Aspect what) {
 void SurfaceWidget::controlLoaded(const ui::Control& c) {
     build(const_cast<ui::Control&>(c));
     updateTabOrder();
+    updateBuddies();
 }
 
 void SurfaceWidget::controlUnloading(const ui::Control& c) {
@@ -422,6 +470,27 @@ void SurfaceWidget::controlUnloading(const ui::Control& c) {
         w->deleteLater();
     }
     widgets_.erase(it);
+}
+
+void SurfaceWidget::updateBuddies() {
+    // Each label names the nearest control it labels: assistive technology reads the label as
+    // the control's name.
+    const std::vector<ui::Control*>& all = surface_->controls();
+    for (const ui::Control* c : all) {
+        auto* label = c->kind() == ui::Kind::Label ? qobject_cast<QLabel*>(widgetOf(*c)) : nullptr;
+        if (label == nullptr) continue;
+        QWidget* best = nullptr;
+        float bestGap = 0;
+        for (const ui::Control* o : all) {
+            QWidget* w = o != c ? widgetOf(*o) : nullptr;
+            float gap = 0;
+            if (w != nullptr && labels(*c, *o, w, gap) && (best == nullptr || gap < bestGap)) {
+                best = w;
+                bestGap = gap;
+            }
+        }
+        label->setBuddy(best);
+    }
 }
 
 void SurfaceWidget::updateTabOrder() {

@@ -51,6 +51,7 @@ private:
     void sync(const host::ui::Control& c, host::ui::Aspect what);
     void syncAll(const host::ui::Control& c);
     void updateTabOrder();
+    void updateBuddies();
 
     host::ui::Surface* surface_;
     std::unordered_map<const host::ui::Control*, QPointer<QWidget>> widgets_;
