@@ -302,6 +302,8 @@ public:
     int ItemCount() const { return static_cast<int>(items_.size()); }
     void ClearItems();
     void AddItem(std::string text);
+    // Adds the items in order, told to the observer as one change.
+    void AddItems(std::vector<std::string> texts);
     // Item i, counted from 1; outside 1..ItemCount: Subscript.
     Result<std::string> ItemText(int i) const;
     Status SetItemText(int i, std::string text);

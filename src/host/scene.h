@@ -49,9 +49,11 @@ struct Scene {
 };
 
 // The setters' template argument. Hooks::On, the default, consults the fault plan and tells the
-// observer. Hooks::Off is for a caller that checked Scene::quiet() once for a run of sets that
-// calls out nowhere: the value stored and the change counted are the same, without the checks.
-enum class Hooks : bool { Off, On };
+// observer. The others are for a caller that checked the scene once for a run of sets that calls
+// out nowhere else: Hooks::Off when Scene::quiet(), Hooks::Notify when only an observer is
+// attached. The value stored, the change counted and the observer's calls are the same; a set
+// that changes nothing costs a compare.
+enum class Hooks : uint8_t { Off, Notify, On };
 
 enum class Picture : uint8_t {
     None,
@@ -155,6 +157,9 @@ protected:
     template <Hooks H, class T> [[gnu::always_inline]] Status set(T& field, const T& v) {
         if constexpr (H == Hooks::On) {
             return setHooked(field, v);
+        } else if constexpr (H == Hooks::Notify) {
+            if (!sameValue(field, v)) storeAndNotify(field, v);
+            return {};
         } else {
             if (!sameValue(field, v)) {
                 field = v;
@@ -162,6 +167,12 @@ protected:
             }
             return {};
         }
+    }
+    template <class T> [[gnu::noinline]] void storeAndNotify(T& field, const T& v) {
+        ++scene_->revision;
+        RectF before = bounds();
+        field = v;
+        scene_->observer->childChanged(*this, before, bounds());
     }
     template <class T> Status setHooked(T& field, const T& v) {
         if (scene_->faults != nullptr && scene_->faults->fire()) return scene_->faults->error;

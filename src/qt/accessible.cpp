@@ -69,12 +69,10 @@ public:
         switch (t) {
         case QAccessible::Name:
             return QString::fromStdString(q.Label1()[index_].Caption());
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         case QAccessible::Description:
-            // The position among the items, as a screen reader announces it; newer Qt carries
-            // it as the position in the set instead.
+            // The position among the items, as a screen reader announces it (Qt before 6.8
+            // carries no position in the set).
             return QStringLiteral("%1 of %2").arg(index_ + 1).arg(q.Label1().Count());
-#endif
         default:
             return {};
         }
@@ -219,7 +217,8 @@ private:
 // ---- the group ------------------------------------------------------------------------------
 
 QuorvelAccessible::QuorvelAccessible(QuorvelWidget* widget)
-    : QAccessibleWidget(widget, QAccessible::Grouping) {}
+    : QAccessibleWidget(widget, QAccessible::Grouping),
+      announcedCount_(widget->control().Label1().Count()) {}
 
 QuorvelAccessible::~QuorvelAccessible() {
     for (QAccessible::Id id : items_)
@@ -277,6 +276,17 @@ QuorvelAccessible::relations(QAccessible::Relation match) const {
 }
 
 void QuorvelAccessible::announceItemChanges() {
+    // Items that came are added to the group's children; a reader reads the children again on
+    // the first, so a large growth tells of the first ones only. Items that went report
+    // themselves defunct: Qt cannot tell of a child that no longer exists.
+    constexpr int kMaxAdded = 64;
+    const int count = childCount();
+    for (int i = announcedCount_; i < count && i < announcedCount_ + kMaxAdded; ++i) {
+        QAccessibleEvent event(widget(), QAccessible::ObjectCreated);
+        event.setChild(i);
+        quorvel::qt::sendEvent(event);
+    }
+    announcedCount_ = count;
     for (QAccessible::Id id : items_)
         if (id != 0)
             if (auto* item =

@@ -25,14 +25,16 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
 
-    // Announces what changed on the items made so far (names, enabled, shown, on screen) since
-    // they were last announced.
+    // Announces what changed since the last call: items that came or went, and on the items
+    // made so far their names, enabled, shown and on-screen states.
     void announceItemChanges();
 
 private:
     QuorvelWidget* widget() const;
     // The items' interfaces, made when first asked for; ids in the accessibility cache.
     mutable std::vector<QAccessible::Id> items_;
+    // The item count assistive technology was last told of.
+    int announcedCount_;
 };
 
 namespace quorvel::qt {

@@ -156,7 +156,7 @@ def dump(acc, depth, out, leaf=None):
 # ---- the events a screen reader hears -----------------------------------------------------
 
 class Ears:
-    TYPES = ("object:state-changed:checked", "object:state-changed:focused", "focus:",
+    TYPES = ("object:children-changed:add", "object:state-changed:checked", "object:state-changed:focused", "focus:",
              "object:property-change:accessible-name", "object:state-changed:enabled")
 
     def __init__(self):
@@ -428,6 +428,21 @@ def run():
              "F2: Large unchecked")
     check(checked_names(size) == [], f"F2 cleared the choice: {checked_names(size)}")
 
+    # The mouse, on a group whose chosen item clears when it is chosen again.
+    extras = groups["Extras (click again to clear)"]
+    gift = children(extras)[0]
+    ears.clear()
+    click(gift)
+    wait_for(lambda: ears.took("object:state-changed:checked") ==
+             [("Express delivery", 0), ("Gift wrap", 1)],
+             "a click: Express delivery unchecked, Gift wrap checked")
+    wait_for(lambda: ("Gift wrap", 0) in ears.took("focus:"), "the focus on the clicked item")
+    ears.clear()
+    do_action(gift, "Toggle")
+    wait_for(lambda: ears.took("object:state-changed:checked") == [("Gift wrap", 0)],
+             "Toggle on the choice clears it")
+    check(checked_names(extras) == [], f"the choice cleared: {checked_names(extras)}")
+
     # ---- the property page and the about box ----
     try:
         check_page_and_about(app, frame, ears, tree)
@@ -490,6 +505,14 @@ def check_page_and_about(app, frame, ears, out):
     wait_for(lambda: ears.took("object:state-changed:checked") == [("Medium", 0), ("X-Large", 1)],
              "Apply Value 4: Medium unchecked, X-Large checked")
     check(checked_names(design) == ["X-Large"], f"X-Large is the choice: {checked_names(design)}")
+    # A fourth column: two items more, added to the group's children.
+    ears.clear()
+    next(b for b in boxes if b.name == "Cols").queryEditableText().setTextContents("4")
+    do_action(buttons["Apply"], "Press")
+    wait_for(lambda: len([n for n, _ in ears.took("object:children-changed:add")
+                          if n == "T-shirt size"]) == 2, "two items added to the group")
+    check(design.childCount == 8, f"the group has 8 items: {design.childCount}")
+
     # A caption edited in the page's list renames its item.
     column = next(a for a in everything if a.getRole() == pyatspi.ROLE_TREE and a.name == "Column 1")
     small = next(a for a in walk(column) if a.getRole() == pyatspi.ROLE_TABLE_CELL

@@ -566,13 +566,14 @@ TEST_F(Designer, SettingsTheControlDoesNotReadAreSavedAgainAsTheyWere) {
     designClick(control("Newer"));
     typeInto(editor<QSpinBox>("ColWidth"), "900");
     const auto saved = [&] { return window->currentForm().controls.front().bag; };
-    const host::Variant* weight = saved().find("weight");
+    const host::MemoryBag bag = saved();
+    const host::Variant* weight = bag.find("weight");
     ASSERT_NE(weight, nullptr);
     EXPECT_EQ(*weight, host::Variant::single(0.1f));
     // Undone, redone and copied, it stays.
     window->undo();
     window->redo();
-    EXPECT_NE(saved().find("Weight"), nullptr);
+    EXPECT_NE(saved().find("Weight"), nullptr); // (the temporary lives to the statement's end)
     EXPECT_EQ(window->duplicateSelection(), 1);
     EXPECT_NE(window->currentForm().controls.back().bag.find("Weight"), nullptr);
 }

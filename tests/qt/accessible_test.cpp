@@ -21,6 +21,8 @@ void record(QAccessibleEvent* e) {
         events->push_back("focus " + child);
     } else if (e->type() == QAccessible::NameChanged) {
         events->push_back("name " + child);
+    } else if (e->type() == QAccessible::ObjectCreated) {
+        events->push_back("created " + child);
     }
 }
 
@@ -63,9 +65,7 @@ TEST_F(Accessible, TheGroupAndItsItems) {
         ASSERT_NE(it, nullptr);
         EXPECT_EQ(it->role(), QAccessible::RadioButton);
         EXPECT_EQ(it->text(QAccessible::Name), names[i]);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         EXPECT_EQ(it->text(QAccessible::Description), QString("%1 of 6").arg(i + 1));
-#endif
         EXPECT_TRUE(it->state().checkable);
         EXPECT_EQ(it->state().checked, i == 4) << "item " << i;
         EXPECT_FALSE(it->state().offscreen) << "item " << i;
@@ -129,6 +129,23 @@ TEST_F(Accessible, ACaptionChangeRenamesItsItem) {
     w.group->captionsEdit();
     EXPECT_EQ(announced(), (std::vector<std::string>{"name 1", "name 4"}));
     EXPECT_EQ(item(1)->text(QAccessible::Name), "Lime");
+}
+
+TEST_F(Accessible, NewItemsAreAddedToTheGroup) {
+    group(); // what a screen reader has seen
+    w.group->setCols(4);
+    EXPECT_EQ(announced(), (std::vector<std::string>{"created 6", "created 7"}));
+    // A large growth tells of the first 64 new items only.
+    w.group->setRows(40);
+    const std::vector<std::string> seenNow = announced();
+    ASSERT_EQ(seenNow.size(), 64u);
+    EXPECT_EQ(seenNow.front(), "created 8");
+    EXPECT_EQ(seenNow.back(), "created 71");
+    EXPECT_EQ(group()->childCount(), 160);
+    // Fewer items add nothing.
+    w.group->setRows(1);
+    for (const std::string& e : announced())
+        EXPECT_NE(e.rfind("created", 0), 0u) << e;
 }
 
 TEST_F(Accessible, ActionsOfAnItem) {
