@@ -1,6 +1,8 @@
 // The option-group control: a framed, titled grid of mutually exclusive items.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -67,11 +69,11 @@ enum class QuorvelMember : int {
 
 // The 19 properties and 2 methods, in declared order (from the property table, properties.h),
 // then the 4 item properties.
-std::span<const host::MemberInfo> quorvelMembers();
+QUORVEL_CORE_EXPORT std::span<const host::MemberInfo> quorvelMembers();
 // The 8 events, ids 1 to 8.
-std::span<const host::EventInfo> quorvelEvents();
+QUORVEL_CORE_EXPORT std::span<const host::EventInfo> quorvelEvents();
 
-class Quorvel final : public host::UserControlEvents, public host::Dispatch {
+class QUORVEL_CORE_EXPORT Quorvel final : public host::UserControlEvents, public host::Dispatch {
 public:
     // Creation (the host's Initialize): the creation values, nothing reported, nothing laid out.
     explicit Quorvel(host::Site& site);

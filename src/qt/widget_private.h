@@ -21,10 +21,10 @@
 #include "model/quorvel.h"
 #include "qt/quorvel_widget.h"
 
-struct QuorvelWidget::Private final : quorvel::host::Site,
-                                      quorvel::host::SceneObserver,
-                                      quorvel::host::UserControl::Observer,
-                                      quorvel::host::PointerHandlers {
+struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
+                                                           quorvel::host::SceneObserver,
+                                                           quorvel::host::UserControl::Observer,
+                                                           quorvel::host::PointerHandlers {
     Private(QuorvelWidget* widget, quorvel::host::Site* site);
 
     // ---- host::Site ---------------------------------------------------------------------------
