@@ -10,6 +10,7 @@
 #include "automation/interpreter.h"
 
 #include "harness/harness.h"
+#include "harness/platform_driver.h"
 
 namespace {
 using namespace quorvel;
@@ -100,6 +101,99 @@ TEST(PropertyPageOnFullGrid, CostsAFewLayoutsNotOnePerCaption) {
     const double layouts = static_cast<double>(page.count()) / static_cast<double>(layout.count());
     std::printf("page load and one edit on 100 x 100: %.0f layouts\n", layouts);
     EXPECT_LT(layouts, 4000);
+}
+
+// A real double click raises two MouseUps, so a MouseUp handler that double-clicks doubled the
+// work at each of the 32 levels the depth limit allows: some 2^32 handler runs for one command
+// (quorvel-form printed 57 million lines before it ended). Now one command runs at most
+// kMaxHandlerRuns handlers; the rest are skipped with an error line, and the script goes on.
+TEST(HandlerFanOut, StopsAtTheRunLimitAndTheScriptGoesOn) {
+    struct Case {
+        const char* label;
+        std::unique_ptr<automation::Driver> driver;
+        const char* script;
+    };
+    Case cases[2] = {
+        {"a container whose double click brings the platform's events",
+         std::make_unique<fuzz::PlatformDriver>(),
+         "new\nshow\non MouseUp dblclick\ndblclick\nget Rows\n"},
+        {"the shell's pointer on the surface", std::make_unique<automation::HeadlessDriver>(),
+         "new\nshow\non MouseUp pointer dblclick 100 620\npointer dblclick 100 620\nget Rows\n"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::ostringstream out;
+        automation::Interpreter interp(*c.driver, out);
+        std::istringstream script(c.script);
+        const auto t0 = std::chrono::steady_clock::now();
+        interp.run(script);
+        const auto took = std::chrono::steady_clock::now() - t0;
+
+        const std::string text = out.str();
+        std::istringstream lines(text);
+        int handlerResults = 0, limitLines = 0, total = 0;
+        for (std::string l; std::getline(lines, l); ++total) {
+            if (l == "ok") ++handlerResults;
+            if (l == "error event handlers ran 256 times for one command; this one does not run")
+                ++limitLines;
+        }
+        // new, show, on and the top-level double click print ok; so does every handler that ran.
+        EXPECT_EQ(handlerResults - 4, automation::Interpreter::kMaxHandlerRuns);
+        EXPECT_GT(limitLines, 0);
+        // Once the limit is reached no handler runs, so what remains is the unwinding of the
+        // handlers still running: at most two skipped MouseUps for each level.
+        EXPECT_LE(limitLines, 2 * automation::Interpreter::kMaxHandlerDepth);
+        EXPECT_LT(total, 10 * automation::Interpreter::kMaxHandlerRuns);
+        EXPECT_TRUE(text.ends_with("ok\nRows = 1\n")) << text.substr(text.size() - 200);
+        EXPECT_EQ(interp.exitStatus(), 0);
+        EXPECT_LT(took, std::chrono::seconds(10));
+    }
+}
+
+// Each control held a table of 10,001 caption strings (some 320 KB) whatever its grid, so
+// 149,000 empty controls of a valid form file exhausted memory. The table now holds indices up
+// to the highest caption stored; every index from 0 to 10,000 still reads as before.
+TEST(ItemCaptionsOfEmptyControls, CostOnlyWhatTheyHold) {
+    std::vector<std::unique_ptr<Quorvel>> controls;
+    fuzz::ReactingSite site;
+    std::size_t held = 0;
+    for (int i = 0; i < 10000; ++i) {
+        controls.push_back(std::make_unique<Quorvel>(site));
+        held += controls.back()->ItemCaptionsHeld();
+    }
+    EXPECT_EQ(held, 20000u); // ItemCaptions(0) and the creation caption at 1
+
+    Quorvel& q = *controls.front();
+    for (int k = 0; k <= kMaxItems; ++k)
+        ASSERT_EQ(*q.ItemCaptions(k), k == 1 ? "RadioButton" : "") << k;
+    EXPECT_EQ(q.ItemCaptions(-1).status(), Err::Subscript);
+    EXPECT_EQ(q.ItemCaptions(kMaxItems + 1).status(), Err::Subscript);
+
+    // Three captions read from a bag on 1 x 3 take the indices up to 3; a full table of 10,000
+    // takes them all, and a shorter list read later leaves the records beyond it as they were.
+    host::MemoryBag bag;
+    bag.set("Cols", Variant::integer(3));
+    bag.set("CaptionNames", Variant::string("a;b;c;"));
+    ASSERT_TRUE(q.ReadProperties(bag).ok());
+    EXPECT_EQ(q.ItemCaptionsHeld(), 4u);
+    EXPECT_EQ(*q.ItemCaptions(3), "c");
+
+    std::string list;
+    for (int k = 1; k <= kMaxItems; ++k)
+        list += "c" + std::to_string(k) + ";";
+    bag.set("Cols", Variant::integer(100));
+    bag.set("Rows", Variant::integer(100));
+    bag.set("CaptionNames", Variant::string(list));
+    ASSERT_TRUE(q.ReadProperties(bag).ok());
+    EXPECT_EQ(q.ItemCaptionsHeld(), 10001u);
+    EXPECT_EQ(*q.ItemCaptions(10000), "c10000");
+    bag.set("Cols", Variant::integer(1));
+    bag.set("Rows", Variant::integer(1));
+    bag.set("CaptionNames", Variant::string("x;"));
+    ASSERT_TRUE(q.ReadProperties(bag).ok());
+    EXPECT_EQ(*q.ItemCaptions(1), "x");
+    EXPECT_EQ(*q.ItemCaptions(2), "c2");
+    EXPECT_EQ(*q.ItemCaptions(10000), "c10000");
 }
 
 } // namespace
