@@ -1,6 +1,7 @@
 // Faults found by fuzzing and stress runs, each pinned by the smallest case that shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -78,27 +79,35 @@ TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
 // bound is in layouts of the same grid, so that it holds in any build on any machine; one layout
 // per caption would be 20,000.
 TEST(PropertyPageOnFullGrid, CostsAFewLayoutsNotOnePerCaption) {
-    automation::HeadlessDriver driver;
-    std::ostringstream out;
-    automation::Interpreter interp(driver, out);
-    for (const char* line : {"new", "put ColWidth 600", "put Rows 100", "put Cols 100", "show"})
-        interp.runLine(line);
+    // The fastest of a few rounds of each, so that a busy machine (the tests run in parallel)
+    // does not count against one side only.
     using Clock = std::chrono::steady_clock;
-    const auto t0 = Clock::now();
-    constexpr int kLayouts = 10;
-    for (int i = 0; i < kLayouts; ++i)
-        interp.runLine(i % 2 == 0 ? "put ColWidth 601" : "put ColWidth 600");
-    const auto layout = (Clock::now() - t0) / kLayouts;
+    auto fastest = Clock::duration::max();
+    auto fastestPage = Clock::duration::max();
+    for (int round = 0; round < 3; ++round) {
+        automation::HeadlessDriver driver;
+        std::ostringstream out;
+        automation::Interpreter interp(driver, out);
+        for (const char* line : {"new", "put ColWidth 600", "put Rows 100", "put Cols 100", "show"})
+            interp.runLine(line);
+        constexpr int kLayouts = 10;
+        for (int i = 0; i < kLayouts; ++i) {
+            const auto t0 = Clock::now();
+            interp.runLine(i % 2 == 0 ? "put ColWidth 601" : "put ColWidth 600");
+            fastest = std::min(fastest, Clock::now() - t0);
+        }
 
-    const auto t1 = Clock::now();
-    for (const char* line :
-         {"page open", "page select 1", "page selectitem 1", "page keydown 65", "page edit \"x\""})
-        interp.runLine(line);
-    const auto page = Clock::now() - t1;
+        const auto t1 = Clock::now();
+        for (const char* line : {"page open", "page select 1", "page selectitem 1",
+                                 "page keydown 65", "page edit \"x\""})
+            interp.runLine(line);
+        fastestPage = std::min(fastestPage, Clock::now() - t1);
 
-    EXPECT_EQ(out.str().find("error"), std::string::npos) << out.str().substr(0, 2000);
-    EXPECT_NE(out.str().find("edit started"), std::string::npos);
-    const double layouts = static_cast<double>(page.count()) / static_cast<double>(layout.count());
+        EXPECT_EQ(out.str().find("error"), std::string::npos) << out.str().substr(0, 2000);
+        EXPECT_NE(out.str().find("edit started"), std::string::npos);
+    }
+    const double layouts =
+        static_cast<double>(fastestPage.count()) / static_cast<double>(fastest.count());
     std::printf("page load and one edit on 100 x 100: %.0f layouts\n", layouts);
     EXPECT_LT(layouts, 4000);
 }
