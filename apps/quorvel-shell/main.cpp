@@ -1,5 +1,6 @@
 // quorvel-shell: runs a script of the automation language on the in-memory host and prints the
-// transcript. Exit status 2 when a line had a syntax error, 1 when the script cannot be read.
+// transcript. Exit status 2 when a line had a syntax error, 1 when the script cannot be opened
+// or read to its end.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,10 +9,12 @@
 #include "automation/files/form_bag_files.h"
 #include "automation/headless.h"
 #include "automation/interpreter.h"
+#include "quorvel/version.h"
 
 namespace {
 constexpr std::string_view kUsage =
-    "usage: quorvel-shell [SCRIPT]   (no SCRIPT or -: standard input)\n";
+    "usage: quorvel-shell [SCRIPT]   (no SCRIPT or -: standard input)\n"
+    "       quorvel-shell --version\n";
 }
 
 int main(int argc, char** argv) {
@@ -22,6 +25,10 @@ int main(int argc, char** argv) {
     const std::string_view arg = argc == 2 ? argv[1] : "-";
     if (arg == "-h" || arg == "--help") {
         std::cout << kUsage;
+        return 0;
+    }
+    if (arg == "--version") {
+        std::cout << "quorvel-shell " << quorvel::version() << "\n";
         return 0;
     }
 
@@ -40,5 +47,8 @@ int main(int argc, char** argv) {
         }
         interp.run(script);
     }
+    if (!interp.readFailure().empty())
+        std::cerr << "quorvel-shell: " << (arg == "-" ? "standard input" : arg) << ": "
+                  << interp.readFailure() << "; the script stopped there\n";
     return interp.exitStatus();
 }

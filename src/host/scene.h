@@ -2,6 +2,8 @@
 // as plain objects, and control arrays of them. Every backend shows this one scene.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -14,7 +16,7 @@
 
 namespace quorvel::host {
 
-struct RectF {
+struct QUORVEL_CORE_EXPORT RectF {
     float left = 0, top = 0, width = 0, height = 0;
     bool operator==(const RectF&) const = default;
 };
@@ -22,7 +24,7 @@ struct RectF {
 class Child;
 
 // Told of every change to a child, so that a backend repaints only what changed.
-class SceneObserver {
+class QUORVEL_CORE_EXPORT SceneObserver {
 public:
     virtual ~SceneObserver() = default;
     // `before` and `after` are the child's extent in the user control's coordinates (twips).
@@ -30,14 +32,14 @@ public:
 };
 
 // Makes the Nth child property set fail (fault injection for tests).
-struct FaultPlan {
+struct QUORVEL_CORE_EXPORT FaultPlan {
     long countdown = 0; // the set that brings this to 0 fails; 0 disarms
     Err error = Err::InvalidPropertyValue;
     bool fire() { return countdown > 0 && --countdown == 0; }
 };
 
 // What every child of one user control shares.
-struct Scene {
+struct QUORVEL_CORE_EXPORT Scene {
     SceneObserver* observer = nullptr;
     FaultPlan* faults = nullptr;
     // Counts the changes to the children: every property set that changed a value, every load
@@ -99,7 +101,7 @@ template <class T> bool sameValue(const T& a, const T& b) {
 }
 
 // Geometry and state common to every child control. Lengths are twips, relative to the parent.
-class Child {
+class QUORVEL_CORE_EXPORT Child {
 public:
     enum class Kind : uint8_t { Frame, Image, Label };
 
@@ -198,7 +200,7 @@ protected:
 
 // What the frame and the labels share: a caption in a font and colours, and a border style
 // (0 none, 1 single line; anything else is refused).
-class TextChild : public Child {
+class QUORVEL_CORE_EXPORT TextChild : public Child {
 public:
     const std::string& Caption() const { return caption_; }
     const Font& FontValue() const { return font_; }
@@ -237,7 +239,7 @@ private:
 };
 
 // The group's border and title, bordered and three-dimensional to begin with.
-class Frame : public TextChild {
+class QUORVEL_CORE_EXPORT Frame : public TextChild {
 public:
     explicit Frame(Scene* scene)
         : TextChild(Kind::Frame, scene, nullptr, systemColor(SysColor::ButtonText),
@@ -253,7 +255,7 @@ private:
     int16_t appearance_ = 1;
 };
 
-class Image : public Child {
+class QUORVEL_CORE_EXPORT Image : public Child {
 public:
     Image(Scene* scene, const Child* parent) : Child(Kind::Image, scene, parent) {}
 
@@ -272,7 +274,7 @@ private:
 };
 
 // An item's caption: window text on the window background, without a border.
-class Label : public TextChild {
+class QUORVEL_CORE_EXPORT Label : public TextChild {
 public:
     Label(Scene* scene, const Child* parent)
         : TextChild(Kind::Label, scene, parent, systemColor(SysColor::WindowText),

@@ -1,6 +1,8 @@
 // The option-group control: a framed, titled grid of mutually exclusive items.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "host/scene.h"
 #include "host/usercontrol.h"
 #include "host/variant.h"
+#include "model/item_captions.h"
 #include "model/item_state.h"
 
 namespace quorvel {
@@ -67,11 +70,11 @@ enum class QuorvelMember : int {
 
 // The 19 properties and 2 methods, in declared order (from the property table, properties.h),
 // then the 4 item properties.
-std::span<const host::MemberInfo> quorvelMembers();
+QUORVEL_CORE_EXPORT std::span<const host::MemberInfo> quorvelMembers();
 // The 8 events, ids 1 to 8.
-std::span<const host::EventInfo> quorvelEvents();
+QUORVEL_CORE_EXPORT std::span<const host::EventInfo> quorvelEvents();
 
-class Quorvel final : public host::UserControlEvents, public host::Dispatch {
+class QUORVEL_CORE_EXPORT Quorvel final : public host::UserControlEvents, public host::Dispatch {
 public:
     // Creation (the host's Initialize): the creation values, nothing reported, nothing laid out.
     explicit Quorvel(host::Site& site);
@@ -184,6 +187,8 @@ public:
     int16_t FocusItem() const { return FocusItem_; }
     // ItemCaptions(k), k from 0 to 10000; out of range: Subscript.
     Result<std::string> ItemCaptions(int k) const;
+    // How many of those indices take memory: up to the highest one a caption was stored at.
+    std::size_t ItemCaptionsHeld() const { return ItemCaptions_.held(); }
 
     // For tests: off, every layout runs whole through the checked setters, the reference that
     // the shortcuts (an unchanged layout skipped, the item loop without per-set checks and over
@@ -289,7 +294,7 @@ private:
     int16_t ClearValue_ = 0;
     int16_t CurrentItem_ = 0;
     int16_t FocusItem_ = 0;
-    std::vector<std::string> ItemCaptions_;
+    ItemCaptionTable ItemCaptions_;
     ItemStates items_;
     // Bumped by every writer of ItemCaptions_ (the layout reads the table).
     uint64_t captionsRevision_ = 0;
