@@ -21,6 +21,9 @@
 #include "model/quorvel.h"
 #include "qt/quorvel_widget.h"
 
+class QStyle;
+class QStyleOptionGroupBox;
+
 struct QuorvelWidget::Private final : quorvel::host::Site,
                                       quorvel::host::SceneObserver,
                                       quorvel::host::UserControl::Observer,
@@ -139,6 +142,19 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
                      const QRectF& frameRect);
     void paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,
                       const QRectF& frameRect);
+    void paintNativeFrame(QPainter& p, const Metrics& m, const QRectF& frameRect);
+    // Where the style draws a group-box frame for `edge` (an option with no title, drawn at
+    // the origin): the first row it paints, how many rows its top edge takes, and whether it
+    // has sides (a flat frame may be a line only). Found by drawing it once off screen; kept
+    // while the style, the title's font height and the flatness stay.
+    struct FrameShape {
+        const QStyle* style = nullptr;
+        int fontHeight = -1;
+        bool flat = false;
+        int top = 0, edge = 0;
+        bool sides = false;
+    };
+    const FrameShape& frameShape(QStyle* style, const QStyleOptionGroupBox& box);
 
     QuorvelWidget* widget;
     quorvel::host::Site* delegate;
@@ -190,6 +206,7 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     QHash<quint64, QPixmap> pictures;
     mutable std::array<QSize, 16> pictureSizes{};
     std::optional<std::pair<quorvel::host::Font, QFont>> fontCache;
+    FrameShape frameShapeCache;
 
     // The metrics of the changes since the last paint (taken at the first of them).
     Metrics changeMetrics;
