@@ -326,6 +326,21 @@ public:
     void setOnChanged(py::object f) { onChanged_ = f.is_none() ? py::object() : f; }
     void setOnModal(py::object f) { onModal_ = f.is_none() ? py::object() : f; }
 
+    // For Python's garbage collector: a handler that refers to its control is a cycle.
+    int traverse(visitproc visit, void* arg) {
+        for (const py::object& h : handlers_)
+            Py_VISIT(h.ptr());
+        Py_VISIT(onChanged_.ptr());
+        Py_VISIT(onModal_.ptr());
+        return 0;
+    }
+    void clearHandlers() {
+        for (py::object& h : handlers_)
+            h = py::object();
+        onChanged_ = py::object();
+        onModal_ = py::object();
+    }
+
     host::Font font_;
     host::OleColor fore_ = host::systemColor(host::SysColor::ButtonText);
     host::OleColor back_ = host::systemColor(host::SysColor::ButtonFace);
@@ -366,6 +381,13 @@ private:
     std::optional<py::error_already_set> pending_;
     int depth_ = 0;
 };
+
+// The control of a Python object, or nullptr before its __init__ has run.
+Control* constructed(PyObject* self) {
+    auto* inst = reinterpret_cast<py::detail::instance*>(self);
+    auto vh = inst->get_value_and_holder();
+    return vh.holder_constructed() ? vh.value_ptr<Control>() : nullptr;
+}
 
 automation::ItemArray arrayNamed(const std::string& name) {
     auto a = automation::itemArrayNamed(name);
@@ -563,7 +585,19 @@ PYBIND11_MODULE(_core, m) {
         "as_value", [](const py::object& o) { return Value{fromPython(o)}; }, "value"_a,
         "The typed value a Python value stands for (int: Integer, Long or Double by size).");
 
-    py::class_<Control>(m, "Control")
+    py::class_<Control>(m, "Control", py::custom_type_setup([](PyHeapTypeObject* heap_type) {
+                            auto* type = &heap_type->ht_type;
+                            type->tp_flags |= Py_TPFLAGS_HAVE_GC;
+                            type->tp_traverse = [](PyObject* self, visitproc visit, void* arg) {
+                                Py_VISIT(Py_TYPE(self));
+                                Control* c = constructed(self);
+                                return c == nullptr ? 0 : c->traverse(visit, arg);
+                            };
+                            type->tp_clear = [](PyObject* self) {
+                                if (Control* c = constructed(self)) c->clearHandlers();
+                                return 0;
+                            };
+                        }))
         .def(py::init<>())
         .def_property(
             "ambient_font", [](const Control& c) { return c.font_; },

@@ -1,6 +1,8 @@
 // The caption list: every caption followed by one ';', in row-major item order.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +27,6 @@ template <class Take> host::Status forEachCaption(std::string_view list, int n, 
 
 // The joined form a writer produces: each caption followed by ';'. A ';' inside a caption
 // becomes a blank, so that the list always splits back into the same captions.
-std::string sanitizeCaption(std::string_view caption);
+QUORVEL_CORE_EXPORT std::string sanitizeCaption(std::string_view caption);
 
 } // namespace quorvel

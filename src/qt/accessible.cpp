@@ -23,16 +23,19 @@ struct ItemSnapshot {
     bool operator==(const ItemSnapshot&) const = default;
 };
 
+// Qt 6.8 carries object attributes (the position in the set); before it, nothing.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+using AttributesBase = QAccessibleAttributesInterface;
+#else
+struct AttributesBase {};
+#endif
+
 } // namespace
 
 // One item of the group: a radio button named by its caption, labelled by the group.
 class QuorvelItemAccessible : public QAccessibleInterface,
-                              public QAccessibleActionInterface
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    ,
-                              public QAccessibleAttributesInterface
-#endif
-{
+                              public QAccessibleActionInterface,
+                              public AttributesBase {
 public:
     QuorvelItemAccessible(QuorvelWidget* widget, int index) : widget_(widget), index_(index) {
         if (isValid()) announced_ = snapshot();
@@ -41,27 +44,17 @@ public:
     bool isValid() const override {
         return widget_ != nullptr && widget_->control().Label1().exists(index_);
     }
-    QObject* object() const override {
-        return nullptr;
-    }
+    QObject* object() const override { return nullptr; }
     QWindow* window() const override {
         return widget_ != nullptr ? widget_->window()->windowHandle() : nullptr;
     }
     QAccessibleInterface* parent() const override {
         return widget_ != nullptr ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
     }
-    QAccessibleInterface* child(int) const override {
-        return nullptr;
-    }
-    int childCount() const override {
-        return 0;
-    }
-    int indexOfChild(const QAccessibleInterface*) const override {
-        return -1;
-    }
-    QAccessibleInterface* childAt(int, int) const override {
-        return nullptr;
-    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
@@ -88,9 +81,7 @@ public:
         const QRect local = (part.isEmpty() ? whole : part).toAlignedRect();
         return {widget_->mapToGlobal(local.topLeft()), local.size()};
     }
-    QAccessible::Role role() const override {
-        return QAccessible::RadioButton;
-    }
+    QAccessible::Role role() const override { return QAccessible::RadioButton; }
     QAccessible::State state() const override {
         QAccessible::State s;
         if (!isValid()) {
@@ -150,7 +141,8 @@ public:
         if (key != QAccessible::Attribute::Custom || !isValid()) return {};
         const QHash<QString, QString> position{
             {QStringLiteral("posinset"), QString::number(index_ + 1)},
-            {QStringLiteral("setsize"), QString::number(widget_->control().Label1().Count())}};
+            { QStringLiteral("setsize"),
+              QString::number(widget_->control().Label1().Count()) }};
         return QVariant::fromValue(position);
     }
 #endif

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QtGlobal>
 
@@ -315,7 +316,10 @@ void QuorvelWidget::Private::notifyProperty(std::string_view name) {
     emitNotify(*p);
     switch (p->id) {
     case QuorvelMember::CaptionNames:
-        emit w->captionsChanged(w->captions());
+        // The list can be long and the property page puts it once per caption: split only for
+        // a receiver.
+        if (w->isSignalConnected(QMetaMethod::fromSignal(&QuorvelWidget::captionsChanged)))
+            emit w->captionsChanged(w->captions());
         break;
     case QuorvelMember::Caption:
         quorvel::qt::announceName(w);
@@ -346,7 +350,8 @@ void QuorvelWidget::Private::emitNotify(const quorvel::Property& p) {
     }
     if (notifyIndex[k] < 0) return;
     const QMetaProperty mp = QuorvelWidget::staticMetaObject.property(notifyIndex[k]);
-    if (!mp.hasNotifySignal()) return;
+    // The value is read (the caption list converted) only for a receiver.
+    if (!mp.hasNotifySignal() || !widget->isSignalConnected(mp.notifySignal())) return;
     const QVariant v = mp.read(widget);
     mp.notifySignal().invoke(widget, Qt::DirectConnection,
                              QGenericArgument(v.metaType().name(), v.constData()));

@@ -24,10 +24,10 @@
 class QStyle;
 class QStyleOptionGroupBox;
 
-struct QuorvelWidget::Private final : quorvel::host::Site,
-                                      quorvel::host::SceneObserver,
-                                      quorvel::host::UserControl::Observer,
-                                      quorvel::host::PointerHandlers {
+struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
+                                                           quorvel::host::SceneObserver,
+                                                           quorvel::host::UserControl::Observer,
+                                                           quorvel::host::PointerHandlers {
     Private(QuorvelWidget* widget, quorvel::host::Site* site);
 
     // ---- host::Site ---------------------------------------------------------------------------

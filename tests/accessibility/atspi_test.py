@@ -7,8 +7,8 @@ Starts, each private to this run, an X server (Xvfb), a D-Bus session bus and th
 then quorvel-form on FORM_FILE with Qt's accessibility bridge on. A client process then walks the
 accessible tree from the desktop with pyatspi, checks what it finds, acts through AT-SPI and
 sends keys, listening for the events a screen reader hears. Everything started is stopped at the
-end, whatever happened. Exit status 0 when every check passed, 1 when one failed, 77 (skipped)
-when the AT-SPI bus cannot start here. --tree writes the tree that was read.
+end, whatever happened. Exit status 0 when every check passed, 1 when one failed (or Xvfb
+would not start), 77 (skipped) when the D-Bus session or the AT-SPI bus cannot start here. --tree writes the tree that was read.
 """
 
 import os
@@ -156,6 +156,10 @@ def driver(argv):
         with open(log_path, "w") as log:
             try:
                 start_x(procs, env)
+            except (Skip, OSError) as e:
+                print(f"atspi: no X server: {e}", file=sys.stderr)
+                return 1
+            try:
                 start_session_bus(procs, env)
                 start_atspi_bus(procs, env, log)
             except (Skip, OSError, subprocess.TimeoutExpired) as e:

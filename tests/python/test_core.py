@@ -289,3 +289,18 @@ def test_item_properties_by_name_index_first():
         with pytest.raises(quorvel.QuorvelError) as e:
             call()
         assert e.value.number == number
+
+
+def test_a_control_whose_handlers_refer_to_it_is_collected():
+    import gc
+    import weakref
+
+    def placed():
+        c = Control()
+        c.on("Click", lambda event: c.get("Value"))
+        c.on_changed(lambda name: c)
+        return weakref.ref(c)
+
+    alive = placed()
+    gc.collect()
+    assert alive() is None

@@ -166,17 +166,34 @@ bool ListViewWidget::openEditor() {
 }
 
 void ListViewWidget::syncItems() {
+    // The control tells of every item added or changed: the rows that exist keep their items and
+    // are set only where their text changed; new rows come at the end in one insertion.
     syncing_ = true;
     const int n = list_->ItemCount();
-    if (topLevelItemCount() != n) {
+    if (topLevelItemCount() > n) {
         clear();
-        for (int i = 1; i <= n; ++i) {
-            auto* item = new QTreeWidgetItem(this);
-            item->setFlags(item->flags() | Qt::ItemIsEditable);
-        }
+        shown_.clear();
     }
-    for (int i = 1; i <= n; ++i)
-        topLevelItem(i - 1)->setText(0, qs(list_->ItemText(i).value()));
+    const int have = topLevelItemCount();
+    for (int i = 1; i <= have; ++i) {
+        const std::string text = list_->ItemText(i).value();
+        std::string& shown = shown_[static_cast<size_t>(i - 1)];
+        if (shown == text) continue;
+        shown = text;
+        topLevelItem(i - 1)->setText(0, qs(text));
+    }
+    if (have < n) {
+        QList<QTreeWidgetItem*> items;
+        items.reserve(n - have);
+        for (int i = have + 1; i <= n; ++i) {
+            const std::string text = list_->ItemText(i).value();
+            auto* item = new QTreeWidgetItem(QStringList{qs(text)});
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+            items.push_back(item);
+            shown_.push_back(text);
+        }
+        addTopLevelItems(items);
+    }
     syncing_ = false;
     syncSelection();
 }

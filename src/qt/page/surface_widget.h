@@ -8,8 +8,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <QPointer>
 #include <QTreeWidget>
@@ -88,6 +90,8 @@ private:
 
     host::ui::ListView* list_;
     SurfaceWidget* owner_;
+    // The text of each row as last set from the control.
+    std::vector<std::string> shown_;
     bool syncing_ = false;
     bool committing_ = false;
 };
