@@ -403,6 +403,8 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     const int chosen = q.Value().ok() ? *q.Value() - 1 : -1;
     const host::Font* fontFor = nullptr;
     std::optional<QFontMetricsF> fm;
+    QPalette disabledPal = pal;
+    disabledPal.setCurrentColorGroup(QPalette::Disabled);
     QPalette::ColorGroup groupFor = QPalette::NColorGroups;
     QColor colorFor;
     QRectF clip = frameRect;
@@ -468,21 +470,31 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
             const bool mayNotFit = caption.size() * fm->maxWidth() > textRect.width();
             const QString text =
                 mayNotFit ? fm->elidedText(caption, Qt::ElideRight, textRect.width()) : caption;
-            const QPalette::ColorGroup group = on ? QPalette::Active : QPalette::Disabled;
-            const QColor color = on ? nativeColor(label->ForeColor(), pal, true)
-                                    : pal.color(QPalette::Disabled, QPalette::WindowText);
-            if (group != groupFor || color != colorFor) {
-                p.setPen(color);
-                groupFor = group;
-                colorFor = color;
+            const int flags = lead | Qt::AlignVCenter | Qt::TextSingleLine;
+            if (on) {
+                const QColor color = nativeColor(label->ForeColor(), pal, true);
+                if (groupFor != QPalette::Active || color != colorFor) {
+                    p.setPen(color);
+                    groupFor = QPalette::Active;
+                    colorFor = color;
+                }
+                p.drawText(textRect, flags, text, &drawn);
+            } else {
+                // Disabled text as the style draws a disabled radio button's (some etch it).
+                const QRect line = textRect.toAlignedRect();
+                style->drawItemText(&p, line, flags, disabledPal, false, text,
+                                    QPalette::WindowText);
+                if (marked && focused)
+                    drawn = style->itemTextRect(QFontMetrics(p.font(), widget), line, flags, false,
+                                                text);
             }
-            p.drawText(textRect, lead | Qt::AlignVCenter | Qt::TextSingleLine, text, &drawn);
         }
         if (marked && focused) {
-            // Around the text, as a radio button marks its focus.
+            // Around the text with the margin a radio button's focus rectangle has, inside the
+            // item's cell.
             focus.rect = (drawn.isEmpty() ? textRect : drawn)
-                             .adjusted(-1, 0, 1, 0)
                              .toAlignedRect()
+                             .adjusted(-3, -2, 3, 2)
                              .intersected(r.toAlignedRect());
             focus.state = (focusState | QStyle::State_HasFocus) & ~QStyle::State_Enabled;
             if (on) focus.state |= QStyle::State_Enabled;
