@@ -251,7 +251,7 @@ QStyleOptionFrame groupFrame(const QStyle* style, QStyleOptionGroupBox box, cons
 // The frame and title as the style draws a group box's, with one difference: the items keep the
 // cells the control's layout gives them, so the frame's top edge runs through the middle of the
 // title (as styles that draw it there do), never lower, whatever height the style would give it.
-void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const Metrics& m,
+void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& exposed, const Metrics& m,
                                               const QRectF& frameRect) {
     QStyle* style = widget->style();
     const host::Frame& frame = q.Frame1();
@@ -280,20 +280,23 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const Metrics& m,
     // gap in it; where the style puts its top edge depends on the title's font only.
     const FrameShape& shape = frameShape(style, box);
 
-    box.text = QString::fromStdString(frame.Caption());
+    // The top edge through the middle of the title's line, and clear of the first row.
+    const int fontHeight = box.fontMetrics.height();
+    const host::Image& first = q.Image1()[0];
+    const int gridTop = int(std::floor(pixelRect(first.bounds(), m).top())) - area.top();
+    const int lineY = std::max(0, std::min(fontHeight / 2, gridTop - shape.edge - 1));
+    const int dy = lineY - shape.top;
+
+    // The title lies in the band of its line's height (and the style's margin) at the top: a
+    // repaint below it skips measuring and shaping the title.
+    const QRect band(area.left(), area.top(), area.width(),
+                     std::max(fontHeight + 4, lineY + shape.edge));
+    if (exposed.intersects(band)) box.text = QString::fromStdString(frame.Caption());
     box.text.replace(QLatin1Char('&'), QLatin1String("&&")); // no mnemonics
     box.subControls = QStyle::SC_GroupBoxLabel;
     QRect title;
     if (!box.text.isEmpty())
         title = style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, widget);
-
-    // The top edge through the middle of the title's line, and clear of the first row.
-    const int lineHeight = title.isEmpty() ? box.fontMetrics.height() : title.height();
-    int lineY = (title.isEmpty() ? 0 : title.top()) + lineHeight / 2;
-    const host::Image& first = q.Image1()[0];
-    const int gridTop = int(std::floor(pixelRect(first.bounds(), m).top())) - area.top();
-    lineY = std::max(0, std::min(lineY, gridTop - shape.edge - 1));
-    const int dy = lineY - shape.top;
 
     // A title on the frame's edge keeps clear of the corner the style rounds or bevels there,
     // and of the edge itself by a small gap either side.
@@ -380,7 +383,7 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     const bool rtl = m.mirror > 0;
 
     p.fillRect(frameRect, nativeColor(frame.BackColor(), pal, false));
-    if (frame.BorderStyle() != 0) paintNativeFrame(p, m, frameRect);
+    if (frame.BorderStyle() != 0) paintNativeFrame(p, exposed, m, frameRect);
 
     std::vector<int> items;
     itemsIn(std::span(exposed.begin(), exposed.end()), m, items);

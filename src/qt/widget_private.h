@@ -142,11 +142,14 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
                      const QRectF& frameRect);
     void paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,
                       const QRectF& frameRect);
-    void paintNativeFrame(QPainter& p, const Metrics& m, const QRectF& frameRect);
-    // Where the style draws a group-box frame for `edge` (an option with no title, drawn at
-    // the origin): the first row it paints, how many rows its top edge takes, and whether it
-    // has sides (a flat frame may be a line only). Found by drawing it once off screen; kept
-    // while the style, the title's font height and the flatness stay.
+    // The frame and title of the native look: the style's, its top edge moved to the title's
+    // middle and above the first row.
+    void paintNativeFrame(QPainter& p, const QRegion& exposed, const Metrics& m,
+                          const QRectF& frameRect);
+    // Where the style's frame primitive draws for a group box like `box` (without its title,
+    // at the origin): the first row it paints, how many rows its top edge takes, and whether
+    // it has sides (a flat frame may be a line only). Found by drawing it once off screen;
+    // kept while the style, the title's font height and the flatness stay.
     struct FrameShape {
         const QStyle* style = nullptr;
         int fontHeight = -1;

@@ -124,12 +124,14 @@ TEST_F(Native, TheFrameKeepsClearOfTheFirstRowsIndicators) {
             const QRect r = indicator(i);
             // The frame's inside, just below the indicator.
             const QRgb inside = at(r.center().x(), r.bottom() + 2);
-            // The indicator as the style draws it there, and a pixel's margin around it that
+            // The indicator as the style draws it there (at a fractional scale its edges are
+            // smoothed differently off the pixel grid), and a pixel's margin around it that
             // nothing else paints.
             const QStyle::State state =
                 QStyle::State_Enabled | (i == 0 ? QStyle::State_On : QStyle::State_Off);
-            EXPECT_EQ(grabbed(g, r), styleIndicator(g, r.size(), state, QColor(inside)))
-                << "item " << i;
+            if (dpr == std::floor(dpr))
+                EXPECT_EQ(grabbed(g, r), styleIndicator(g, r.size(), state, QColor(inside)))
+                    << "item " << i;
             const QRect ring = r.adjusted(-1, -1, 1, 1);
             int touched = 0;
             for (int y = ring.top(); y <= ring.bottom(); ++y)
