@@ -4,7 +4,7 @@
 #include "common.h"
 #include "host/bag.h"
 #include "host/dispatch.h"
-#include "layout/captions.h"
+#include "model/caption_list.h"
 
 namespace quorvel::bench {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "form_clipboard.h"
 #include "form_window.h"
-#include "layout/captions.h"
+#include "model/caption_list.h"
 #include "model/quorvel.h"
 #include "property_sheet.h"
 #include "qt/page/property_dialog.h"
@@ -237,7 +237,7 @@ bool FormWindow::addMissingCaptions(PlacedControl& c) {
         ++n.records;
     }
     for (int k = n.records; k < n.cells; ++k)
-        list += "RadioButton;";
+        list += kDefaultCaptionNames;
     host::Status st = host::putByName(c.control(), "CaptionNames", host::Variant::string(list));
     if (st.ok()) st = host::callByName(c.control(), "CaptionsEdit");
     if (st.failed()) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "layout/captions.h"
+#include "model/caption_list.h"
 #include "support.h"
 
 namespace {
