@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "host/bag.h"
+#include "host/memory/bag.h"
 
 namespace quorvel::formfile {
 
@@ -31,7 +31,7 @@ inline constexpr std::size_t kMaxDepth = 32;
 struct FormControl {
     std::string name;
     float left = 0, top = 0, width = 2100, height = 645; // twips
-    host::MemoryBag bag;
+    host::memory::Bag bag;
 };
 
 // How a container draws the form's controls: in the control's own classic look, or in the

@@ -8,6 +8,7 @@
 
 #include "automation/headless.h"
 #include "automation/interpreter.h"
+#include "host/memory/bag.h"
 
 #include "harness/harness.h"
 
@@ -35,7 +36,7 @@ TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
     } cases[] = {
         {"negative Cols read from a bag", 2, 2, 0,
          [](Quorvel& q) {
-             host::MemoryBag bag;
+             host::memory::Bag bag;
              bag.set("Rows", Variant::integer(2));
              bag.set("Cols", Variant::boolean(true)); // -1
              (void)q.ReadProperties(bag);
@@ -43,7 +44,7 @@ TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
          kDown},
         {"more Rows read from a bag", 1, 3, 1,
          [](Quorvel& q) {
-             host::MemoryBag bag;
+             host::memory::Bag bag;
              bag.set("Rows", Variant::integer(5));
              bag.set("Cols", Variant::integer(3));
              (void)q.ReadProperties(bag);
