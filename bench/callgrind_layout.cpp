@@ -1,8 +1,13 @@
-// Runs full layouts of a shown control with callgrind collecting only around them.
-// Usage: quorvel_callgrind_layout ROWS COLS LAYOUTS [full|moved|unchanged]
-//   full       each layout follows a title change (the layout's inputs changed: it runs whole)
-//   moved      each layout follows a new X_Distance: every item moves
-//   unchanged  each layout follows a setter that changes nothing the layout reads
+// Runs layouts of a shown control with callgrind collecting only around them, on the in-memory
+// host or (built with QUORVEL_BENCH_QT) inside a shown QuorvelWidget, whose scene observer then
+// hears every change.
+// Usage: quorvel_callgrind_layout ROWS COLS LAYOUTS [full|title|moved|value|unchanged]
+//   full       every item visited, none changed: the caption table applied again before each
+//              title change, outside the count, makes the item loop run whole
+//   title      a title change as a program makes it: only the frame changed
+//   moved      a new X_Distance moves every item
+//   value      a new Value: the selection moves between the first and the last item
+//   unchanged  a setter that changes nothing the layout reads
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
@@ -11,10 +16,16 @@
 
 #include "common.h"
 
+#ifdef QUORVEL_BENCH_QT
+#include <QApplication>
+#include <QuorvelWidget>
+#endif
+
 int main(int argc, char** argv) {
     using namespace quorvel;
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s ROWS COLS LAYOUTS [full|moved|unchanged]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s ROWS COLS LAYOUTS [full|title|moved|value|unchanged]\n",
+                     argv[0]);
         return 2;
     }
     const int rows = std::atoi(argv[1]);
@@ -22,19 +33,42 @@ int main(int argc, char** argv) {
     const int layouts = std::atoi(argv[3]);
     const std::string mode = argc < 5 ? "full" : argv[4];
 
+#ifdef QUORVEL_BENCH_QT
+    QApplication app(argc, argv);
+    QuorvelWidget widget;
+    widget.setCols(cols);
+    widget.setRows(rows);
+    widget.setCaptionNames(QString::fromStdString(bench::captionList(rows * cols, "c")));
+    widget.captionsEdit();
+    widget.show();
+    QCoreApplication::processEvents();
+    Quorvel& q = widget.control();
+    auto setValue = [&widget](int v) { widget.setValue(v); };
+#else
     bench::Control c(rows, cols);
+    Quorvel& q = c.q;
+    auto setValue = [&q](int v) { bench::check(q.SetValue(static_cast<int16_t>(v)), "SetValue"); };
+#endif
     // One layout outside the count, so that the measured ones all start from the same state.
-    bench::check(c.q.SetCaption("B"), "SetCaption");
-    CALLGRIND_TOGGLE_COLLECT;
+    bench::check(q.SetCaption("B"), "SetCaption");
+    setValue(1);
     for (int i = 0; i < layouts; ++i) {
+        if (mode == "full") bench::check(q.CaptionsEdit(), "CaptionsEdit");
+        CALLGRIND_TOGGLE_COLLECT;
         if (mode == "moved")
-            bench::check(c.q.SetX_Distance(i % 2 == 0 ? 15 : 0), "SetX_Distance");
+            bench::check(q.SetX_Distance(i % 2 == 0 ? 15 : 0), "SetX_Distance");
+        else if (mode == "value")
+            setValue(i % 2 == 0 ? rows * cols : 1);
         else if (mode == "unchanged")
-            bench::check(c.q.SetClearValueKey(113), "SetClearValueKey");
+            bench::check(q.SetClearValueKey(113), "SetClearValueKey");
         else
-            bench::check(c.q.SetCaption(i % 2 == 0 ? "A" : "B"), "SetCaption");
+            bench::check(q.SetCaption(i % 2 == 0 ? "A" : "B"), "SetCaption");
+        CALLGRIND_TOGGLE_COLLECT;
+#ifdef QUORVEL_BENCH_QT
+        // The repaint the layout asked for, outside the count.
+        QCoreApplication::processEvents();
+#endif
     }
-    CALLGRIND_TOGGLE_COLLECT;
-    std::printf("%d layouts of %d items, %ld reports\n", layouts, rows * cols, c.site.changes);
+    std::printf("%d layouts of %d items\n", layouts, rows * cols);
     return 0;
 }

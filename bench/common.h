@@ -43,9 +43,9 @@ size_t heapInUse();
 // The process's resident size in bytes.
 size_t residentBytes();
 
-// Per-iteration real times (ns) of named figures, kept for the ratio table.
+// Per-iteration real times (ns) of named figures, one a repetition, kept for the ratio tables.
 struct Figures {
-    std::map<std::string, double> ns;
+    std::map<std::string, std::vector<double>> ns;
     static Figures& get();
 };
 

@@ -2,6 +2,7 @@
 // benchmark, then the ratio of each Quorvel figure to the same figure of its Qt peer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,7 +18,8 @@
 namespace {
 using quorvel::bench::Figures;
 
-// The console report, plus each run's time per iteration kept for the ratio table.
+// The console report, plus each run's time per iteration kept for the ratio tables (every
+// repetition; the tables take their median).
 class KeepingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -25,11 +27,17 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
             const double ns =
                 run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            Figures::get().ns[run.benchmark_name()] = ns;
+            Figures::get().ns[run.benchmark_name()].push_back(ns);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 void printRatios() {
     const auto& ns = Figures::get().ns;
@@ -42,12 +50,67 @@ void printRatios() {
         const auto peer = ns.find(peerName);
         if (peer == ns.end()) continue;
         if (!header) {
-            std::printf("\n%-60s %14s %14s %10s %10s\n", "figure (Quorvel vs peer)", "Quorvel ns",
-                        "peer ns", "Q / peer", "peer / Q");
+            std::printf("\n%-60s %14s %14s %10s %10s\n", "figure (Quorvel vs peer, medians)",
+                        "Quorvel ns", "peer ns", "Q / peer", "peer / Q");
             header = true;
         }
-        std::printf("%-60s %14.0f %14.0f %10.4f %10.1f\n", name.c_str(), quorvel, peer->second,
-                    quorvel / peer->second, peer->second / quorvel);
+        const double q = median(quorvel), p = median(peer->second);
+        std::printf("%-60s %14.0f %14.0f %10.4f %10.1f\n", name.c_str(), q, p, q / p, p / q);
+    }
+}
+
+// The figures with goals at 10,000 items: how many times faster than the reference.
+void printGoals() {
+    struct Goal {
+        const char* what;
+        const char* subject;
+        const char* reference;
+        double goal;
+        // The subject's time at most `goal` times the reference's, not `goal` times faster.
+        bool atMost = false;
+    };
+    static constexpr Goal goals[] = {
+        {"setValue vs peer setChecked", "BM_Qt_Quorvel_SetValue", "BM_Qt_Peer_SetValue", 20},
+        {"setValue + repaint vs setChecked + repaint", "BM_Qt_Quorvel_SetValueRepaint",
+         "BM_Qt_Peer_SelectionRepaint", 20},
+        {"put Value by name vs peer setChecked", "BM_Qt_Quorvel_PutValueByName",
+         "BM_Qt_Peer_SetValue", 20},
+        {"first render (whole widget grabbed)", "BM_Qt_Quorvel_FirstRender",
+         "BM_Qt_Peer_FirstRender", 5},
+        {"repaint after a selection change", "BM_Qt_Quorvel_SelectionRepaint",
+         "BM_Qt_Peer_SelectionRepaint", 20},
+        {"scroll area 1280x800: first paint", "BM_Qt_Quorvel_ScrollFirstPaint",
+         "BM_Qt_Peer_ScrollFirstPaint", 20},
+        {"scroll area 1280x800: click + repaint", "BM_Qt_Quorvel_ScrollClickRepaint",
+         "BM_Qt_Peer_ScrollClickRepaint", 20},
+        {"scroll area 1280x800: resize by the container", "BM_Qt_Quorvel_ScrollResize",
+         "BM_Qt_Peer_ScrollResize", 20},
+        {"property page: quorvel-form / in-memory host", "BM_Page_Quorvel_Form", "BM_Page_Memory",
+         2, true},
+    };
+    const auto& ns = Figures::get().ns;
+    bool header = false;
+    for (const Goal& g : goals) {
+        // The name may go on with "/iterations:N".
+        auto at10000 = [&ns](const char* name) {
+            const std::string key = std::string(name) + "/rows:100/cols:100";
+            auto it = ns.lower_bound(key);
+            return it != ns.end() && it->first.starts_with(key) ? it : ns.end();
+        };
+        const auto s = at10000(g.subject);
+        const auto r = at10000(g.reference);
+        if (s == ns.end() || r == ns.end()) continue;
+        if (!header) {
+            std::printf("\nSummary at 10,000 items (medians of %s)\n", "the repetitions");
+            std::printf("%-48s %12s %12s %8s %6s %5s %s\n", "figure", "Quorvel", "peer", "ratio",
+                        "goal", "met", "runs");
+            header = true;
+        }
+        const double q = median(s->second), p = median(r->second);
+        const double ratio = g.atMost ? q / p : p / q;
+        const bool met = g.atMost ? ratio <= g.goal : ratio >= g.goal;
+        std::printf("%-48s %10.1fus %10.1fus %7.2fx %4s%.0fx %5s %zu\n", g.what, q / 1e3, p / 1e3,
+                    ratio, g.atMost ? "<=" : ">=", g.goal, met ? "yes" : "no", s->second.size());
     }
 }
 } // namespace
@@ -78,6 +141,7 @@ int main(int argc, char** argv) {
     KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatios();
+    printGoals();
     benchmark::Shutdown();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QuorvelWidget>
 
 #include <memory>
@@ -41,7 +42,8 @@ QString captionNames(int n, char tag) {
 
 // ---- QuorvelWidget -------------------------------------------------------------------------
 
-std::unique_ptr<QuorvelWidget> quorvelWidget(int rows, int cols) {
+// Shown as a window unless `show` is false (for a container that shows it).
+std::unique_ptr<QuorvelWidget> quorvelWidget(int rows, int cols, bool show = true) {
     auto w = std::make_unique<QuorvelWidget>();
     w->setCaption("Quorvel");
     w->setColWidth(kColWidth);
@@ -54,7 +56,7 @@ std::unique_ptr<QuorvelWidget> quorvelWidget(int rows, int cols) {
     const int width = 60 + cols * kColWidth + 60;
     const int height = 240 + rows * kRowHeight + 60 + 50;
     w->resize(width / 15 + 1, height / 15 + 1);
-    w->show();
+    if (show) w->show();
     return w;
 }
 
@@ -123,6 +125,117 @@ void BM_Qt_Quorvel_CaptionsRelayout(benchmark::State& state) {
     }
 }
 
+// A program selects an item: the first and the last in turn, the repaint outside the time (so a
+// fixed number of runs: the time counted is a small part of each).
+constexpr int kSetterRuns = 300;
+void BM_Qt_Quorvel_SetValue(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    auto w = quorvelWidget(rows, cols);
+    settle();
+    int changes = 0;
+    QObject::connect(w.get(), &QuorvelWidget::valueChanged, [&changes] { ++changes; });
+    bool flip = false;
+    for (auto _ : state) {
+        w->setValue((flip = !flip) ? rows * cols : 1);
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    if (changes == 0 || w->value() == 0) state.SkipWithError("setValue changed nothing");
+}
+
+// The same with the repaint it caused, as the user sees it (the peer's is SelectionRepaint).
+void BM_Qt_Quorvel_SetValueRepaint(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    auto w = quorvelWidget(rows, cols);
+    settle();
+    bool flip = false;
+    for (auto _ : state) {
+        w->setValue((flip = !flip) ? rows * cols : 1);
+        settle();
+    }
+    if (w->value() == 0) state.SkipWithError("setValue changed nothing");
+}
+
+// The same by name, as a container's property sheet or script puts it.
+void BM_Qt_Quorvel_PutValueByName(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    auto w = quorvelWidget(rows, cols);
+    settle();
+    const QString name = QStringLiteral("Value");
+    bool flip = false;
+    for (auto _ : state) {
+        if (w->setControlProperty(name, (flip = !flip) ? rows * cols : 1) != 0)
+            state.SkipWithError("put Value failed");
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+// What a user sees: the group in a 1280 x 800 scroll area.
+constexpr QSize kWindow(1280, 800);
+
+template <class W> std::unique_ptr<QScrollArea> scrollArea(std::unique_ptr<W> group) {
+    auto area = std::make_unique<QScrollArea>();
+    area->resize(kWindow);
+    area->setWidget(group.release());
+    area->show();
+    return area;
+}
+
+// Construction, show and the first paint of the window.
+void BM_Qt_Quorvel_ScrollFirstPaint(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        auto area = scrollArea(quorvelWidget(rows, cols, false));
+        QPixmap shot = area->grab();
+        benchmark::DoNotOptimize(shot.cacheKey());
+        state.PauseTiming();
+        area.reset();
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+// A click on the first visible item and on the second in turn, with the repaint.
+void BM_Qt_Quorvel_ScrollClickRepaint(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    auto area = scrollArea(quorvelWidget(rows, cols, false));
+    auto* w = static_cast<QuorvelWidget*>(area->widget());
+    settle();
+    const int second = rows * cols > 1 ? 1 : 0;
+    const QPointF at[2] = {w->captionRect(0).center(), w->captionRect(second).center()};
+    int k = 0;
+    for (auto _ : state) {
+        const QPointF p = at[k ^= 1];
+        const QPointF global = w->mapToGlobal(p);
+        QMouseEvent press(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        QCoreApplication::sendEvent(w, &release);
+        settle();
+    }
+    if (w->value() == 0) state.SkipWithError("the clicks selected nothing");
+}
+
+// The container resizes the group (ten pixels wider and back), with the repaint.
+void BM_Qt_Quorvel_ScrollResize(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    auto area = scrollArea(quorvelWidget(rows, cols, false));
+    QWidget* w = area->widget();
+    settle();
+    const QSize sizes[2] = {w->size() + QSize(10, 10), w->size()};
+    int k = 0;
+    for (auto _ : state) {
+        w->resize(sizes[k ^= 1]);
+        settle();
+    }
+    if (w->size() != sizes[k]) state.SkipWithError("the resize did not hold");
+}
+
 // ---- the peer --------------------------------------------------------------------------------
 
 struct Peer {
@@ -131,7 +244,7 @@ struct Peer {
     std::vector<QRadioButton*> buttons;
 };
 
-Peer peer(int rows, int cols) {
+Peer peer(int rows, int cols, bool show = true) {
     Peer p;
     p.box = std::make_unique<QGroupBox>("Quorvel");
     auto* grid = new QGridLayout(p.box.get());
@@ -147,7 +260,7 @@ Peer peer(int rows, int cols) {
             p.buttons.push_back(b);
         }
     }
-    p.box->show();
+    if (show) p.box->show();
     return p;
 }
 
@@ -179,6 +292,77 @@ void BM_Qt_Peer_SelectionRepaint(benchmark::State& state) {
     }
 }
 
+void BM_Qt_Peer_SetValue(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    Peer p = peer(rows, cols);
+    settle();
+    int changes = 0;
+    QObject::connect(p.group, &QButtonGroup::idToggled,
+                     [&changes](int, bool on) { changes += on; });
+    bool flip = false;
+    for (auto _ : state) {
+        p.buttons[(flip = !flip) ? p.buttons.size() - 1 : 0]->setChecked(true);
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    if (changes == 0) state.SkipWithError("setChecked changed nothing");
+}
+
+std::unique_ptr<QGroupBox> peerBox(int rows, int cols) {
+    Peer p = peer(rows, cols, false);
+    return std::move(p.box);
+}
+
+void BM_Qt_Peer_ScrollFirstPaint(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        auto area = scrollArea(peerBox(rows, cols));
+        QPixmap shot = area->grab();
+        benchmark::DoNotOptimize(shot.cacheKey());
+        state.PauseTiming();
+        area.reset();
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Qt_Peer_ScrollClickRepaint(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    auto area = scrollArea(peerBox(rows, cols));
+    const auto buttons = area->widget()->findChildren<QRadioButton*>();
+    settle();
+    QRadioButton* at[2] = {buttons.value(0), buttons.value(buttons.size() > 1 ? 1 : 0)};
+    int k = 0;
+    for (auto _ : state) {
+        QRadioButton* b = at[k ^= 1];
+        const QPointF p = b->rect().center();
+        const QPointF global = b->mapToGlobal(p);
+        QMouseEvent press(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(b, &press);
+        QCoreApplication::sendEvent(b, &release);
+        settle();
+    }
+    if (!at[k]->isChecked()) state.SkipWithError("the clicks selected nothing");
+}
+
+void BM_Qt_Peer_ScrollResize(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    auto area = scrollArea(peerBox(rows, cols));
+    QWidget* w = area->widget();
+    settle();
+    const QSize sizes[2] = {w->size() + QSize(10, 10), w->size()};
+    int k = 0;
+    for (auto _ : state) {
+        w->resize(sizes[k ^= 1]);
+        settle();
+    }
+    if (w->size() != sizes[k]) state.SkipWithError("the resize did not hold");
+}
+
 void BM_Qt_Peer_CaptionsRelayout(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
     Peer p = peer(rows, cols);
@@ -202,6 +386,25 @@ BENCHMARK(BM_Qt_Peer_FirstRender)->Apply(gridShapes)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_Qt_Quorvel_SelectionRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Qt_Peer_SelectionRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Qt_QuorvelOnly_MouseClickRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_Quorvel_SetValue)
+    ->Apply(gridShapes)
+    ->Iterations(kSetterRuns)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_Quorvel_SetValueRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_Quorvel_PutValueByName)
+    ->Apply(gridShapes)
+    ->Iterations(kSetterRuns)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_Peer_SetValue)
+    ->Apply(gridShapes)
+    ->Iterations(kSetterRuns)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_Quorvel_ScrollFirstPaint)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Qt_Peer_ScrollFirstPaint)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Qt_Quorvel_ScrollClickRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_Peer_ScrollClickRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_Quorvel_ScrollResize)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_Peer_ScrollResize)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Qt_Quorvel_CaptionsRelayout)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Qt_Peer_CaptionsRelayout)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
 

@@ -1,40 +1,51 @@
-# Install rules: the libraries, their headers and the CMake package Quorvel, so that a Qt
-# program finds the widget with
-#     find_package(Quorvel REQUIRED)
+# Install rules: the libraries, their headers, the CMake package Quorvel and the pkg-config
+# files, so that a Qt program finds the widget with
+#     find_package(Quorvel 0.2 REQUIRED)
 #     target_link_libraries(app PRIVATE Quorvel::quorvel_qt)
+# or with `pkg-config --cflags --libs quorvel-qt`.
 include(CMakePackageConfigHelpers)
 
 set(QUORVEL_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/quorvel)
 set(QUORVEL_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Quorvel)
 
-# The pictures are compiled into object libraries that linking quorvel_resources pulls in;
-# Qt numbers them from 1.
-set(quorvel_resource_objects)
-foreach(i RANGE 1 16)
-  if(TARGET quorvel_resources_resources_${i})
-    list(APPEND quorvel_resource_objects quorvel_resources_resources_${i})
+set(quorvel_installed_targets quorvel_core)
+if(TARGET quorvel_qt)
+  list(APPEND quorvel_installed_targets quorvel_qt)
+endif()
+# Relocatable: the libraries find each other, and the programs find them, from where they lie.
+file(RELATIVE_PATH quorvel_bin_to_lib /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${CMAKE_INSTALL_LIBDIR})
+set_target_properties(${quorvel_installed_targets} PROPERTIES INSTALL_RPATH "$ORIGIN")
+foreach(app quorvel-shell quorvel-form)
+  if(TARGET ${app})
+    set_target_properties(${app} PROPERTIES INSTALL_RPATH "$ORIGIN/${quorvel_bin_to_lib}")
   endif()
 endforeach()
-
-install(TARGETS quorvel_qt quorvel_resources quorvel_core quorvel_host ${quorvel_resource_objects}
+install(TARGETS ${quorvel_installed_targets}
   EXPORT QuorvelTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/quorvel-objects
-  INCLUDES DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR})
-target_include_directories(quorvel_qt PUBLIC
-  $<INSTALL_INTERFACE:${QUORVEL_INSTALL_INCLUDEDIR}>)
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The headers keep their folders (host/, model/, qt/, resources/), as the code includes them.
-foreach(dir host model resources)
+# The headers keep their folders, as the code includes them ("model/quorvel.h"); the generated
+# ones are <quorvel/version.h> and the export macros.
+foreach(dir host model layout proppage about)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/${dir}/
     DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR}/${dir}
     FILES_MATCHING PATTERN "*.h")
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/src/qt/quorvel_widget.h ${PROJECT_SOURCE_DIR}/src/qt/qt_convert.h
-  DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR}/qt)
-install(FILES ${PROJECT_SOURCE_DIR}/src/qt/include/QuorvelWidget
+install(FILES
+  ${QUORVEL_GENERATED_DIR}/version.h
+  ${QUORVEL_GENERATED_DIR}/core_export.h
   DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR})
+if(TARGET quorvel_qt)
+  install(FILES ${QUORVEL_GENERATED_DIR}/qt_export.h DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/src/qt/quorvel_widget.h ${PROJECT_SOURCE_DIR}/src/qt/qt_convert.h
+    DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR}/qt)
+  install(FILES ${PROJECT_SOURCE_DIR}/src/resources/pictures.h
+    DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR}/resources)
+  install(FILES ${PROJECT_SOURCE_DIR}/src/qt/include/QuorvelWidget
+    DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR})
+endif()
 
 install(EXPORT QuorvelTargets
   NAMESPACE Quorvel::
@@ -49,3 +60,15 @@ install(FILES
   ${CMAKE_CURRENT_BINARY_DIR}/QuorvelConfig.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/QuorvelConfigVersion.cmake
   DESTINATION ${QUORVEL_INSTALL_CMAKEDIR})
+
+# pkg-config: relocatable, the prefix found from where the .pc file lies.
+file(RELATIVE_PATH QUORVEL_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+set(pc_names quorvel-core)
+if(TARGET quorvel_qt)
+  list(APPEND pc_names quorvel-qt)
+endif()
+foreach(pc ${pc_names})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/${pc}.pc.in ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()

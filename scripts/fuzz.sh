@@ -5,6 +5,7 @@
 # Usage: scripts/fuzz.sh [target...]         (default: every target that was built)
 #   QUORVEL_FUZZ_SECONDS  time per target (default 60)
 #   QUORVEL_FUZZ_BUILD    build folder (default build-fuzz)
+#   QUORVEL_WERROR        ON: warnings are errors (CI)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,7 @@ scripts/install-packages.sh "${packages[@]}"
 seconds=${QUORVEL_FUZZ_SECONDS:-60}
 build=${QUORVEL_FUZZ_BUILD:-build-fuzz}
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUORVEL_WITH_QT=OFF -DQUORVEL_FUZZ=ON >/dev/null
+  -DQUORVEL_WITH_QT=OFF -DQUORVEL_FUZZ=ON -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}" >/dev/null
 cmake --build "$build" --target fuzzers -j"$(nproc)"
 
 if (($#)); then

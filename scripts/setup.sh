@@ -6,10 +6,12 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-          qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+          qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qt6-tools-dev qt6-tools-dev-tools
+          libqt6opengl6-dev doxygen
           xvfb xauth fonts-dejavu-core
           python3-dev pybind11-dev python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild
-          python3-pytest python3-pytestqt)
+          python3-pytest python3-pytestqt
+          at-spi2-core python3-pyatspi python3-gi dbus libx11-6)
 scripts/install-packages.sh "${packages[@]}"
 
 build=${1:-build}

@@ -12,6 +12,7 @@
 
 #include "automation/format.h"
 #include "formfile/bagjson.h"
+#include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/page/property_dialog.h"
 
@@ -129,6 +130,22 @@ QString FormCanvas::freeName() const {
     return freeNameLike(QStringLiteral("Quorvel1"));
 }
 
+namespace {
+
+// The keys a control reads from its settings: a bag may hold others (saved by a newer
+// control), which the form keeps as they are.
+const std::vector<std::string>& knownKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        for (const Property& p : quorvelProperties())
+            k.emplace_back(p.name);
+        return k;
+    }();
+    return keys;
+}
+
+} // namespace
+
 CanvasControl& FormCanvas::place(const QString& name, QPointF position, const QSizeF& size,
                                  const host::memory::Bag* bag, host::Status* readStatus) {
     controls_.push_back(std::make_unique<CanvasControl>(*this, name));
@@ -142,6 +159,13 @@ CanvasControl& FormCanvas::place(const QString& name, QPointF position, const QS
     if (bag != nullptr) {
         host::memory::Bag copy = *bag;
         st = c.control().ReadProperties(copy);
+        for (const host::memory::Bag::Entry& e : bag->entries()) {
+            const auto& known = knownKeys();
+            if (std::none_of(known.begin(), known.end(), [&](const std::string& k) {
+                    return host::equalsIgnoreCase(k, e.first);
+                }))
+                c.unknownSettings_.push_back(e);
+        }
     }
     if (readStatus != nullptr) *readStatus = st;
     if (overlay_ != nullptr) overlay_->raise();
@@ -250,6 +274,8 @@ formfile::FormControl FormCanvas::toFormControl(const CanvasControl& c,
     if (st.failed() && problems != nullptr)
         problems->append(
             QStringLiteral("%1: %2 writing its settings").arg(c.name(), qt::page::errorText(st)));
+    for (const host::memory::Bag::Entry& e : c.unknownSettings())
+        if (fc.bag.find(e.first) == nullptr) fc.bag.entries().push_back(e);
     return fc;
 }
 
@@ -430,10 +456,10 @@ void DesignOverlay::mouseMoveEvent(QMouseEvent* e) {
         const QSizeF form = canvas_->formSize();
         double right = snapped(at.x() + startSize_.width() + d.x(), snap);
         double bottom = snapped(at.y() + startSize_.height() + d.y(), snap);
-        right =
-            std::clamp(right, at.x() + FormCanvas::kGrid / 8, std::max(form.width(), at.x() + 1));
-        bottom =
-            std::clamp(bottom, at.y() + FormCanvas::kGrid / 8, std::max(form.height(), at.y() + 1));
+        // At least a pixel, at most to the form's edge.
+        const QPointF least = at + QPointF(15, 15);
+        right = std::clamp(right, least.x(), std::max(form.width(), least.x()));
+        bottom = std::clamp(bottom, least.y(), std::max(form.height(), least.y()));
         // The control's own Resize runs; an auto-aligned control keeps its fitted size.
         (void)anchor_->control().userControl().SetSize(static_cast<float>(right - at.x()),
                                                        static_cast<float>(bottom - at.y()));

@@ -36,6 +36,10 @@ public:
     // Where the control sits on the form, twips (its size is the control's own).
     QPointF position() const { return position_; }
     void moveTo(QPointF twips);
+    // Settings its bag held that the control does not read: saved again as they were.
+    const std::vector<host::memory::Bag::Entry>& unknownSettings() const {
+        return unknownSettings_;
+    }
 
     // ---- host::Site ----
     void PropertyChanged(std::string_view name) override;
@@ -50,6 +54,8 @@ private:
     QString name_;
     QPointF position_;
     QuorvelWidget* widget_;
+    std::vector<host::memory::Bag::Entry> unknownSettings_;
+    friend class FormCanvas;
 };
 
 // Whether two controls are saved alike (name, place, size, settings).

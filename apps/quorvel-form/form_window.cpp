@@ -23,6 +23,7 @@
 #include "proppage/quorvel_prprts.h"
 #include "qt/page/modal_dialog.h"
 #include "qt/page/property_dialog.h"
+#include "quorvel/version.h"
 
 namespace quorvel::form {
 
@@ -226,6 +227,28 @@ void FormWindow::buildMenus() {
     propertiesAction_ = control->addAction(tr("&Properties..."), this, &FormWindow::showProperties);
     propertiesAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
     aboutAction_ = control->addAction(tr("&About Quorvel..."), this, &FormWindow::showAbout);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&About quorvel-form"), this, [this] { (void)showProgramAbout(); });
+    help->addAction(tr("About &Qt"), qApp, &QApplication::aboutQt);
+}
+
+QMessageBox* FormWindow::showProgramAbout() {
+    auto* box = new QMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(tr("About quorvel-form"));
+    box->setIconPixmap(windowIcon().pixmap(64, 64));
+    box->setTextFormat(Qt::RichText);
+    box->setText(tr("<h3>quorvel-form %1</h3>"
+                    "<p>The form container of the Quorvel option-group control: run and design "
+                    "forms, edit their controls' properties, save them as form files.</p>")
+                     .arg(QString::fromLatin1(QUORVEL_VERSION_STRING)));
+    box->setInformativeText(
+        tr("Quorvel library %1, Qt %2. Released under the MIT License.")
+            .arg(QString::fromLatin1(quorvel::version()), QString::fromLatin1(qVersion())));
+    box->setStandardButtons(QMessageBox::Ok);
+    box->open();
+    return box;
 }
 
 QStringList FormWindow::recentFiles() const {

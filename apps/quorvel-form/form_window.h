@@ -13,6 +13,7 @@
 class QAction;
 class QFrame;
 class QMenu;
+class QMessageBox;
 class QPushButton;
 class QLabel;
 class QPlainTextEdit;
@@ -87,6 +88,9 @@ public:
     void showProperties();
     // The About entry: the first selected control's ShowAboutBox.
     void showAbout();
+    // Help > About quorvel-form: the program's own about dialog (its version, the library's and
+    // Qt's). Opens it window-modal and returns it; it deletes itself when closed.
+    QMessageBox* showProgramAbout();
 
     // Shows modal forms (the about box); a script replaces it to answer them.
     void setModalPresenter(std::function<host::Status(host::ModalForm&)> f);

@@ -5,6 +5,7 @@
 //   quorvel-form --screenshot PNG [FORM] renders the form to a PNG file and exits
 //   quorvel-form --page-screenshot PNG [FORM]
 //                                        renders the property page of the form's first control
+//   quorvel-form --version               prints the version
 //   quorvel-form [FORM] --script FILE    runs a script of the automation language on real
 //                                        widgets and prints its transcript; with FORM, the
 //                                        script also works the designer on that form
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include "form_window.h"
+#include "quorvel/version.h"
 #include "sample_form.h"
 #include "screenshots.h"
 #include "script_runner.h"
@@ -35,10 +37,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvel-form"));
     QApplication::setOrganizationName(QStringLiteral("quorvel"));
+    QApplication::setApplicationVersion(QString::fromLatin1(quorvel::version()));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The Qt container of the Quorvel control."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption design(QStringLiteral("design"),
                                     QStringLiteral("Start in design mode."));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),

@@ -8,10 +8,12 @@
 #include "automation/files/form_bag_files.h"
 #include "automation/headless.h"
 #include "automation/interpreter.h"
+#include "quorvel/version.h"
 
 namespace {
 constexpr std::string_view kUsage =
-    "usage: quorvel-shell [SCRIPT]   (no SCRIPT or -: standard input)\n";
+    "usage: quorvel-shell [SCRIPT]   (no SCRIPT or -: standard input)\n"
+    "       quorvel-shell --version\n";
 }
 
 int main(int argc, char** argv) {
@@ -22,6 +24,10 @@ int main(int argc, char** argv) {
     const std::string_view arg = argc == 2 ? argv[1] : "-";
     if (arg == "-h" || arg == "--help") {
         std::cout << kUsage;
+        return 0;
+    }
+    if (arg == "--version") {
+        std::cout << "quorvel-shell " << quorvel::version() << "\n";
         return 0;
     }
 

@@ -326,6 +326,21 @@ public:
     void setOnChanged(py::object f) { onChanged_ = f.is_none() ? py::object() : f; }
     void setOnModal(py::object f) { onModal_ = f.is_none() ? py::object() : f; }
 
+    // For Python's garbage collector: a handler that refers to its control is a cycle.
+    int traverse(visitproc visit, void* arg) {
+        for (const py::object& h : handlers_)
+            Py_VISIT(h.ptr());
+        Py_VISIT(onChanged_.ptr());
+        Py_VISIT(onModal_.ptr());
+        return 0;
+    }
+    void clearHandlers() {
+        for (py::object& h : handlers_)
+            h = py::object();
+        onChanged_ = py::object();
+        onModal_ = py::object();
+    }
+
     host::Font font_;
     host::OleColor fore_ = host::systemColor(host::SysColor::ButtonText);
     host::OleColor back_ = host::systemColor(host::SysColor::ButtonFace);
@@ -366,6 +381,13 @@ private:
     std::optional<py::error_already_set> pending_;
     int depth_ = 0;
 };
+
+// The control of a Python object, or nullptr before its __init__ has run.
+Control* constructed(PyObject* self) {
+    auto* inst = reinterpret_cast<py::detail::instance*>(self);
+    auto vh = inst->get_value_and_holder();
+    return vh.holder_constructed() ? vh.value_ptr<Control>() : nullptr;
+}
 
 automation::ItemArray arrayNamed(const std::string& name) {
     auto a = automation::itemArrayNamed(name);
@@ -428,6 +450,20 @@ py::object inspect(Control& c, const std::string& target, std::optional<long lon
         d["FocusItem"] = q.FocusItem();
         d["Value"] = *value;
         d["items"] = q.Image1().Count();
+        return d;
+    }
+    if (is("item")) {
+        const long long k = needIndex();
+        if (k < INT16_MIN || k > INT16_MAX)
+            raiseQuorvelError(static_cast<int>(host::Err::Subscript), "item");
+        const auto i = static_cast<int16_t>(k);
+        auto enabled = q.ItemEnabled(i);
+        if (!enabled.ok()) raiseQuorvelError(enabled.status().code(), "item");
+        const ItemStates& states = q.itemStates();
+        d["enabled"] = *enabled != 0;
+        d["visible"] = states.visible(i);
+        d["tooltip"] = text(states.toolTip(i));
+        d["helptext"] = text(states.helpText(i));
         return d;
     }
     if (is("ItemCaptions")) {
@@ -549,7 +585,19 @@ PYBIND11_MODULE(_core, m) {
         "as_value", [](const py::object& o) { return Value{fromPython(o)}; }, "value"_a,
         "The typed value a Python value stands for (int: Integer, Long or Double by size).");
 
-    py::class_<Control>(m, "Control")
+    py::class_<Control>(m, "Control", py::custom_type_setup([](PyHeapTypeObject* heap_type) {
+                            auto* type = &heap_type->ht_type;
+                            type->tp_flags |= Py_TPFLAGS_HAVE_GC;
+                            type->tp_traverse = [](PyObject* self, visitproc visit, void* arg) {
+                                Py_VISIT(Py_TYPE(self));
+                                Control* c = constructed(self);
+                                return c == nullptr ? 0 : c->traverse(visit, arg);
+                            };
+                            type->tp_clear = [](PyObject* self) {
+                                if (Control* c = constructed(self)) c->clearHandlers();
+                                return 0;
+                            };
+                        }))
         .def(py::init<>())
         .def_property(
             "ambient_font", [](const Control& c) { return c.font_; },
@@ -596,6 +644,29 @@ PYBIND11_MODULE(_core, m) {
                 c.run(name, [&] { return host::putByName(c.q(), name, v); });
             },
             "name"_a, "value"_a)
+        // The per-item members (ItemEnabled, ItemVisible, ItemToolTip, ItemHelpText), index
+        // first as the control numbers its items: from 0.
+        .def(
+            "get_item",
+            [](Control& c, const std::string& name, const py::object& index) {
+                host::Result<host::Variant> r = host::Err::None;
+                const host::Variant i = fromPython(index);
+                c.run(name, [&] {
+                    r = host::getItemByName(c.q(), name, i);
+                    return r.status();
+                });
+                return toPython(*r);
+            },
+            "name"_a, "index"_a)
+        .def(
+            "put_item",
+            [](Control& c, const std::string& name, const py::object& index,
+               const py::object& value) {
+                const host::Variant i = fromPython(index);
+                const host::Variant v = fromPython(value);
+                c.run(name, [&] { return host::putItemByName(c.q(), name, i, v); });
+            },
+            "name"_a, "index"_a, "value"_a)
         .def(
             "call",
             [](Control& c, const std::string& name) {
@@ -680,9 +751,10 @@ PYBIND11_MODULE(_core, m) {
     m.def("members", [] {
         py::list out;
         for (const host::MemberInfo& mi : quorvelMembers())
-            out.append(
-                py::make_tuple(text(std::string(mi.name)),
-                               mi.kind == host::MemberKind::Property ? "property" : "method"));
+            out.append(py::make_tuple(text(std::string(mi.name)),
+                                      mi.kind == host::MemberKind::Property ? "property"
+                                      : mi.kind == host::MemberKind::Method ? "method"
+                                                                            : "item property"));
         return out;
     });
     m.def("events", [] {

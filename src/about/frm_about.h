@@ -2,13 +2,15 @@
 // uses a fresh instance; it holds no state of its own.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <memory>
 
 #include "host/form.h"
 
 namespace quorvel {
 
-class frmAbout final : public host::ModalForm {
+class QUORVEL_CORE_EXPORT frmAbout final : public host::ModalForm {
 public:
     static constexpr float kClientWidth = 4695;
     static constexpr float kClientHeight = 1485;
@@ -27,6 +29,6 @@ private:
 };
 
 // A new about dialog, for a container that shows it itself (or draws it).
-std::unique_ptr<frmAbout> makeAboutForm();
+QUORVEL_CORE_EXPORT std::unique_ptr<frmAbout> makeAboutForm();
 
 } // namespace quorvel

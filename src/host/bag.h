@@ -1,6 +1,8 @@
 // The property bag through which a container saves and restores a control's settings.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,7 +12,7 @@
 
 namespace quorvel::host {
 
-class PropertyBag {
+class QUORVEL_CORE_EXPORT PropertyBag {
 public:
     virtual ~PropertyBag() = default;
     // The value stored under the key, or `dflt` when the key is absent.
@@ -22,8 +24,8 @@ public:
 
 // Whether a value equals its default for the bag's purpose: numbers (and Booleans and Empty,
 // which reads as 0) by value, strings and fonts exactly.
-bool sameAsDefault(const Variant& value, const Variant& dflt);
+QUORVEL_CORE_EXPORT bool sameAsDefault(const Variant& value, const Variant& dflt);
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b);
+QUORVEL_CORE_EXPORT bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
 } // namespace quorvel::host

@@ -2,6 +2,8 @@
 // with the standard conversion of the passed value to the member's type.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <span>
 #include <string_view>
 
@@ -13,7 +15,7 @@ namespace quorvel::host {
 enum class MemberKind : uint8_t { Property, Method, ItemProperty };
 enum class MemberType : uint8_t { None, String, Integer, Boolean, Color, Font };
 
-struct MemberInfo {
+struct QUORVEL_CORE_EXPORT MemberInfo {
     std::string_view name;
     MemberKind kind;
     int dispid;
@@ -22,7 +24,7 @@ struct MemberInfo {
 
 enum class ParamType : uint8_t { Integer, Single };
 
-struct EventInfo {
+struct QUORVEL_CORE_EXPORT EventInfo {
     std::string_view name;
     int id;
     std::span<const ParamType> params;
@@ -30,7 +32,7 @@ struct EventInfo {
 };
 
 // An object reachable by name.
-class Dispatch {
+class QUORVEL_CORE_EXPORT Dispatch {
 public:
     virtual ~Dispatch() = default;
     virtual std::span<const MemberInfo> Members() const = 0;
@@ -47,22 +49,24 @@ public:
 };
 
 // The member of that name, compared without regard to case; nullptr when there is none.
-const MemberInfo* findMember(std::span<const MemberInfo> members, std::string_view name);
+QUORVEL_CORE_EXPORT const MemberInfo* findMember(std::span<const MemberInfo> members,
+                                                 std::string_view name);
 
 // The standard conversion of a passed value to a member's type. A numeric value passed to a
 // Boolean member keeps its 16 bits; a colour is the 32 bits of a Long.
-Result<Variant> convertForMember(const Variant& value, MemberType type);
+QUORVEL_CORE_EXPORT Result<Variant> convertForMember(const Variant& value, MemberType type);
 // Whether the value already has the member's type, so that the conversion would return it as it
 // is (a String for String, an Integer for Integer, a Boolean, a Long for Color, a font).
-bool hasMemberType(const Variant& value, MemberType type);
+QUORVEL_CORE_EXPORT bool hasMemberType(const Variant& value, MemberType type);
 
 // Unknown names, and a property called or a method read, fail with NotSupported.
-Result<Variant> getByName(Dispatch& obj, std::string_view name);
-Status putByName(Dispatch& obj, std::string_view name, const Variant& value);
-Status callByName(Dispatch& obj, std::string_view name);
+QUORVEL_CORE_EXPORT Result<Variant> getByName(Dispatch& obj, std::string_view name);
+QUORVEL_CORE_EXPORT Status putByName(Dispatch& obj, std::string_view name, const Variant& value);
+QUORVEL_CORE_EXPORT Status callByName(Dispatch& obj, std::string_view name);
 // An item property by name; the index converts to a 16-bit integer first.
-Result<Variant> getItemByName(Dispatch& obj, std::string_view name, const Variant& index);
-Status putItemByName(Dispatch& obj, std::string_view name, const Variant& index,
-                     const Variant& value);
+QUORVEL_CORE_EXPORT Result<Variant> getItemByName(Dispatch& obj, std::string_view name,
+                                                  const Variant& index);
+QUORVEL_CORE_EXPORT Status putItemByName(Dispatch& obj, std::string_view name, const Variant& index,
+                                         const Variant& value);
 
 } // namespace quorvel::host

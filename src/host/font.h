@@ -1,11 +1,13 @@
 // A font object: the caption and title font of the control.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <string>
 
 namespace quorvel::host {
 
-struct Font {
+struct QUORVEL_CORE_EXPORT Font {
     std::string name = "MS Sans Serif";
     double size = 8.25; // points
     bool bold = false;

@@ -3,6 +3,8 @@
 // and ends the modal display.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <functional>
 #include <string>
 
@@ -11,7 +13,7 @@
 
 namespace quorvel::host {
 
-class ModalForm {
+class QUORVEL_CORE_EXPORT ModalForm {
 public:
     ModalForm(std::string caption, float clientWidth, float clientHeight)
         : caption_(std::move(caption)), clientWidth_(clientWidth), clientHeight_(clientHeight) {}

@@ -96,6 +96,14 @@ void ListView::AddItem(std::string text) {
     notify(Aspect::Items);
 }
 
+void ListView::AddItems(std::vector<std::string> texts) {
+    if (texts.empty()) return;
+    items_.reserve(items_.size() + texts.size());
+    for (std::string& t : texts)
+        items_.push_back({std::move(t), 0});
+    notify(Aspect::Items);
+}
+
 Result<std::string> ListView::ItemText(int i) const {
     if (i < 1 || i > ItemCount()) return Err::Subscript;
     return items_[i - 1].text;

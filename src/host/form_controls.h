@@ -14,6 +14,8 @@
 // Lengths are twips, relative to the parent control (or to the page or form for top-level ones).
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -56,7 +58,7 @@ enum class Aspect : uint8_t {
 
 class Control;
 
-class Observer {
+class QUORVEL_CORE_EXPORT Observer {
 public:
     virtual ~Observer() = default;
     virtual void controlChanged(const Control& c, Aspect what) = 0;
@@ -66,7 +68,7 @@ public:
 };
 
 // The controls of one page or dialog, in creation order, and the observer they report to.
-class Surface {
+class QUORVEL_CORE_EXPORT Surface {
 public:
     Surface() = default;
     Surface(const Surface&) = delete;
@@ -84,7 +86,7 @@ private:
     std::vector<Control*> controls_;
 };
 
-struct Bounds {
+struct QUORVEL_CORE_EXPORT Bounds {
     float left = 0, top = 0, width = 0, height = 0;
     bool operator==(const Bounds&) const = default;
 };
@@ -92,7 +94,7 @@ struct Bounds {
 // No tab stop.
 inline constexpr int kNoTabStop = -1;
 
-class Control {
+class QUORVEL_CORE_EXPORT Control {
 public:
     virtual ~Control();
     Control(const Control&) = delete;
@@ -154,7 +156,7 @@ private:
 };
 
 // A control that shows a caption in a font: frames and labels.
-class CaptionedControl : public Control {
+class QUORVEL_CORE_EXPORT CaptionedControl : public Control {
 public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& v) { set(caption_, v, Aspect::Caption); }
@@ -171,14 +173,14 @@ private:
     host::Font font_;
 };
 
-class GroupFrame : public CaptionedControl {
+class QUORVEL_CORE_EXPORT GroupFrame : public CaptionedControl {
 public:
     GroupFrame(Surface& s, const Control* parent, std::string name, const Bounds& b,
                std::string caption)
         : CaptionedControl(Kind::Frame, s, parent, std::move(name), b, std::move(caption)) {}
 };
 
-class Label : public CaptionedControl {
+class QUORVEL_CORE_EXPORT Label : public CaptionedControl {
 public:
     Label(Surface& s, const Control* parent, std::string name, const Bounds& b, std::string caption)
         : CaptionedControl(Kind::Label, s, parent, std::move(name), b, std::move(caption)) {}
@@ -186,7 +188,7 @@ public:
 
 // A single-line text box. Every change of its text, whoever makes it, raises Change; setting
 // the text it already holds raises nothing.
-class TextBox : public Control {
+class QUORVEL_CORE_EXPORT TextBox : public Control {
 public:
     TextBox(Surface& s, const Control* parent, std::string name, const Bounds& b, std::string text)
         : Control(Kind::TextBox, s, parent, std::move(name), b), text_(std::move(text)) {}
@@ -201,7 +203,7 @@ private:
 };
 
 // A three-state check box: 0 empty, 1 ticked, 2 greyed. Every change of the state raises Click.
-class CheckBox : public Control {
+class QUORVEL_CORE_EXPORT CheckBox : public Control {
 public:
     CheckBox(Surface& s, const Control* parent, std::string name, const Bounds& b)
         : Control(Kind::CheckBox, s, parent, std::move(name), b) {}
@@ -218,7 +220,7 @@ private:
 
 // A push button, with a caption or (graphical) with a picture for the enabled and one for the
 // disabled state. Click raises the handler's event; a disabled button cannot be clicked.
-class CommandButton : public Control {
+class QUORVEL_CORE_EXPORT CommandButton : public Control {
 public:
     CommandButton(Surface& s, const Control* parent, std::string name, const Bounds& b,
                   std::string caption)
@@ -249,13 +251,13 @@ private:
     std::function<Status()> click_;
 };
 
-class PictureBox : public Control {
+class QUORVEL_CORE_EXPORT PictureBox : public Control {
 public:
     PictureBox(Surface& s, const Control* parent, std::string name, const Bounds& b)
         : Control(Kind::PictureBox, s, parent, std::move(name), b) {}
 };
 
-class Image : public Control {
+class QUORVEL_CORE_EXPORT Image : public Control {
 public:
     Image(Surface& s, const Control* parent, std::string name, const Bounds& b, host::Picture p)
         : Control(Kind::Image, s, parent, std::move(name), b), picture_(p) {}
@@ -275,7 +277,7 @@ private:
 // while the item still holds its old text; unless the handler cancels, the item then takes the
 // new text, except when the handler already set the item's text itself, which then stands.
 // CancelLabelEdit (escape) ends an edit without raising anything.
-class ListView : public Control {
+class QUORVEL_CORE_EXPORT ListView : public Control {
 public:
     struct ColumnHeader {
         std::string text;
@@ -303,6 +305,8 @@ public:
     int ItemCount() const { return static_cast<int>(items_.size()); }
     void ClearItems();
     void AddItem(std::string text);
+    // Adds the items in order, told to the observer as one change.
+    void AddItems(std::vector<std::string> texts);
     // Item i, counted from 1; outside 1..ItemCount: Subscript.
     Result<std::string> ItemText(int i) const;
     Status SetItemText(int i, std::string text);

@@ -2,6 +2,8 @@
 // selected controls, the Changed flag) and the events it delivers to the page.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,7 +15,7 @@
 namespace quorvel::host {
 
 // The page's handlers of its host's events. Initialize is the page's construction.
-class PropertyPageEvents {
+class QUORVEL_CORE_EXPORT PropertyPageEvents {
 public:
     virtual ~PropertyPageEvents() = default;
     // The page is shown for a selection, or the selection changed.
@@ -22,7 +24,7 @@ public:
     virtual Status ApplyChanges() = 0;
 };
 
-class PropertyPage {
+class QUORVEL_CORE_EXPORT PropertyPage {
 public:
     // `width` x `height`: the page's client area in twips.
     PropertyPage(PropertyPageEvents& events, std::string caption, float width, float height)

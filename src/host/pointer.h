@@ -9,6 +9,8 @@
 // MouseDown, MouseUp, Click, then DblClick and MouseUp: the second press clicks nothing.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -21,12 +23,12 @@
 namespace quorvel::host {
 
 // A point in twips.
-struct PointT {
+struct QUORVEL_CORE_EXPORT PointT {
     double x = 0, y = 0;
 };
 
 // What lies under a point.
-struct Hit {
+struct QUORVEL_CORE_EXPORT Hit {
     enum Kind {
         Outside,  // not on the control
         Item,     // a caption or an unselected or selected glyph: item `index`
@@ -39,7 +41,7 @@ struct Hit {
 };
 
 // One control array of item children, and what a hit on one of its members is.
-struct ItemLayer {
+struct QUORVEL_CORE_EXPORT ItemLayer {
     template <class T> static ItemLayer of(const ControlArray<T>& a, Hit::Kind kind) {
         return {
             &a, kind,
@@ -57,7 +59,7 @@ struct ItemLayer {
 
 // The children the router finds: the frame, and the item layers with the top one first (of
 // one item; a later item lies above an earlier one).
-struct PointerScene {
+struct QUORVEL_CORE_EXPORT PointerScene {
     const Child* frame = nullptr;
     std::array<ItemLayer, 4> layers;
 };
@@ -65,7 +67,7 @@ struct PointerScene {
 // Where the router finds a child and the control: by default the twips themselves, half-open
 // (left <= x < right); a backend that paints on a pixel grid tests the areas it paints, so that
 // what is hit is what is seen.
-class PointerGeometry {
+class QUORVEL_CORE_EXPORT PointerGeometry {
 public:
     virtual ~PointerGeometry() = default;
     // Whether the point lies on the control at all.
@@ -84,7 +86,7 @@ public:
 
 // The handlers the router calls; a backend runs each (and reports its failure) as it does for
 // its other events.
-class PointerHandlers {
+class QUORVEL_CORE_EXPORT PointerHandlers {
 public:
     virtual ~PointerHandlers() = default;
     virtual void ItemClick(int index) = 0;
@@ -95,7 +97,7 @@ public:
     virtual void DblClick() = 0;
 };
 
-class PointerRouter {
+class QUORVEL_CORE_EXPORT PointerRouter {
 public:
     PointerRouter(const UserControl& uc, PointerScene scene) : uc_(&uc), scene_(scene) {}
 

@@ -2,6 +2,8 @@
 // as plain objects, and control arrays of them. Every backend shows this one scene.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -14,7 +16,7 @@
 
 namespace quorvel::host {
 
-struct RectF {
+struct QUORVEL_CORE_EXPORT RectF {
     float left = 0, top = 0, width = 0, height = 0;
     bool operator==(const RectF&) const = default;
 };
@@ -22,7 +24,7 @@ struct RectF {
 class Child;
 
 // Told of every change to a child, so that a backend repaints only what changed.
-class SceneObserver {
+class QUORVEL_CORE_EXPORT SceneObserver {
 public:
     virtual ~SceneObserver() = default;
     // `before` and `after` are the child's extent in the user control's coordinates (twips).
@@ -30,14 +32,14 @@ public:
 };
 
 // Makes the Nth child property set fail (fault injection for tests).
-struct FaultPlan {
+struct QUORVEL_CORE_EXPORT FaultPlan {
     long countdown = 0; // the set that brings this to 0 fails; 0 disarms
     Err error = Err::InvalidPropertyValue;
     bool fire() { return countdown > 0 && --countdown == 0; }
 };
 
 // What every child of one user control shares.
-struct Scene {
+struct QUORVEL_CORE_EXPORT Scene {
     SceneObserver* observer = nullptr;
     FaultPlan* faults = nullptr;
     // Counts the changes to the children: every property set that changed a value, every load
@@ -49,9 +51,11 @@ struct Scene {
 };
 
 // The setters' template argument. Hooks::On, the default, consults the fault plan and tells the
-// observer. Hooks::Off is for a caller that checked Scene::quiet() once for a run of sets that
-// calls out nowhere: the value stored and the change counted are the same, without the checks.
-enum class Hooks : bool { Off, On };
+// observer. The others are for a caller that checked the scene once for a run of sets that calls
+// out nowhere else: Hooks::Off when Scene::quiet(), Hooks::Notify when only an observer is
+// attached. The value stored, the change counted and the observer's calls are the same; a set
+// that changes nothing costs a compare.
+enum class Hooks : uint8_t { Off, Notify, On };
 
 enum class Picture : uint8_t {
     None,
@@ -97,7 +101,7 @@ template <class T> bool sameValue(const T& a, const T& b) {
 }
 
 // Geometry and state common to every child control. Lengths are twips, relative to the parent.
-class Child {
+class QUORVEL_CORE_EXPORT Child {
 public:
     enum class Kind : uint8_t { Frame, Image, Label };
 
@@ -155,6 +159,9 @@ protected:
     template <Hooks H, class T> [[gnu::always_inline]] Status set(T& field, const T& v) {
         if constexpr (H == Hooks::On) {
             return setHooked(field, v);
+        } else if constexpr (H == Hooks::Notify) {
+            if (!sameValue(field, v)) storeAndNotify(field, v);
+            return {};
         } else {
             if (!sameValue(field, v)) {
                 field = v;
@@ -162,6 +169,12 @@ protected:
             }
             return {};
         }
+    }
+    template <class T> [[gnu::noinline]] void storeAndNotify(T& field, const T& v) {
+        ++scene_->revision;
+        RectF before = bounds();
+        field = v;
+        scene_->observer->childChanged(*this, before, bounds());
     }
     template <class T> Status setHooked(T& field, const T& v) {
         if (scene_->faults != nullptr && scene_->faults->fire()) return scene_->faults->error;
@@ -187,7 +200,7 @@ protected:
 
 // What the frame and the labels share: a caption in a font and colours, and a border style
 // (0 none, 1 single line; anything else is refused).
-class TextChild : public Child {
+class QUORVEL_CORE_EXPORT TextChild : public Child {
 public:
     const std::string& Caption() const { return caption_; }
     const Font& FontValue() const { return font_; }
@@ -226,7 +239,7 @@ private:
 };
 
 // The group's border and title, bordered and three-dimensional to begin with.
-class Frame : public TextChild {
+class QUORVEL_CORE_EXPORT Frame : public TextChild {
 public:
     explicit Frame(Scene* scene)
         : TextChild(Kind::Frame, scene, nullptr, systemColor(SysColor::ButtonText),
@@ -242,7 +255,7 @@ private:
     int16_t appearance_ = 1;
 };
 
-class Image : public Child {
+class QUORVEL_CORE_EXPORT Image : public Child {
 public:
     Image(Scene* scene, const Child* parent) : Child(Kind::Image, scene, parent) {}
 
@@ -261,7 +274,7 @@ private:
 };
 
 // An item's caption: window text on the window background, without a border.
-class Label : public TextChild {
+class QUORVEL_CORE_EXPORT Label : public TextChild {
 public:
     Label(Scene* scene, const Child* parent)
         : TextChild(Kind::Label, scene, parent, systemColor(SysColor::WindowText),

@@ -2,6 +2,8 @@
 // a repaint or a hit test visits the few items near it instead of every item.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <span>
 #include <vector>
 
@@ -9,7 +11,7 @@
 
 namespace quorvel::host {
 
-class SceneIndex {
+class QUORVEL_CORE_EXPORT SceneIndex {
 public:
     // An item's extent in twips: the union of its children's, edges included. `any` is false
     // for an item that has no children.

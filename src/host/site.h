@@ -1,6 +1,8 @@
 // What a user control asks of its container, and the events a container delivers.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -30,7 +32,7 @@ enum class EventId : int {
 using EventArg = std::variant<int16_t*, float*>;
 
 // The container side of a user control.
-class Site {
+class QUORVEL_CORE_EXPORT Site {
 public:
     virtual ~Site() = default;
 
@@ -49,7 +51,7 @@ public:
 };
 
 // A size change of the user control runs its Resize handler before the setter returns.
-class UserControlEvents {
+class QUORVEL_CORE_EXPORT UserControlEvents {
 public:
     virtual ~UserControlEvents() = default;
     virtual Status Resize() = 0;

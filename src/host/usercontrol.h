@@ -1,6 +1,8 @@
 // The host object of a user control: its size and enabled state, and the way to its container.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -10,7 +12,7 @@
 
 namespace quorvel::host {
 
-class UserControl {
+class QUORVEL_CORE_EXPORT UserControl {
 public:
     UserControl(Site& site, UserControlEvents& events) : site_(&site), events_(&events) {}
 

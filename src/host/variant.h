@@ -1,6 +1,8 @@
 // Variant values and the platform's conversions between them.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,13 +15,13 @@ namespace quorvel::host {
 
 enum class VarType : uint8_t { Empty, Integer, Long, Single, Double, String, Boolean, Font };
 
-std::string_view typeName(VarType t);
+QUORVEL_CORE_EXPORT std::string_view typeName(VarType t);
 
 // True is -1 and False is 0; a Boolean may carry any 16 bits (a non-zero value tests as True).
 constexpr int16_t kTrue = -1;
 constexpr int16_t kFalse = 0;
 
-class Variant {
+class QUORVEL_CORE_EXPORT Variant {
 public:
     Variant() = default;
     static Variant integer(int16_t v) { return Variant(Storage{std::in_place_index<1>, v}); }
@@ -71,11 +73,11 @@ private:
 };
 
 // The decimal separator of the user's locale, as the text-to-number conversion uses it.
-char decimalSeparator();
+QUORVEL_CORE_EXPORT char decimalSeparator();
 
 // Overrides the locale's decimal separator while it lives (tests, and containers with a fixed
 // locale). Nesting restores the previous override.
-class ScopedDecimalSeparator {
+class QUORVEL_CORE_EXPORT ScopedDecimalSeparator {
 public:
     explicit ScopedDecimalSeparator(char sep);
     ~ScopedDecimalSeparator();
@@ -88,17 +90,17 @@ private:
 
 // Reads text as a number: surrounding blanks, a sign, digits with the decimal separator, and an
 // exponent. Not a number (including the empty text): type mismatch; beyond a double: overflow.
-Result<double> parseNumber(std::string_view text, char decimalSep);
+QUORVEL_CORE_EXPORT Result<double> parseNumber(std::string_view text, char decimalSep);
 inline Result<double> parseNumber(std::string_view text) {
     return parseNumber(text, decimalSeparator());
 }
 
 // Rounds to the nearest integer, halves to the even neighbour, and checks the range.
-Result<int16_t> roundToInteger(double v);
-Result<int32_t> roundToLong(double v);
+QUORVEL_CORE_EXPORT Result<int16_t> roundToInteger(double v);
+QUORVEL_CORE_EXPORT Result<int32_t> roundToLong(double v);
 
 // The shortest decimal text that reads back as the same value ("8.25", "1160", "1E+20").
-std::string formatDouble(double v);
-std::string formatSingle(float v);
+QUORVEL_CORE_EXPORT std::string formatDouble(double v);
+QUORVEL_CORE_EXPORT std::string formatSingle(float v);
 
 } // namespace quorvel::host

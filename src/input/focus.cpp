@@ -1,9 +1,56 @@
 // The focus mark follows the input focus; the surface's other events reach the container.
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "model/quorvel.h"
 
 namespace quorvel {
+
+void Quorvel::MayBeMarked(int item) {
+    if (!marksKnown_) return;
+    for (int m : marked_)
+        if (m == item) return;
+    if (marked_.size() >= kMaxMarked) {
+        marksKnown_ = false;
+        return;
+    }
+    marked_.push_back(item);
+}
+
+Status Quorvel::MarkCaption(int item) {
+    QV_ASSIGN(host::Label * label, Label1_.member(item));
+    MayBeMarked(item);
+    return label->SetBorderStyle(1);
+}
+
+Status Quorvel::MarkOnly(int item) {
+    // The plain walk sets every caption's mark in index order. Only the captions that may carry
+    // a mark, and `item`, can change; in the same order they give the same changes.
+    const int count = Label1_.Count();
+    if (layoutShortcuts_ && marksKnown_ && host_.scene().faults == nullptr) {
+        std::vector<int> candidates = std::exchange(marked_, {});
+        candidates.push_back(item);
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        marksKnown_ = false; // until the sets succeeded
+        for (int i : candidates) {
+            if (i < 0 || i >= count) continue;
+            QV_TRY(Label1_[i].SetBorderStyle(i == item ? 1 : 0));
+        }
+    } else {
+        marked_.clear();
+        marksKnown_ = false;
+        for (int i = 0; i < count; ++i) {
+            QV_ASSIGN(host::Label * label, Label1_.member(i));
+            QV_TRY(label->SetBorderStyle(i == item ? 1 : 0));
+        }
+    }
+    marksKnown_ = true;
+    if (item >= 0 && item < count) marked_.push_back(item);
+    return {};
+}
 
 Status Quorvel::GotFocus() {
     if (!host_.Enabled()) return {};
@@ -14,21 +61,16 @@ Status Quorvel::GotFocus() {
             const int i = (CurrentItem_ + step) % n;
             if (!items_.available(i)) continue;
             FocusItem_ = static_cast<int16_t>(i);
-            return Label1_[i].SetBorderStyle(1);
+            return MarkCaption(i);
         }
         return {};
     }
-    QV_ASSIGN(host::Label * label, Label1_.member(CurrentItem_));
-    return label->SetBorderStyle(1);
+    return MarkCaption(CurrentItem_);
 }
 
 Status Quorvel::LostFocus() {
     // Also while disabled: no mark may outlive the focus.
-    const int count = Label1_.Count();
-    for (int i = 0; i < count; ++i) {
-        QV_ASSIGN(host::Label * label, Label1_.member(i));
-        QV_TRY(label->SetBorderStyle(0));
-    }
+    QV_TRY(MarkOnly(-1));
     FocusItem_ = CurrentItem_;
     return {};
 }

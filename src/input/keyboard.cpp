@@ -21,6 +21,16 @@ Status Quorvel::MoveFocus(int16_t KeyCode) {
     // the items: the cursor never leaves them.
     if (!Label1_.exists(to)) return Err::Subscript;
     FocusItem_ = to;
+    return MarkCaption(FocusItem_);
+}
+
+Status Quorvel::FocusOn(int16_t Index) {
+    if (!host_.Enabled()) return {};
+    if (!Label1_.exists(Index)) return Err::Subscript;
+    if (!items_.available(Index)) return {}; // the mark never rests on an unavailable item
+    QV_ASSIGN(host::Label * from, Label1_.member(FocusItem_));
+    QV_TRY(from->SetBorderStyle(0));
+    FocusItem_ = Index;
     QV_ASSIGN(host::Label * mark, Label1_.member(FocusItem_));
     return mark->SetBorderStyle(1);
 }
@@ -111,7 +121,7 @@ Status Quorvel::KeyDown(int16_t& KeyCode, int16_t& Shift) {
             QV_ASSIGN(host::Label * from, Label1_.member(FocusItem_));
             QV_TRY(from->SetBorderStyle(0));
             FocusItem_ = to;
-            QV_TRY(Label1_[to].SetBorderStyle(1));
+            QV_TRY(MarkCaption(to));
             break;
         }
         // Home and End touch nothing when the mark is already there.

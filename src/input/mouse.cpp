@@ -5,6 +5,7 @@
 namespace quorvel {
 
 Status Quorvel::SetSelectedLook(int item, bool selected) {
+    ItemLookChanged(item);
     if (!items_.available(item)) return SetUnavailableLook(item, selected);
     QV_ASSIGN(host::Image * unselected, Image1_.member(item));
     QV_ASSIGN(host::Image * selectedGlyph, Image2_.member(item));
@@ -14,6 +15,7 @@ Status Quorvel::SetSelectedLook(int item, bool selected) {
 }
 
 Status Quorvel::SetUnavailableLook(int item, bool selected) {
+    ItemLookChanged(item);
     QV_ASSIGN(host::Image * unselected, Image1_.member(item));
     QV_ASSIGN(host::Image * selectedGlyph, Image2_.member(item));
     QV_ASSIGN(host::Image * disabledGlyph, Image3_.member(item));
@@ -63,11 +65,7 @@ Status Quorvel::SelectionStep() {
     } else {
         QV_TRY(SetSelectedLook(CurrentItem_, true));
         FocusItem_ = CurrentItem_;
-        const int count = Label1_.Count();
-        for (int i = 0; i < count; ++i) {
-            QV_ASSIGN(host::Label * label, Label1_.member(i));
-            QV_TRY(label->SetBorderStyle(i == FocusItem_ ? 1 : 0));
-        }
+        QV_TRY(MarkOnly(FocusItem_));
         QV_ASSIGN(const int16_t value, host::add16(CurrentItem_, 1));
         Value_ = Variant::integer(value);
     }

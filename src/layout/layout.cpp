@@ -1,5 +1,8 @@
 // The layout: corrects out-of-range settings, sizes the frame when auto-aligned, makes one item
 // per grid cell and places every item. The Show handler, and the rebuild after a setter.
+#include <algorithm>
+#include <utility>
+
 #include "host/arith.h"
 #include "model/quorvel.h"
 
@@ -85,6 +88,8 @@ Status Quorvel::LayoutSteps() {
         Image2_.reserve(n);
         Image3_.reserve(n);
         Label1_.reserve(n);
+        // New captions copy member 0's mark.
+        if (Label1_[0].BorderStyle() != 0) marksKnown_ = false;
         for (int i = count; i < n; ++i) {
             QV_TRY(Image1_.load(i));
             QV_TRY(Image2_.load(i));
@@ -101,12 +106,14 @@ Status Quorvel::LayoutSteps() {
         KeepItemsInRange();
     }
 
-    // 6. Place the items, row by row. Nothing in that loop calls out, so with no observer and
-    // no fault plan the sets need no checks.
-    if (layoutShortcuts_ && host_.scene().quiet())
+    // 6. Place the items, row by row. Nothing in that loop calls out, so without a fault plan the
+    // sets need no per-set checks.
+    if (!layoutShortcuts_ || host_.scene().faults != nullptr)
+        QV_TRY(LayoutItems<host::Hooks::On>());
+    else if (host_.scene().observer == nullptr)
         QV_TRY(LayoutItems<host::Hooks::Off>());
     else
-        QV_TRY(LayoutItems<host::Hooks::On>());
+        QV_TRY(LayoutItems<host::Hooks::Notify>());
     // Items that are disabled or hidden take their own look over the loop's.
     if (!items_.allAvailable()) {
         const int count = Label1_.Count();
@@ -126,6 +133,7 @@ Status Quorvel::LayoutSteps() {
     if (value != 0) {
         QV_ASSIGN(CurrentItem_, sub16(value, 1));
         FocusItem_ = CurrentItem_;
+        ItemLookChanged(CurrentItem_);
         QV_ASSIGN(host::Image * unselected, Image1_.member(CurrentItem_));
         QV_TRY(unselected->SetVisible(false));
         QV_ASSIGN(host::Image * selected, Image2_.member(CurrentItem_));
@@ -143,6 +151,19 @@ void Quorvel::KeepItemsInRange() {
     if (FocusItem_ > last) FocusItem_ = last;
 }
 
+void Quorvel::ItemLookChanged(int item) {
+    if (!placed_) return;
+    for (int t : lookChanged_)
+        if (t == item) return;
+    // Past a handful the whole loop is as cheap and needs no list.
+    if (lookChanged_.size() >= kMaxLookChanged) {
+        placed_.reset();
+        lookChanged_.clear();
+        return;
+    }
+    lookChanged_.push_back(item);
+}
+
 template <host::Hooks H> Status Quorvel::LayoutItems() {
     QV_ASSIGN(const int16_t rows, Rows());
     QV_ASSIGN(const int16_t cols, Cols());
@@ -153,58 +174,89 @@ template <host::Hooks H> Status Quorvel::LayoutItems() {
     QV_ASSIGN(const int16_t leftTitle, Left_Title());
     QV_ASSIGN(const int16_t rowStep, add16(rowHeight, yDistance));
     QV_ASSIGN(const int16_t colStep, add16(colWidth, xDistance));
-    const bool e = host_.Enabled();
-    const auto glyphSide = static_cast<float>(rowHeight - 40);
-    const host::Image& origin = Image1_[0];
-    const host::Label& label0 = Label1_[0];
+    const ItemGrid grid{rows,      cols,      rowHeight, colWidth, yDistance,
+                        xDistance, leftTitle, rowStep,   colStep,  host_.Enabled()};
 
-    int i = 0;
-    for (int16_t r = 0; r < rows; ++r) {
-        QV_ASSIGN(const int16_t y, mul16(r, rowStep));
-        for (int16_t c = 0; c < cols; ++c) {
-            const double x = static_cast<double>(c) * colStep;
-            host::Image& g1 = Image1_[i];
-            host::Image& g2 = Image2_[i];
-            host::Image& g3 = Image3_[i];
-            host::Label& label = Label1_[i];
-
-            // Item 0 is the origin: its own sets change what later items read from it, so
-            // every value is read where it is used.
-            const float top = origin.Top() + y;
-            QV_TRY(g1.template SetTop<H>(top));
-            QV_TRY(g2.template SetTop<H>(top));
-            QV_TRY(g3.template SetTop<H>(top));
-            const auto left = static_cast<float>(origin.Left() + x);
-            QV_TRY(g1.template SetLeft<H>(left));
-            QV_TRY(g2.template SetLeft<H>(left));
-            QV_TRY(g3.template SetLeft<H>(left));
-            QV_TRY(g1.template SetHeight<H>(glyphSide));
-            QV_TRY(g1.template SetWidth<H>(glyphSide));
-            QV_TRY(g2.template SetHeight<H>(glyphSide));
-            QV_TRY(g2.template SetWidth<H>(glyphSide));
-            QV_TRY(g3.template SetHeight<H>(glyphSide));
-            QV_TRY(g3.template SetWidth<H>(glyphSide));
-
-            QV_TRY(label.template SetTop<H>(label0.Top() + y));
-            QV_TRY(label.template SetHeight<H>(rowHeight));
-            // Measured from the cell's left edge, not from the glyph's.
-            QV_TRY(label.template SetLeft<H>(static_cast<float>(x + origin.Width() + leftTitle)));
-            QV_TRY(label.template SetWidth<H>(colWidth - label0.Left()));
-            if (i + 1 > kMaxItems) return Err::Subscript;
-            QV_TRY(label.template SetCaption<H>(ItemCaptions_[i + 1]));
-            QV_TRY(label.template SetFont<H>(label0.FontValue()));
-            QV_TRY(label.template SetVisible<H>(true));
-            QV_TRY(label.template SetEnabled<H>(e));
-
-            QV_TRY(g1.template SetVisible<H>(e));
-            QV_TRY(g2.template SetVisible<H>(false));
-            QV_TRY(g3.template SetVisible<H>(!e));
-            QV_TRY(g1.template SetEnabled<H>(e));
-            QV_TRY(g2.template SetEnabled<H>(e));
-            QV_TRY(g3.template SetEnabled<H>(!e));
-            ++i;
+    // From the inputs the last complete loop ended with, the loop would change only the items
+    // whose look changed since: place just those, in the loop's order.
+    const std::optional<PlacedItems> placed = std::exchange(placed_, std::nullopt);
+    std::vector<int> changed = std::exchange(lookChanged_, {});
+    if (H != host::Hooks::On && placed && *placed == placedItems(grid)) {
+        std::sort(changed.begin(), changed.end());
+        for (int i : changed) {
+            if (i < 0 || i >= Image1_.Count()) continue; // not an item: the loop never reaches it
+            const auto r = static_cast<int16_t>(i / cols);
+            QV_ASSIGN(const int16_t y, mul16(r, rowStep));
+            QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(i % cols) * colStep));
+        }
+    } else {
+        int i = 0;
+        for (int16_t r = 0; r < rows; ++r) {
+            QV_ASSIGN(const int16_t y, mul16(r, rowStep));
+            for (int16_t c = 0; c < cols; ++c, ++i)
+                QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(c) * colStep));
         }
     }
+    placed_ = placedItems(grid);
+    return {};
+}
+
+Quorvel::PlacedItems Quorvel::placedItems(const ItemGrid& grid) const {
+    const host::Image& origin = Image1_[0];
+    const host::Label& label0 = Label1_[0];
+    return {grid,
+            {origin.Top(), origin.Left(), origin.Width(), label0.Top(), label0.Left()},
+            label0.FontValue(),
+            captionsRevision_,
+            {Image1_.Count(), Image2_.Count(), Image3_.Count(), Label1_.Count()}};
+}
+
+template <host::Hooks H>
+[[gnu::always_inline]] inline Status Quorvel::PlaceItem(const ItemGrid& grid, int i, int16_t y,
+                                                        double x) {
+    const auto glyphSide = static_cast<float>(grid.rowHeight - 40);
+    const bool e = grid.enabled;
+    const host::Image& origin = Image1_[0];
+    const host::Label& label0 = Label1_[0];
+    host::Image& g1 = Image1_[i];
+    host::Image& g2 = Image2_[i];
+    host::Image& g3 = Image3_[i];
+    host::Label& label = Label1_[i];
+
+    // Item 0 is the origin: its own sets change what later items read from it, so every value
+    // is read where it is used.
+    const float top = origin.Top() + y;
+    QV_TRY(g1.template SetTop<H>(top));
+    QV_TRY(g2.template SetTop<H>(top));
+    QV_TRY(g3.template SetTop<H>(top));
+    const auto left = static_cast<float>(origin.Left() + x);
+    QV_TRY(g1.template SetLeft<H>(left));
+    QV_TRY(g2.template SetLeft<H>(left));
+    QV_TRY(g3.template SetLeft<H>(left));
+    QV_TRY(g1.template SetHeight<H>(glyphSide));
+    QV_TRY(g1.template SetWidth<H>(glyphSide));
+    QV_TRY(g2.template SetHeight<H>(glyphSide));
+    QV_TRY(g2.template SetWidth<H>(glyphSide));
+    QV_TRY(g3.template SetHeight<H>(glyphSide));
+    QV_TRY(g3.template SetWidth<H>(glyphSide));
+
+    QV_TRY(label.template SetTop<H>(label0.Top() + y));
+    QV_TRY(label.template SetHeight<H>(grid.rowHeight));
+    // Measured from the cell's left edge, not from the glyph's.
+    QV_TRY(label.template SetLeft<H>(static_cast<float>(x + origin.Width() + grid.leftTitle)));
+    QV_TRY(label.template SetWidth<H>(grid.colWidth - label0.Left()));
+    if (i + 1 > kMaxItems) return Err::Subscript;
+    QV_TRY(label.template SetCaption<H>(ItemCaptions_[i + 1]));
+    QV_TRY(label.template SetFont<H>(label0.FontValue()));
+    QV_TRY(label.template SetVisible<H>(true));
+    QV_TRY(label.template SetEnabled<H>(e));
+
+    QV_TRY(g1.template SetVisible<H>(e));
+    QV_TRY(g2.template SetVisible<H>(false));
+    QV_TRY(g3.template SetVisible<H>(!e));
+    QV_TRY(g1.template SetEnabled<H>(e));
+    QV_TRY(g2.template SetEnabled<H>(e));
+    QV_TRY(g3.template SetEnabled<H>(!e));
     return {};
 }
 

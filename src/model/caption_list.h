@@ -2,6 +2,8 @@
 // control, its property page and the designers split and join it.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,6 +55,6 @@ template <class Take> host::Status forEachCaption(std::string_view list, int n, 
 
 // The joined form a writer produces: each caption followed by ';'. A ';' inside a caption
 // becomes a blank, so that the list always splits back into the same captions.
-std::string sanitizeCaption(std::string_view caption);
+QUORVEL_CORE_EXPORT std::string sanitizeCaption(std::string_view caption);
 
 } // namespace quorvel

@@ -81,7 +81,7 @@ Status Quorvel::KeepFocusAvailable() {
         QV_TRY(Label1_[i].SetBorderStyle(0));
         moveMark = true;
     }
-    if (moveMark && items_.available(FocusItem_)) return Label1_[FocusItem_].SetBorderStyle(1);
+    if (moveMark && items_.available(FocusItem_)) return MarkCaption(FocusItem_);
     return {};
 }
 

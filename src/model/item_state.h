@@ -3,6 +3,8 @@
 // every item is at its defaults is empty, so the layout's per-item read is one bounds test.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -15,11 +17,11 @@ namespace quorvel {
 // The saved form of the per-item state: four strings, each empty while every item is at its
 // default. The index lists are "2;5;"; the texts are "3=text;" records, with "\\" and "\;"
 // standing for a backslash and a semicolon inside the text.
-struct SavedItemStates {
+struct QUORVEL_CORE_EXPORT SavedItemStates {
     std::string disabled, hidden, toolTips, helpTexts;
 };
 
-class ItemStates {
+class QUORVEL_CORE_EXPORT ItemStates {
 public:
     // Item indices run from 0 to kMaxItems - 1 (the items that can carry a caption).
     static bool inRange(int item);

@@ -3,6 +3,8 @@
 // properties and change signals all come from these rows.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -14,7 +16,7 @@ namespace quorvel {
 
 // A value a property starts from: a constant, the container's ambient value, or none (the
 // field or child keeps what it was built with).
-struct InitialValue {
+struct QUORVEL_CORE_EXPORT InitialValue {
     enum class Kind : uint8_t {
         None,
         Integer,
@@ -33,7 +35,7 @@ struct InitialValue {
     Variant make(const host::UserControl& uc) const;
 };
 
-struct Property {
+struct QUORVEL_CORE_EXPORT Property {
     std::string_view name;   // the member's own name, as call by name and the bag spell it
     std::string_view facade; // its name in the facades' camel case ("xDistance")
     QuorvelMember id;
@@ -51,7 +53,7 @@ struct Property {
 };
 
 // A property of one item, reached with the item's index first (after the methods).
-struct ItemProperty {
+struct QUORVEL_CORE_EXPORT ItemProperty {
     std::string_view name;
     std::string_view facade;
     QuorvelMember id;
@@ -62,13 +64,13 @@ struct ItemProperty {
 };
 
 // The 4 item properties, in declared order (ids 22 to 25).
-std::span<const ItemProperty> quorvelItemProperties();
-const ItemProperty* findItemProperty(int dispid);
+QUORVEL_CORE_EXPORT std::span<const ItemProperty> quorvelItemProperties();
+QUORVEL_CORE_EXPORT const ItemProperty* findItemProperty(int dispid);
 
 // The 19 properties in declared order; row k has dispatch id k + 1.
-std::span<const Property> quorvelProperties();
+QUORVEL_CORE_EXPORT std::span<const Property> quorvelProperties();
 // The row of a property id or name (names compared without regard to case); nullptr for none.
-const Property* findProperty(int dispid);
-const Property* findProperty(std::string_view name);
+QUORVEL_CORE_EXPORT const Property* findProperty(int dispid);
+QUORVEL_CORE_EXPORT const Property* findProperty(std::string_view name);
 
 } // namespace quorvel

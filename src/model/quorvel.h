@@ -1,6 +1,8 @@
 // The option-group control: a framed, titled grid of mutually exclusive items.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -64,11 +66,11 @@ enum class QuorvelMember : int {
 
 // The 19 properties and 2 methods, in declared order (from the property table, properties.h),
 // then the 4 item properties.
-std::span<const host::MemberInfo> quorvelMembers();
+QUORVEL_CORE_EXPORT std::span<const host::MemberInfo> quorvelMembers();
 // The 8 events, ids 1 to 8.
-std::span<const host::EventInfo> quorvelEvents();
+QUORVEL_CORE_EXPORT std::span<const host::EventInfo> quorvelEvents();
 
-class Quorvel final : public host::UserControlEvents, public host::Dispatch {
+class QUORVEL_CORE_EXPORT Quorvel final : public host::UserControlEvents, public host::Dispatch {
 public:
     // Creation (the host's Initialize): the creation values, nothing reported, nothing laid out.
     explicit Quorvel(host::Site& site);
@@ -161,6 +163,10 @@ public:
     Status KeyUp(int16_t& KeyCode, int16_t& Shift);
     Status GotFocus();
     Status LostFocus();
+    // Puts the focus mark on item `Index` without choosing it, as assistive technology does
+    // when it focuses one item; the host calls it while the control has the focus. A disabled
+    // or hidden item keeps no mark: nothing changes.
+    Status FocusOn(int16_t Index);
 
     // ---- the scene and internal state, for backends, containers and tests ---------------------
     host::UserControl& userControl() { return host_; }
@@ -179,7 +185,8 @@ public:
     Result<std::string> ItemCaptions(int k) const;
 
     // For tests: off, every layout runs whole through the checked setters, the reference that
-    // the shortcuts (an unchanged layout skipped, the unchecked item loop) must match.
+    // the shortcuts (an unchanged layout skipped, the item loop without per-set checks and over
+    // only the items it would change) must match.
     void setLayoutShortcuts(bool on) { layoutShortcuts_ = on; }
 
 private:
@@ -215,6 +222,28 @@ private:
     Status Layout();
     Status AutoAlignStep();
     template <host::Hooks H> Status LayoutItems();
+    // What the item loop reads besides each item's own children.
+    struct ItemGrid {
+        int16_t rows, cols, rowHeight, colWidth, yDistance, xDistance, leftTitle;
+        int16_t rowStep, colStep;
+        bool enabled;
+        bool operator==(const ItemGrid&) const = default;
+    };
+    // The loop's inputs as a complete loop left them: item 0 (the origin the others are placed
+    // from), the caption table and the number of items. From the same inputs the loop would
+    // change only the items whose look changed since.
+    struct PlacedItems {
+        ItemGrid grid;
+        std::array<float, 5> origin; // glyph top, left, width; caption top, left
+        host::Font font;
+        uint64_t captionsRevision = 0;
+        std::array<int, 4> counts{};
+        bool operator==(const PlacedItems&) const = default;
+    };
+    PlacedItems placedItems(const ItemGrid& grid) const;
+    template <host::Hooks H> Status PlaceItem(const ItemGrid& grid, int i, int16_t y, double x);
+    // Called before anything but the item loop changes an item's children (the selected look).
+    void ItemLookChanged(int item);
     // Store, report, rebuild.
     Status AfterStore(std::string_view name);
 
@@ -235,6 +264,12 @@ private:
     Status EnterKey();
     Status ClearKey();
     Status RaiseMouse(host::EventId id, int16_t& Button, int16_t& Shift, float& X, float& Y);
+
+    // Sets the focus mark of the caption `item` and takes it off every other (-1: off all).
+    Status MarkOnly(int item);
+    // Sets the focus mark of the caption `item`; every mark is set through it or MarkOnly.
+    Status MarkCaption(int item);
+    void MayBeMarked(int item);
 
     // Keeps CurrentItem and FocusItem on existing items after the grid shrank.
     void KeepItemsInRange();
@@ -261,6 +296,14 @@ private:
     uint64_t reports_ = 0;
     // The inputs of the last layout that changed nothing, while they hold.
     std::optional<LayoutInputs> settled_;
+    // The inputs of the last complete item loop, and the items changed since by anything else.
+    std::optional<PlacedItems> placed_;
+    std::vector<int> lookChanged_;
+    static constexpr size_t kMaxLookChanged = 16;
+    // The captions that may carry a focus mark, while known (every other has none).
+    std::vector<int> marked_;
+    bool marksKnown_ = true;
+    static constexpr size_t kMaxMarked = 16;
     bool layoutShortcuts_ = true;
 };
 

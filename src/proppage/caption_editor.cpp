@@ -74,11 +74,19 @@ Status QuorvelPrprts::RebuildCaptionLists() {
         member->AddColumnHeader(columnTitle(j), member->Width() - 100);
         member->SetHideColumnHeaders(true);
         member->ClearItems();
+        std::vector<std::string> column;
+        column.reserve(rows > 0 ? static_cast<size_t>(rows) : 0);
+        Status st;
         for (int i = 1; i <= rows; ++i) {
             const int k = (j + 1) + (i - 1) * cols;
-            if (k < 1 || k > n) return host::Err::Subscript;
-            member->AddItem(slot[k]);
+            if (k < 1 || k > n) {
+                st = host::Err::Subscript; // the items before it stay
+                break;
+            }
+            column.push_back(slot[k]);
         }
+        member->AddItems(std::move(column));
+        QV_TRY(st);
         member->SetVisible(j == CurrentColumn_);
     }
     Label7_.SetCaption(columnTitle(CurrentColumn_));

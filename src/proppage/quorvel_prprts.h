@@ -6,6 +6,8 @@
 // so every write runs the control's setter with all its effects.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -20,7 +22,7 @@ namespace quorvel {
 using host::Result;
 using host::Status;
 
-class QuorvelPrprts final : public host::PropertyPageEvents {
+class QUORVEL_CORE_EXPORT QuorvelPrprts final : public host::PropertyPageEvents {
 public:
     // Page client area, twips: the two frames with their left margin on the right as well.
     static constexpr float kWidth = 4815;

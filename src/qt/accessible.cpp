@@ -1,17 +1,45 @@
 #include "qt/accessible.h"
 
 #include <QAccessible>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAttributesInterface>
+#endif
 #include <QPointer>
 #include <QWindow>
 
 #include <mutex>
+#include <utility>
 
 #include "model/quorvel.h"
 
-// One item of the group: a radio button named by its caption.
-class QuorvelItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+namespace {
+
+// The item's state as assistive technology was last told it; a change is announced.
+struct ItemSnapshot {
+    QString name;
+    bool disabled = false;
+    bool invisible = false;
+    bool offscreen = false;
+    bool operator==(const ItemSnapshot&) const = default;
+};
+
+// Qt 6.8 carries object attributes (the position in the set); before it, nothing.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+using AttributesBase = QAccessibleAttributesInterface;
+#else
+struct AttributesBase {};
+#endif
+
+} // namespace
+
+// One item of the group: a radio button named by its caption, labelled by the group.
+class QuorvelItemAccessible : public QAccessibleInterface,
+                              public QAccessibleActionInterface,
+                              public AttributesBase {
 public:
-    QuorvelItemAccessible(QuorvelWidget* widget, int index) : widget_(widget), index_(index) {}
+    QuorvelItemAccessible(QuorvelWidget* widget, int index) : widget_(widget), index_(index) {
+        if (isValid()) announced_ = snapshot();
+    }
 
     bool isValid() const override {
         return widget_ != nullptr && widget_->control().Label1().exists(index_);
@@ -35,7 +63,8 @@ public:
         case QAccessible::Name:
             return QString::fromStdString(q.Label1()[index_].Caption());
         case QAccessible::Description:
-            // The position among the items, as a screen reader announces it.
+            // The position among the items, as a screen reader announces it (Qt before 6.8
+            // carries no position in the set).
             return QStringLiteral("%1 of %2").arg(index_ + 1).arg(q.Label1().Count());
         default:
             return {};
@@ -43,12 +72,13 @@ public:
     }
     void setText(QAccessible::Text, const QString&) override {}
 
+    // On screen: the part of the glyph and caption inside the frame and the widget's visible
+    // area. An item entirely outside it is offscreen and gives its whole extent.
     QRect rect() const override {
         if (!isValid()) return {};
-        QRectF r = widget_->captionRect(index_);
-        if (widget_->control().Image1().exists(index_)) r |= widget_->glyphRect(index_);
-        r &= widget_->frameRect();
-        const QRect local = r.toAlignedRect();
+        const QRectF whole = extent();
+        const QRectF part = whole & visibleArea();
+        const QRect local = (part.isEmpty() ? whole : part).toAlignedRect();
         return {widget_->mapToGlobal(local.topLeft()), local.size()};
     }
     QAccessible::Role role() const override { return QAccessible::RadioButton; }
@@ -59,36 +89,128 @@ public:
             return s;
         }
         const quorvel::Quorvel& q = widget_->control();
+        const ItemSnapshot now = snapshot();
         s.checkable = true;
         s.checked = widget_->value() == index_ + 1;
         s.focusable = true;
         s.focused = widget_->hasFocus() && q.FocusItem() == index_;
-        s.disabled = !widget_->isEnabled();
-        s.invisible = !q.Label1()[index_].shown();
+        s.disabled = now.disabled;
+        s.invisible = now.invisible;
+        s.offscreen = now.offscreen;
         return s;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out;
+        if ((match & QAccessible::Label) && isValid() && !widget_->caption().isEmpty())
+            out.append({parent(), QAccessible::Label});
+        return out;
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (t == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface*>(this);
+#endif
         return nullptr;
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && isValid() && widget_->isEnabled()) widget_->clickItem(index_);
+    // The actions of a radio button, and press; none while the item cannot be used.
+    QStringList actionNames() const override {
+        if (!usable()) return {};
+        return {toggleAction(), pressAction(), setFocusAction()};
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& name) override {
+        if (!usable()) return;
+        if (name == toggleAction() || name == pressAction())
+            widget_->clickItem(index_);
+        else if (name == setFocusAction())
+            widget_->focusItem(index_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override {
+        return {};
+    }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Custom};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom || !isValid()) return {};
+        const QHash<QString, QString> position{
+            {QStringLiteral("posinset"), QString::number(index_ + 1)},
+            { QStringLiteral("setsize"),
+              QString::number(widget_->control().Label1().Count()) }};
+        return QVariant::fromValue(position);
+    }
+#endif
+
+    // Sends the events for what changed since the last call (or since the item was made).
+    void announceChanges() {
+        if (!isValid()) return;
+        const ItemSnapshot now = snapshot();
+        if (now == announced_) return;
+        const ItemSnapshot before = std::exchange(announced_, now);
+        if (now.name != before.name) {
+            QAccessibleEvent event(widget_.data(), QAccessible::NameChanged);
+            event.setChild(index_);
+            quorvel::qt::sendEvent(event);
+        }
+        QAccessible::State changed;
+        changed.disabled = now.disabled != before.disabled;
+        changed.invisible = now.invisible != before.invisible;
+        changed.offscreen = now.offscreen != before.offscreen;
+        if (changed.disabled || changed.invisible || changed.offscreen) {
+            QAccessibleStateChangeEvent event(widget_.data(), changed);
+            event.setChild(index_);
+            quorvel::qt::sendEvent(event);
+        }
+    }
 
 private:
+    bool usable() const {
+        return isValid() && enabled() && shown();
+    }
+    // Whether the item takes input: the control and the item enabled.
+    bool enabled() const {
+        return widget_->isEnabled() && widget_->control().itemStates().enabled(index_);
+    }
+    bool shown() const {
+        const quorvel::Quorvel& q = widget_->control();
+        return widget_->isVisible() && q.itemStates().visible(index_) && q.Label1()[index_].shown();
+    }
+    // The glyph and the caption, in the widget's pixels.
+    QRectF extent() const {
+        QRectF r = widget_->captionRect(index_);
+        if (widget_->control().Image1().exists(index_)) r |= widget_->glyphRect(index_);
+        return r;
+    }
+    // Where items show: inside the frame (they are clipped there), in the widget's part that is
+    // not clipped away by its parents.
+    QRectF visibleArea() const {
+        return widget_->frameRect() & QRectF(widget_->visibleRegion().boundingRect());
+    }
+    ItemSnapshot snapshot() const {
+        ItemSnapshot s;
+        s.name = text(QAccessible::Name);
+        s.disabled = !enabled();
+        s.invisible = !shown();
+        s.offscreen = !s.invisible && (extent() & visibleArea()).isEmpty();
+        return s;
+    }
+
     QPointer<QuorvelWidget> widget_;
     int index_;
+    ItemSnapshot announced_;
 };
 
 // ---- the group ------------------------------------------------------------------------------
 
 QuorvelAccessible::QuorvelAccessible(QuorvelWidget* widget)
-    : QAccessibleWidget(widget, QAccessible::Grouping) {}
+    : QAccessibleWidget(widget, QAccessible::Grouping),
+      announcedCount_(widget->control().Label1().Count()) {}
 
 QuorvelAccessible::~QuorvelAccessible() {
     for (QAccessible::Id id : items_)
@@ -135,6 +257,35 @@ QAccessibleInterface* QuorvelAccessible::focusChild() const {
     return child(widget()->control().FocusItem());
 }
 
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+QuorvelAccessible::relations(QAccessible::Relation match) const {
+    auto out = QAccessibleWidget::relations(match);
+    // The title labels every item, as a group box's title labels its buttons.
+    if ((match & QAccessible::Labelled) && !widget()->caption().isEmpty())
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* item = child(i)) out.append({item, QAccessible::Labelled});
+    return out;
+}
+
+void QuorvelAccessible::announceItemChanges() {
+    // Items that came are added to the group's children; a reader reads the children again on
+    // the first, so a large growth tells of the first ones only. Items that went report
+    // themselves defunct: Qt cannot tell of a child that no longer exists.
+    constexpr int kMaxAdded = 64;
+    const int count = childCount();
+    for (int i = announcedCount_; i < count && i < announcedCount_ + kMaxAdded; ++i) {
+        QAccessibleEvent event(widget(), QAccessible::ObjectCreated);
+        event.setChild(i);
+        quorvel::qt::sendEvent(event);
+    }
+    announcedCount_ = count;
+    for (QAccessible::Id id : items_)
+        if (id != 0)
+            if (auto* item =
+                    static_cast<QuorvelItemAccessible*>(QAccessible::accessibleInterface(id)))
+                item->announceChanges();
+}
+
 // ---- the factory and the events -------------------------------------------------------------
 
 namespace quorvel::qt {
@@ -149,11 +300,22 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 
 namespace {
 AnnounceHook announceHook = nullptr;
-void send(QAccessibleEvent& event) {
+} // namespace
+
+void sendEvent(QAccessibleEvent& event) {
     if (announceHook != nullptr) announceHook(&event);
     QAccessible::updateAccessibility(&event);
 }
-} // namespace
+
+bool announcing() {
+    return announceHook != nullptr || QAccessible::isActive();
+}
+
+void announceItemChanges(QuorvelWidget* w) {
+    if (!announcing()) return;
+    if (auto* group = dynamic_cast<QuorvelAccessible*>(QAccessible::queryAccessibleInterface(w)))
+        group->announceItemChanges();
+}
 
 void setAnnounceHook(AnnounceHook hook) {
     announceHook = hook;
@@ -170,19 +332,19 @@ void announceChecked(QuorvelWidget* w, int item) {
     changed.checked = true;
     QAccessibleStateChangeEvent event(w, changed);
     event.setChild(item);
-    send(event);
+    sendEvent(event);
 }
 
 void announceName(QuorvelWidget* w) {
     QAccessibleEvent event(w, QAccessible::NameChanged);
-    send(event);
+    sendEvent(event);
 }
 
 void announceFocus(QuorvelWidget* w, int item) {
     if (item < 0 || item >= w->control().Label1().Count()) return;
     QAccessibleEvent event(w, QAccessible::Focus);
     event.setChild(item);
-    send(event);
+    sendEvent(event);
 }
 
 } // namespace quorvel::qt

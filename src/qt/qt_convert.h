@@ -2,6 +2,8 @@
 // variants) and Qt's (pixels, QColor and QPalette, QFont, Qt::Key, QVariant).
 #pragma once
 
+#include "quorvel/qt_export.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -30,61 +32,62 @@ inline double twipsToPx(double twips, double dpi) {
 inline double pxToTwips(double px, double dpi) {
     return px * kTwipsPerInch / dpi;
 }
-QRectF twipsToPx(const host::RectF& r, double dpiX, double dpiY);
+QUORVEL_QT_EXPORT QRectF twipsToPx(const host::RectF& r, double dpiX, double dpiY);
 
 // The palette colour that stands for a system colour index; unknown indices are black, as the
 // platform gives them.
-QColor systemColor(uint32_t index, const QPalette& palette);
+QUORVEL_QT_EXPORT QColor systemColor(uint32_t index, const QPalette& palette);
 // An OLE_COLOR resolved against a palette (system colours follow the palette).
-QColor toQColor(host::OleColor c, const QPalette& palette);
+QUORVEL_QT_EXPORT QColor toQColor(host::OleColor c, const QPalette& palette);
 // An opaque RGB OLE_COLOR (the alpha channel is dropped).
-host::OleColor toOleColor(const QColor& c);
+QUORVEL_QT_EXPORT host::OleColor toOleColor(const QColor& c);
 // The ambient colour a container with this palette and colour offers: the system colour whose
 // palette colour it is (so it keeps following the palette), else its RGB value.
-host::OleColor ambientOleColor(const QColor& c, const QPalette& palette, bool foreground);
+QUORVEL_QT_EXPORT host::OleColor ambientOleColor(const QColor& c, const QPalette& palette,
+                                                 bool foreground);
 
-QFont toQFont(const host::Font& f);
-host::Font toHostFont(const QFont& f);
+QUORVEL_QT_EXPORT QFont toQFont(const host::Font& f);
+QUORVEL_QT_EXPORT host::Font toHostFont(const QFont& f);
 
 // Bit masks of the control's mouse and key events.
-int16_t buttonMask(Qt::MouseButtons buttons);
-int16_t shiftMask(Qt::KeyboardModifiers modifiers);
+QUORVEL_QT_EXPORT int16_t buttonMask(Qt::MouseButtons buttons);
+QUORVEL_QT_EXPORT int16_t shiftMask(Qt::KeyboardModifiers modifiers);
 
 // The masks back as Qt's flags.
-Qt::MouseButtons mouseButtons(int16_t mask);
-Qt::KeyboardModifiers keyboardModifiers(int16_t mask);
+QUORVEL_QT_EXPORT Qt::MouseButtons mouseButtons(int16_t mask);
+QUORVEL_QT_EXPORT Qt::KeyboardModifiers keyboardModifiers(int16_t mask);
 // The one button of a Button argument (1, 2 or 4); Qt::NoButton for any other value.
-Qt::MouseButton mouseButton(int16_t button);
+QUORVEL_QT_EXPORT Qt::MouseButton mouseButton(int16_t button);
 
 // The Qt key of a virtual-key code (Qt::Key_unknown for codes without one); the keypad's
 // digits and operators give the plain keys.
-Qt::Key qtKey(int16_t code);
+QUORVEL_QT_EXPORT Qt::Key qtKey(int16_t code);
 // Left and Right exchanged, other codes unchanged: the arrows of a mirrored widget.
-int16_t mirroredKey(int16_t code);
+QUORVEL_QT_EXPORT int16_t mirroredKey(int16_t code);
 
 // The virtual-key code of a key (0 for keys the platform has no code for).
-int16_t virtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
-int16_t virtualKey(const QKeyEvent& e);
+QUORVEL_QT_EXPORT int16_t virtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
+QUORVEL_QT_EXPORT int16_t virtualKey(const QKeyEvent& e);
 // The character code a key press types, or -1 for keys that type none.
-int keyAscii(const QKeyEvent& e);
+QUORVEL_QT_EXPORT int keyAscii(const QKeyEvent& e);
 
 // A key as a person presses it: the Qt key, its modifiers, and the text it types.
-struct QtKey {
+struct QUORVEL_QT_EXPORT QtKey {
     int key = 0;
     Qt::KeyboardModifiers modifiers;
     QString text;
 };
 // The key of a virtual-key code with a Shift mask (key 0 when no key has that code): the
 // inverse of virtualKey, the plain key before the keypad's.
-QtKey keyForCode(int16_t code, int16_t shift);
+QUORVEL_QT_EXPORT QtKey keyForCode(int16_t code, int16_t shift);
 // The key that types the character `ascii`: the inverse of keyAscii.
-QtKey keyForCharacter(int16_t ascii);
+QUORVEL_QT_EXPORT QtKey keyForCharacter(int16_t ascii);
 
 // Variants: the control's values as QVariants and back. Booleans become bool, colours the
 // 32 bits of a Long (an int), fonts QFont. A QVariant integer that fits 16 bits becomes an
 // Integer, a larger one a Long; an unsigned one (an OLE_COLOR in a uint) keeps its 32 bits.
-QVariant toQVariant(const host::Variant& v);
+QUORVEL_QT_EXPORT QVariant toQVariant(const host::Variant& v);
 // A QVariant of a type the control has no counterpart for is a type mismatch.
-host::Result<host::Variant> toHostVariant(const QVariant& v);
+QUORVEL_QT_EXPORT host::Result<host::Variant> toHostVariant(const QVariant& v);
 
 } // namespace quorvel::qt

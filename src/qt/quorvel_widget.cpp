@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QtGlobal>
 
@@ -144,6 +145,7 @@ host::Status QuorvelWidget::Private::ShowModal(host::ModalForm& form) {
 void QuorvelWidget::Private::childChanged(const host::Child& child, const host::RectF& before,
                                           const host::RectF& after) {
     router.childChanged(child, before, after);
+    itemsMayHaveChanged();
     // A hidden widget is painted whole when it is shown.
     if (!widget->isVisible() || !widget->updatesEnabled()) return;
     if (dirty.empty()) changeMetrics = currentMetrics();
@@ -270,6 +272,18 @@ void QuorvelWidget::Private::focusMaybeMoved() {
     quorvel::qt::announceFocus(widget, now);
 }
 
+void QuorvelWidget::Private::itemsMayHaveChanged() {
+    if (itemChangesPending || !quorvel::qt::announcing()) return;
+    itemChangesPending = true;
+    QMetaObject::invokeMethod(
+        widget,
+        [this] {
+            itemChangesPending = false;
+            quorvel::qt::announceItemChanges(widget);
+        },
+        Qt::QueuedConnection);
+}
+
 void QuorvelWidget::Private::notifyProperty(std::string_view name) {
     QuorvelWidget* w = widget;
     emit w->propertyChanged(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -302,7 +316,10 @@ void QuorvelWidget::Private::notifyProperty(std::string_view name) {
     emitNotify(*p);
     switch (p->id) {
     case QuorvelMember::CaptionNames:
-        emit w->captionsChanged(w->captions());
+        // The list can be long and the property page puts it once per caption: split only for
+        // a receiver.
+        if (w->isSignalConnected(QMetaMethod::fromSignal(&QuorvelWidget::captionsChanged)))
+            emit w->captionsChanged(w->captions());
         break;
     case QuorvelMember::Caption:
         quorvel::qt::announceName(w);
@@ -333,7 +350,8 @@ void QuorvelWidget::Private::emitNotify(const quorvel::Property& p) {
     }
     if (notifyIndex[k] < 0) return;
     const QMetaProperty mp = QuorvelWidget::staticMetaObject.property(notifyIndex[k]);
-    if (!mp.hasNotifySignal()) return;
+    // The value is read (the caption list converted) only for a receiver.
+    if (!mp.hasNotifySignal() || !widget->isSignalConnected(mp.notifySignal())) return;
     const QVariant v = mp.read(widget);
     mp.notifySignal().invoke(widget, Qt::DirectConnection,
                              QGenericArgument(v.metaType().name(), v.constData()));

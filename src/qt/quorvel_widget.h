@@ -17,6 +17,8 @@
 // for its navigation. Ctrl+Tab, which Qt does not use, reaches the control.
 #pragma once
 
+#include "quorvel/qt_export.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointF>
@@ -71,7 +73,7 @@ struct QuorvelKeyPressEvent {
 // QuorvelWidget::setEventHandler, called synchronously on the GUI thread before the signals,
 // which then carry the changed values. The control has acted on the key or the button when
 // its event is raised; a KeyCode set to 0 in keyDown takes the key: no keyPress follows.
-class QuorvelEventHandler {
+class QUORVEL_QT_EXPORT QuorvelEventHandler {
 public:
     virtual ~QuorvelEventHandler() = default;
     virtual void mouseDown(QuorvelMouseEvent& event);
@@ -82,7 +84,7 @@ public:
     virtual void keyPress(QuorvelKeyPressEvent& event);
 };
 
-class QuorvelWidget : public QWidget {
+class QUORVEL_QT_EXPORT QuorvelWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(Look look READ look WRITE setLook NOTIFY lookChanged)
     Q_PROPERTY(
@@ -294,6 +296,8 @@ private:
     bool report(int code, const char* where);
     // Runs an item click as the platform would (the accessibility press action uses it).
     void clickItem(int index);
+    // Gives the focus to item `index` without choosing it (the set-focus action).
+    void focusItem(int index);
 
     std::unique_ptr<Private> d;
 };

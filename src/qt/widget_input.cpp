@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "host/keys.h"
 #include "qt/qt_convert.h"
@@ -115,6 +116,18 @@ void QuorvelWidget::clickItem(int index) {
     d->focusMaybeMoved();
 }
 
+void QuorvelWidget::focusItem(int index) {
+    if (!d->q.Label1().exists(index)) return;
+    if (!hasFocus()) {
+        // The mark goes there as the focus arrives, now or when the window becomes active.
+        d->pendingFocus = index;
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    d->run("FocusOn", [&] { return d->q.FocusOn(static_cast<int16_t>(index)); });
+    d->focusMaybeMoved();
+}
+
 // ---- keys -----------------------------------------------------------------------------------
 
 namespace {
@@ -204,6 +217,8 @@ void QuorvelWidget::focusInEvent(QFocusEvent* e) {
     // A popup of this widget's own (a context menu) does not take the control's focus.
     if (e->reason() == Qt::PopupFocusReason) return;
     d->run("GotFocus", [&] { return d->q.GotFocus(); });
+    if (const int to = std::exchange(d->pendingFocus, -1); to >= 0 && d->q.Label1().exists(to))
+        d->run("FocusOn", [&] { return d->q.FocusOn(static_cast<int16_t>(to)); });
     d->focusMaybeMoved();
 }
 
@@ -211,12 +226,14 @@ void QuorvelWidget::focusOutEvent(QFocusEvent* e) {
     QWidget::focusOutEvent(e);
     if (e->reason() == Qt::PopupFocusReason) return;
     d->router.cancel();
+    d->pendingFocus = -1;
     d->run("LostFocus", [&] { return d->q.LostFocus(); });
     d->focusMaybeMoved();
 }
 
 void QuorvelWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    d->itemsMayHaveChanged(); // items may come into or go out of view
     // Mirrored, the whole scene moves with the right edge.
     if (isRightToLeft() && e->oldSize().width() != e->size().width()) {
         d->dirty.clear();
@@ -234,6 +251,7 @@ void QuorvelWidget::resizeEvent(QResizeEvent* e) {
 
 void QuorvelWidget::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    d->itemsMayHaveChanged();
     // Changes while hidden asked for no repaint: all of it now.
     d->dirty.clear();
     update();
@@ -246,6 +264,7 @@ void QuorvelWidget::changeEvent(QEvent* e) {
     switch (e->type()) {
     case QEvent::EnabledChange: {
         d->router.cancel(); // a disabled widget sees no release
+        d->itemsMayHaveChanged();
         // The widget's own setting is the control's enabled property; a disabled ancestor
         // only stops the input.
         const bool on = !testAttribute(Qt::WA_ForceDisabled);

@@ -21,10 +21,10 @@
 #include "model/quorvel.h"
 #include "qt/quorvel_widget.h"
 
-struct QuorvelWidget::Private final : quorvel::host::Site,
-                                      quorvel::host::SceneObserver,
-                                      quorvel::host::UserControl::Observer,
-                                      quorvel::host::PointerHandlers {
+struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
+                                                           quorvel::host::SceneObserver,
+                                                           quorvel::host::UserControl::Observer,
+                                                           quorvel::host::PointerHandlers {
     Private(QuorvelWidget* widget, quorvel::host::Site* site);
 
     // ---- host::Site ---------------------------------------------------------------------------
@@ -104,6 +104,9 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
     void valueMaybeChanged();
     // Tells assistive technology when the focus mark moved to another item.
     void focusMaybeMoved();
+    // Something about the items may have changed for assistive technology (a caption, the
+    // enabled state, the geometry): it is told once control returns to the event loop.
+    void itemsMayHaveChanged();
     void notifyProperty(std::string_view name);
     // Emits the notify signal of the Qt property that stands for `p`, if it has one.
     void emitNotify(const quorvel::Property& p);
@@ -158,6 +161,9 @@ struct QuorvelWidget::Private final : quorvel::host::Site,
 
     int lastValue = 0;
     int announcedFocus = -1;
+    // The item the focus goes to when it arrives (-1: the chosen one, as the control decides).
+    int pendingFocus = -1;
+    bool itemChangesPending = false;
     // Guards against echoing a change back to where it came from.
     bool applyingSize = false;
     bool applyingEnabled = false;

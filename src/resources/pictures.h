@@ -1,9 +1,12 @@
 // The control's pictures, embedded with Qt's resource system under ":/quorvel/".
 //
-// The resources live in a static library, so a program that links it must call init() once
-// before the first lookup; otherwise the linker may leave the resource data out. image() and
-// toolboxImage() call it themselves, so only code that opens path() directly needs to.
+// The pictures are compiled into the Qt library. A program that links it statically must have
+// them registered before the first lookup, or the linker may leave the resource data out:
+// image() and toolboxImage() call init() themselves, so only code that opens path() directly
+// needs to.
 #pragma once
+
+#include "quorvel/qt_export.h"
 
 #include <QImage>
 #include <QString>
@@ -13,15 +16,15 @@
 namespace quorvel::resources {
 
 // Registers the embedded pictures. Safe to call any number of times, from any thread.
-void init();
+QUORVEL_QT_EXPORT void init();
 
 // The picture a scene image shows; a null image for Picture::None.
-QImage image(quorvel::host::Picture p);
+QUORVEL_QT_EXPORT QImage image(quorvel::host::Picture p);
 
 // The resource path of a picture, e.g. ":/quorvel/glyph-unselected.png"; empty for Picture::None.
-QString path(quorvel::host::Picture p);
+QUORVEL_QT_EXPORT QString path(quorvel::host::Picture p);
 
 // The 16 x 15 toolbox picture of the control, opaque RGB.
-QImage toolboxImage();
+QUORVEL_QT_EXPORT QImage toolboxImage();
 
 } // namespace quorvel::resources

@@ -1,7 +1,7 @@
-// The layout's shortcuts (an unchanged layout skipped, the item loop without per-set checks)
-// against the plain layout: two controls take the same random operations, one with the
-// shortcuts off, and must agree after every step on results, reports, events, repaint
-// notifications and the whole scene.
+// The layout's shortcuts (an unchanged layout skipped, the item loop without per-set checks and
+// over only the items whose look changed since the last loop) against the plain layout: two
+// controls take the same random operations, one with the shortcuts off, and must agree after every
+// step on results, reports, events, repaint notifications and the whole scene.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -121,7 +121,7 @@ Op randomOp(std::mt19937& rng) {
         return pick(0, 25) == 0 ? pick(-500, 32000) : pick(lo, hi);
     };
     Op op;
-    const int kind = pick(0, 39);
+    const int kind = pick(0, 41);
     const int16_t a = i16(kind < 4 ? gridCount() : 0);
     switch (kind) {
     case 0:
@@ -294,6 +294,19 @@ Op randomOp(std::mt19937& rng) {
               }};
         break;
     }
+    case 39:
+    case 40: {
+        // An item disabled or hidden, or made available again: it takes its own look.
+        const auto i = i16(pick(-1, 30));
+        const auto bits = i16(pick(0, 2) == 0 ? -1 : 0);
+        const bool visible = kind == 40;
+        op = {std::string(visible ? "ItemVisible " : "ItemEnabled ") + std::to_string(i) + " " +
+                  std::to_string(bits),
+              [i, bits, visible](Quorvel& q) {
+                  return visible ? q.SetItemVisible(i, bits) : q.SetItemEnabled(i, bits);
+              }};
+        break;
+    }
     default: {
         // Any operation, with the Nth child property set failing.
         op = randomOp(rng);
@@ -395,6 +408,68 @@ TEST(LayoutShortcuts, RunWhereTheLastLayoutLeftWork) {
         EXPECT_EQ(b.code(), c.code) << c.name;
         EXPECT_EQ(dump(reference.q), dump(fast.q)) << c.name;
     }
+}
+
+// A selection and the focus mark moved by setters, clicks and keys on a grid larger than the random
+// sequences use: the loop then places only the items whose look changed, and only the captions that
+// may carry the mark are visited, which must leave the same scene and send the same notifications
+// as visiting every item.
+TEST(LayoutShortcuts, MatchThePlainLayoutWhenOnlyTheSelectionMoves) {
+    using Step = std::function<Status(Quorvel&)>;
+    auto value = [](int16_t v) -> Step { return [v](Quorvel& q) { return q.SetValue(v); }; };
+    auto click = [](int16_t i) -> Step { return [i](Quorvel& q) { return q.ItemClick(i); }; };
+    auto key = [](int16_t k) -> Step {
+        return [k](Quorvel& q) {
+            int16_t code = k, shift = 0;
+            return q.KeyDown(code, shift);
+        };
+    };
+    std::vector<Step> steps = {
+        value(5), value(5), click(899), value(900), [](Quorvel& q) { return q.Click(); }, key(13),
+        value(0), value(1), key(39), key(13), value(450), click(0), click(1), value(2),
+        // A title change between selections: only the frame changed.
+        [](Quorvel& q) { return q.SetCaption("T"); }, value(700),
+        // The enabled state reaches every item; the next selection starts from that loop.
+        [](Quorvel& q) { return q.Setenabled(0); }, value(3),
+        [](Quorvel& q) { return q.Setenabled(-1); }, value(4)};
+    // Items that are disabled or hidden keep their own look through the selection's moves.
+    steps.push_back([](Quorvel& q) { return q.SetItemEnabled(700, 0); });
+    steps.push_back([](Quorvel& q) { return q.SetItemVisible(2, 0); });
+    for (int16_t v : {701, 3, 701, 1, 3})
+        steps.push_back(value(v));
+    steps.push_back([](Quorvel& q) { return q.SetItemVisible(2, -1); });
+    steps.push_back(value(5));
+    // The focus mark: on, moved by keys, taken off everywhere, moved by a click.
+    steps.push_back([](Quorvel& q) { return q.GotFocus(); });
+    for (int16_t k : {39, 40, 40, 35, 36, 37})
+        steps.push_back(key(k));
+    steps.push_back([](Quorvel& q) { return q.LostFocus(); });
+    steps.push_back(click(42));
+    // More clicks between two layouts than the list of changed items keeps.
+    for (int16_t i = 100; i < 130; ++i)
+        steps.push_back(click(i));
+    steps.push_back(value(131));
+    steps.push_back(value(132));
+
+    Subject reference(false, true);
+    Subject fast(true, true);
+    for (Subject* s : {&reference, &fast}) {
+        ASSERT_TRUE(s->q.userControl().SetSize(kDesignWidth, kDesignHeight).ok());
+        ASSERT_TRUE(s->q.SetCols(30).ok());
+        ASSERT_TRUE(s->q.SetRows(30).ok());
+        ASSERT_TRUE(s->q.Show().ok());
+    }
+    for (size_t k = 0; k < steps.size(); ++k) {
+        SCOPED_TRACE("step " + std::to_string(k));
+        EXPECT_EQ(steps[k](reference.q).code(), steps[k](fast.q).code());
+        EXPECT_EQ(reference.site.take(), fast.site.take());
+        EXPECT_EQ(std::exchange(reference.observer.log, {}), std::exchange(fast.observer.log, {}));
+        ASSERT_EQ(dump(reference.q), dump(fast.q));
+    }
+    // The last setter selected item 132: its glyph shows the selection, item 131's does not.
+    EXPECT_TRUE(fast.q.Image2()[131].Visible());
+    EXPECT_FALSE(fast.q.Image2()[130].Visible());
+    EXPECT_TRUE(fast.q.Image1()[130].Visible());
 }
 
 // The property page's write-back after a caption edit: one put per caption, each followed by a

@@ -185,6 +185,27 @@ TEST_F(Designer, EveryEditUndoneAndRedoneGivesBackTheFormByteForByte) {
              });
              d.window->showProperties();
          }},
+        {"page caption edit",
+         [](Designer& d) {
+             d.designClick(d.control("Size"));
+             whenModal([](QWidget* modal) {
+                 auto* dialog = dynamic_cast<qt::page::PropertyDialog*>(modal);
+                 auto* lv = dynamic_cast<qt::page::ListViewWidget*>(
+                     dialog->surfaceWidget().widget("lvw", 0));
+                 lv->setFocus();
+                 click(lv->viewport(), lv->visualItemRect(lv->topLevelItem(1)).center());
+                 QTest::keyClick(lv, Qt::Key_F2);
+                 auto* editor = qobject_cast<QLineEdit*>(lv->editor());
+                 QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClicks(editor, "Tiny");
+                 QTest::keyClick(editor, Qt::Key_Return);
+                 QCoreApplication::processEvents();
+                 click(dialog->cancelButton());
+             });
+             d.window->showProperties();
+             EXPECT_EQ(*d.control("Size").control().CaptionNames(),
+                       "Small;Medium;Large;Tiny;XX-Large;3X-Large;");
+         }},
     };
     for (const auto& [what, edit] : edits) {
         SCOPED_TRACE(what);
@@ -295,7 +316,6 @@ TEST_F(Designer, CopiedControlsPasteIntoAnotherWindowWithFreshNamesInsideTheForm
 
 TEST_F(Designer, MovesSnapToTheGridUnlessAltIsHeldAndStayInsideTheForm) {
     CanvasControl& c = control("Extras");
-    const QPointF start = c.position();
     const QPoint at = c.widget().geometry().center();
     drag(at, at + QPoint(13, 5));
     EXPECT_EQ(std::fmod(c.position().x(), 120.0), 0.0);
@@ -344,8 +364,9 @@ TEST_F(Designer, MovesSnapToTheGridUnlessAltIsHeldAndStayInsideTheForm) {
     window->undo();
     EXPECT_EQ(window->history().stack().undoText(), "Move");
     window->undo();
-    EXPECT_EQ(c.position(), QPointF(0, 0));
-    (void)start;
+    // (an undone step reads its controls again: Extras is a new one)
+    EXPECT_EQ(control("Extras").position(), QPointF(0, 0));
+    EXPECT_EQ(canvas().rectOf(control("Extras")).size(), size);
 }
 
 TEST_F(Designer, AddPlacesInFreeSpaceAndAlignAndStackingFollowTheFirstSelected) {
@@ -530,6 +551,30 @@ TEST_F(Designer, ShortCaptionListIsWarnedOfAndCompletedOnRequest) {
     EXPECT_TRUE(list.ends_with(";RadioButton;RadioButton;RadioButton;")) << list;
     EXPECT_TRUE(window->captionWarning()->isHidden());
     EXPECT_EQ(window->history().stack().undoText(), "Add the missing captions of Size");
+}
+
+TEST_F(Designer, SettingsTheControlDoesNotReadAreSavedAgainAsTheyWere) {
+    formfile::Form f;
+    formfile::FormControl c;
+    c.name = "Newer";
+    c.bag.set("Cols", host::Variant::integer(2));
+    c.bag.set("Weight", host::Variant::single(0.1f));
+    c.bag.set("CaptionNames", host::Variant::string("A;B;"));
+    f.controls.push_back(c);
+    window = open(f);
+    designClick(control("Newer"));
+    typeInto(editor<QSpinBox>("ColWidth"), "900");
+    const auto saved = [&] { return window->currentForm().controls.front().bag; };
+    const host::memory::Bag bag = saved();
+    const host::Variant* weight = bag.find("weight");
+    ASSERT_NE(weight, nullptr);
+    EXPECT_EQ(*weight, host::Variant::single(0.1f));
+    // Undone, redone and copied, it stays.
+    window->undo();
+    window->redo();
+    EXPECT_NE(saved().find("Weight"), nullptr); // (the temporary lives to the statement's end)
+    EXPECT_EQ(window->duplicateSelection(), 1);
+    EXPECT_NE(window->currentForm().controls.back().bag.find("Weight"), nullptr);
 }
 
 TEST_F(Designer, RecentFilesAndTheWindowsGeometryAreRemembered) {

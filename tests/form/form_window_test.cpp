@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +24,7 @@
 #include "qt/page/modal_dialog.h"
 #include "qt/page/property_dialog.h"
 #include "qt/page/surface_widget.h"
+#include "quorvel/version.h"
 #include "sample_form.h"
 #include "screenshots.h"
 #include "support.h"
@@ -336,6 +339,29 @@ TEST_F(Window, ScreenshotWritesTheFormAsAPng) {
     const QImage shot(png);
     EXPECT_EQ(shot.size(), window->canvas().size());
     EXPECT_EQ(form::screenshotForm(*window, dir.filePath("missing/dir/x.png")), 1);
+}
+
+// Help > About quorvel-form names the program's version and the library's; the control's own
+// about box is a different dialog, on the Control menu.
+TEST_F(Window, HelpAboutShowsTheProgramsVersion) {
+    open(false);
+    QAction* about = nullptr;
+    for (QAction* menu : window->menuBar()->actions()) {
+        if (menu->text() != QStringLiteral("&Help")) continue;
+        for (QAction* a : menu->menu()->actions())
+            if (a->text() == QStringLiteral("&About quorvel-form")) about = a;
+    }
+    ASSERT_NE(about, nullptr);
+    about->trigger();
+    auto* box = window->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->text().contains(QStringLiteral("quorvel-form " QUORVEL_VERSION_STRING)))
+        << box->text().toStdString();
+    EXPECT_TRUE(box->informativeText().contains(QStringLiteral("Quorvel library 0.2")))
+        << box->informativeText().toStdString();
+    box->close();
+    QTest::qWait(0); // closing deletes it
 }
 
 } // namespace

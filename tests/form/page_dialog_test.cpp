@@ -167,6 +167,25 @@ TEST_F(PageDialog, ColumnButtonsMoveBetweenListsAndShowRedWhenEnabledBlueWhenDis
     EXPECT_EQ(shown(previous), picture(host::Picture::ArrowPrevRed));
 }
 
+// The lists keep their rows across applies: fewer rows, more rows, a changed caption.
+TEST_F(PageDialog, ListsFollowTheGridAcrossApplies) {
+    open(3, 1, "a;b;c;");
+    auto texts = [this] {
+        QStringList t;
+        for (int i = 0; i < list(0)->topLevelItemCount(); ++i)
+            t << list(0)->topLevelItem(i)->text(0);
+        return t;
+    };
+    EXPECT_EQ(texts(), QStringList({"a", "b", "c"}));
+    type("Text2", "2");
+    click(dialog->applyButton());
+    EXPECT_EQ(texts(), QStringList({"a", "b"}));
+    ASSERT_TRUE(c.q.SetCaptionNames("a;\u00e9x;c;d;").ok());
+    type("Text2", "4");
+    click(dialog->applyButton());
+    EXPECT_EQ(texts(), QStringList({"a", QString::fromUtf8("\u00e9x"), "c", "d"}));
+}
+
 TEST_F(PageDialog, ChildrenSitAtTheirTwipPositions) {
     open(1, 1, "RadioButton;");
     auto* frame = widget<QGroupBox>("Frame1");

@@ -265,3 +265,42 @@ def test_the_about_box_is_answered_by_its_default_button():
     c.on_modal(titles.append)
     c.call("ShowAboutBox")
     assert titles == ["About Quorvel"]
+
+
+def test_item_properties_by_name_index_first():
+    c = shown(1, 3)
+    changes = []
+    c.on_changed(changes.append)
+    c.put_item("ItemEnabled", 1, False)
+    c.put_item("ItemToolTip", 2, "Sold out")
+    assert changes == ["ItemEnabled", "ItemToolTip"]
+    assert c.get_item("itemenabled", 1) is False
+    assert c.inspect("item", 2) == {"enabled": True, "visible": True, "tooltip": "Sold out",
+                                    "helptext": ""}
+    # A disabled item ignores clicks and the arrows skip it.
+    c.click("Label1", 1)
+    assert c.get("Value") == 0
+    c.click("Label1", 0)
+    c.key_down(39)
+    assert c.inspect("state")["FocusItem"] == 2
+    for call, number in [(lambda: c.get_item("ItemEnabled", 10000), 9),
+                         (lambda: c.get("ItemEnabled"), 438),
+                         (lambda: c.get_item("Cols", 0), 438)]:
+        with pytest.raises(quorvel.QuorvelError) as e:
+            call()
+        assert e.value.number == number
+
+
+def test_a_control_whose_handlers_refer_to_it_is_collected():
+    import gc
+    import weakref
+
+    def placed():
+        c = Control()
+        c.on("Click", lambda event: c.get("Value"))
+        c.on_changed(lambda name: c)
+        return weakref.ref(c)
+
+    alive = placed()
+    gc.collect()
+    assert alive() is None

@@ -88,6 +88,11 @@ TEST_F(Properties, ChangeSignalsCarryTheNewValue) {
     EXPECT_EQ(width.at(0).at(0).toInt(), 10);
     EXPECT_EQ(width.at(1).at(0).toInt(), 20);
     EXPECT_EQ(g->colWidth(), 20);
+    // The list is split for its signal only when connected; a receiver gets it.
+    QSignalSpy captions(g, &QuorvelWidget::captionsChanged);
+    g->setCaptionNames(QStringLiteral("x;\u00e9;"));
+    ASSERT_EQ(captions.count(), 1);
+    EXPECT_EQ(captions.at(0).at(0).toStringList(), QStringList({"x", QStringLiteral("\u00e9")}));
 }
 
 // Every row of the property table is a Qt property of its facade name whose notify signal a

@@ -1,6 +1,8 @@
 // The container's property bag in memory.
 #pragma once
 
+#include "quorvel/core_export.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,7 +13,7 @@
 namespace quorvel::host::memory {
 
 // An ordered, in-memory bag. Keys match without regard to case and keep their first spelling.
-class Bag : public PropertyBag {
+class QUORVEL_CORE_EXPORT Bag : public PropertyBag {
 public:
     using Entry = std::pair<std::string, Variant>;
 

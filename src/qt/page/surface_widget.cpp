@@ -75,6 +75,46 @@ void fitLabel(QLabel& label, QFont font) {
     label.setFont(font);
 }
 
+// What a picture shows, in words: the name of a button or image that shows only a picture.
+QString pictureText(host::Picture p) {
+    switch (p) {
+    case host::Picture::ArrowNextRed:
+    case host::Picture::ArrowNextBlue:
+        return QStringLiteral("Next");
+    case host::Picture::ArrowPrevRed:
+    case host::Picture::ArrowPrevBlue:
+        return QStringLiteral("Previous");
+    case host::Picture::AboutLogo:
+        return QStringLiteral("Quorvel logo");
+    default:
+        return {};
+    }
+}
+
+// Whether `label` names `c` as a dialog's reader expects: on the same row, a text box or list
+// right of the label, or a check box without a caption of its own left of it; `gap` is the
+// space between them (twips).
+bool labels(const ui::Control& label, const ui::Control& c, const QWidget* w, float& gap) {
+    constexpr float kReach = 1440; // an inch
+    const ui::Bounds& l = label.bounds();
+    const ui::Bounds& b = c.bounds();
+    const float middle = l.top + l.height / 2;
+    if (c.Parent() != label.Parent() || middle < b.top || middle > b.top + b.height) return false;
+    switch (c.kind()) {
+    case ui::Kind::TextBox:
+    case ui::Kind::ListView:
+        gap = b.left - (l.left + l.width);
+        break;
+    case ui::Kind::CheckBox:
+        if (!static_cast<const QCheckBox*>(w)->text().isEmpty()) return false;
+        gap = l.left - (b.left + b.width);
+        break;
+    default:
+        return false;
+    }
+    return gap >= 0 && gap <= kReach;
+}
+
 } // namespace
 
 // ---- the in-place editor --------------------------------------------------------------------
@@ -126,17 +166,34 @@ bool ListViewWidget::openEditor() {
 }
 
 void ListViewWidget::syncItems() {
+    // The control tells of every item added or changed: the rows that exist keep their items and
+    // are set only where their text changed; new rows come at the end in one insertion.
     syncing_ = true;
     const int n = list_->ItemCount();
-    if (topLevelItemCount() != n) {
+    if (topLevelItemCount() > n) {
         clear();
-        for (int i = 1; i <= n; ++i) {
-            auto* item = new QTreeWidgetItem(this);
-            item->setFlags(item->flags() | Qt::ItemIsEditable);
-        }
+        shown_.clear();
     }
-    for (int i = 1; i <= n; ++i)
-        topLevelItem(i - 1)->setText(0, qs(list_->ItemText(i).value()));
+    const int have = topLevelItemCount();
+    for (int i = 1; i <= have; ++i) {
+        const std::string text = list_->ItemText(i).value();
+        std::string& shown = shown_[static_cast<size_t>(i - 1)];
+        if (shown == text) continue;
+        shown = text;
+        topLevelItem(i - 1)->setText(0, qs(text));
+    }
+    if (have < n) {
+        QList<QTreeWidgetItem*> items;
+        items.reserve(n - have);
+        for (int i = have + 1; i <= n; ++i) {
+            const std::string text = list_->ItemText(i).value();
+            auto* item = new QTreeWidgetItem(QStringList{qs(text)});
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+            items.push_back(item);
+            shown_.push_back(text);
+        }
+        addTopLevelItems(items);
+    }
     syncing_ = false;
     syncSelection();
 }
@@ -151,6 +208,8 @@ void ListViewWidget::syncHeaders() {
         setHeaderLabels(labels);
         for (int i = 0; i < static_cast<int>(headers.size()); ++i)
             setColumnWidth(i, toPixels(headers[i].width));
+        // A list is named by its first header, as a reader sees it above the list.
+        setAccessibleName(labels.front());
     }
     setHeaderHidden(list_->HideColumnHeaders());
 }
@@ -379,6 +438,8 @@ void SurfaceWidget::sync(const ui::Control& c, ui::Aspect what) {
         const auto& b = static_cast<const ui::CommandButton&>(c);
         auto* q = static_cast<QPushButton*>(w);
         if (what == A::Caption) q->setText(qs(b.Caption()));
+        if (what == A::Caption || what == A::Picture)
+            q->setAccessibleName(b.Caption().empty() ? pictureText(b.PictureId()) : QString());
         if (what == A::Picture) {
             q->setIcon(buttonIcon(b));
             q->setIconSize(pictureSize(b));
@@ -388,8 +449,10 @@ void SurfaceWidget::sync(const ui::Control& c, ui::Aspect what) {
     }
     case ui::Kind::Image: {
         const auto& i = static_cast<const ui::Image&>(c);
-        if (what == A::Picture)
+        if (what == A::Picture) {
             static_cast<QLabel*>(w)->setPixmap(QPixmap::fromImage(resources::image(i.PictureId())));
+            w->setAccessibleName(pictureText(i.PictureId()));
+        }
         break;
     }
     case ui::Kind::ListView: {
@@ -412,6 +475,7 @@ void SurfaceWidget::controlChanged(const ui::Control& c, ui::Aspect what) {
 void SurfaceWidget::controlLoaded(const ui::Control& c) {
     build(const_cast<ui::Control&>(c));
     updateTabOrder();
+    updateBuddies();
 }
 
 void SurfaceWidget::controlUnloading(const ui::Control& c) {
@@ -423,6 +487,27 @@ void SurfaceWidget::controlUnloading(const ui::Control& c) {
         w->deleteLater();
     }
     widgets_.erase(it);
+}
+
+void SurfaceWidget::updateBuddies() {
+    // Each label names the nearest control it labels: assistive technology reads the label as
+    // the control's name.
+    const std::vector<ui::Control*>& all = surface_->controls();
+    for (const ui::Control* c : all) {
+        auto* label = c->kind() == ui::Kind::Label ? qobject_cast<QLabel*>(widgetOf(*c)) : nullptr;
+        if (label == nullptr) continue;
+        QWidget* best = nullptr;
+        float bestGap = 0;
+        for (const ui::Control* o : all) {
+            QWidget* w = o != c ? widgetOf(*o) : nullptr;
+            float gap = 0;
+            if (w != nullptr && labels(*c, *o, w, gap) && (best == nullptr || gap < bestGap)) {
+                best = w;
+                bestGap = gap;
+            }
+        }
+        label->setBuddy(best);
+    }
 }
 
 void SurfaceWidget::updateTabOrder() {

@@ -8,8 +8,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <QPointer>
 #include <QTreeWidget>
@@ -51,6 +53,7 @@ private:
     void sync(const host::ui::Control& c, host::ui::Aspect what);
     void syncAll(const host::ui::Control& c);
     void updateTabOrder();
+    void updateBuddies();
 
     host::ui::Surface* surface_;
     std::unordered_map<const host::ui::Control*, QPointer<QWidget>> widgets_;
@@ -87,6 +90,8 @@ private:
 
     host::ui::ListView* list_;
     SurfaceWidget* owner_;
+    // The text of each row as last set from the control.
+    std::vector<std::string> shown_;
     bool syncing_ = false;
     bool committing_ = false;
 };

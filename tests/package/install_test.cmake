@@ -1,0 +1,41 @@
+# Installs the build into PREFIX and checks the libraries' names and what they export.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                        --config ${CONFIG}
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "install failed: ${rc}")
+endif()
+
+set(lib ${PREFIX}/${LIBDIR})
+foreach(f libquorvel_core.so libquorvel_qt.so libquorvel_qt.so.0.2 libquorvel_qt.so.0.2.0
+          pkgconfig/quorvel-qt.pc pkgconfig/quorvel-core.pc cmake/Quorvel/QuorvelConfig.cmake)
+  if(NOT EXISTS ${lib}/${f})
+    message(FATAL_ERROR "not installed: ${lib}/${f}")
+  endif()
+endforeach()
+foreach(f version.h qt_export.h core_export.h QuorvelWidget qt/quorvel_widget.h model/quorvel.h)
+  if(NOT EXISTS ${PREFIX}/include/quorvel/${f})
+    message(FATAL_ERROR "not installed: include/quorvel/${f}")
+  endif()
+endforeach()
+
+# The widget's public API is exported, its internals are not.
+execute_process(COMMAND nm -D -C --defined-only ${lib}/libquorvel_qt.so
+                OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed: ${rc}")
+endif()
+foreach(wanted "QuorvelWidget::setCols(int)" "QuorvelWidget::staticMetaObject"
+               "quorvel::resources::image(")
+  string(FIND "${symbols}" "${wanted}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "libquorvel_qt.so does not export ${wanted}")
+  endif()
+endforeach()
+foreach(internal "quorvel::qt::SceneIndex" "QuorvelWidget::Private" "quorvel::qt::setAnnounceHook")
+  string(FIND "${symbols}" "${internal}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "libquorvel_qt.so exports the internal ${internal}")
+  endif()
+endforeach()
