@@ -9,6 +9,7 @@ endif()
 
 set(lib ${PREFIX}/${LIBDIR})
 foreach(f libquorvel_core.so libquorvel_qt.so libquorvel_qt.so.0.2 libquorvel_qt.so.0.2.0
+          qt6/plugins/designer/libquorvel_designer.so
           pkgconfig/quorvel-qt.pc pkgconfig/quorvel-core.pc cmake/Quorvel/QuorvelConfig.cmake)
   if(NOT EXISTS ${lib}/${f})
     message(FATAL_ERROR "not installed: ${lib}/${f}")
