@@ -308,6 +308,7 @@ void QuorvelWidget::changeEvent(QEvent* e) {
         update(); // system colours and the disabled look follow the palette
         break;
     case QEvent::StyleChange:
+        d->frameShapeCache = {};
         updateGeometry();
         update();
         break;
