@@ -32,6 +32,8 @@ QuorvelWidget::Private::Private(QuorvelWidget* w, host::Site* site)
 
 void QuorvelWidget::Private::PropertyChanged(std::string_view name) {
     if (delegate != nullptr) delegate->PropertyChanged(name);
+    // An item's tool tip is its description for assistive technology.
+    if (name == "ItemToolTip") itemsMayHaveChanged();
     notifyProperty(name);
 }
 
