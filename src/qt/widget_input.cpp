@@ -314,6 +314,7 @@ void QuorvelWidget::changeEvent(QEvent* e) {
         break;
     case QEvent::LayoutDirectionChange:
         d->dirty.clear();
+        d->followDirection();
         update();
         break;
     default:

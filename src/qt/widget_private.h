@@ -111,6 +111,11 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // Something about the items may have changed for assistive technology (a caption, the
     // enabled state, the geometry): it is told once control returns to the event loop.
     void itemsMayHaveChanged();
+    // Sets what Qt repaints after a resize, for the layout direction.
+    void followDirection();
+    // Asks for the repaint of a frame that only changed its size; false when it did not.
+    bool frameResized(const quorvel::host::Frame& frame, const quorvel::host::RectF& before,
+                      const quorvel::host::RectF& after);
     void notifyProperty(std::string_view name);
     // Emits the notify signal of the Qt property that stands for `p`, if it has one.
     void emitNotify(const quorvel::Property& p);
