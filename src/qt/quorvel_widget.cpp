@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/captions.h"
+#include "model/caption_list.h"
 #include "model/properties.h"
 #include "qt/accessible.h"
 #include "qt/qt_convert.h"
@@ -32,6 +32,8 @@ QuorvelWidget::Private::Private(QuorvelWidget* w, host::Site* site)
 
 void QuorvelWidget::Private::PropertyChanged(std::string_view name) {
     if (delegate != nullptr) delegate->PropertyChanged(name);
+    // An item's tool tip is its description for assistive technology.
+    if (name == "ItemToolTip") itemsMayHaveChanged();
     notifyProperty(name);
 }
 
