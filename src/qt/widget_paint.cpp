@@ -453,7 +453,8 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
                 if (focused && marked) radio.state |= QStyle::State_HasFocus;
                 if (on && hoverIndex == i) radio.state |= QStyle::State_MouseOver;
                 if (on && router.shownPressed() == i) radio.state |= QStyle::State_Sunken;
-                radio.palette.setCurrentColorGroup(on ? QPalette::Active : QPalette::Disabled);
+                radio.palette.setCurrentColorGroup(on ? pal.currentColorGroup()
+                                                      : QPalette::Disabled);
                 clipTo(frameRect);
                 style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &radio, &p, widget);
             }
