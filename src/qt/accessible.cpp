@@ -378,7 +378,8 @@ AnnounceHook announceHook = nullptr;
 
 void sendEvent(QAccessibleEvent& event) {
     if (announceHook != nullptr) announceHook(&event);
-    QAccessible::updateAccessibility(&event);
+    // Without an assistive technology Qt would still resolve the widget's interface for it.
+    if (QAccessible::isActive()) QAccessible::updateAccessibility(&event);
 }
 
 bool announcing() {
@@ -401,6 +402,7 @@ void installAccessibility() {
 }
 
 void announceChecked(QuorvelWidget* w, int item) {
+    if (!announcing()) return;
     if (item < 0 || item >= w->control().Label1().Count()) return;
     const int child = childOfItem(w->control(), item);
     if (child < 0) return;
@@ -412,11 +414,13 @@ void announceChecked(QuorvelWidget* w, int item) {
 }
 
 void announceName(QuorvelWidget* w) {
+    if (!announcing()) return;
     QAccessibleEvent event(w, QAccessible::NameChanged);
     sendEvent(event);
 }
 
 void announceFocus(QuorvelWidget* w, int item) {
+    if (!announcing()) return;
     if (item < 0 || item >= w->control().Label1().Count()) return;
     const int child = childOfItem(w->control(), item);
     if (child < 0) return;

@@ -305,10 +305,12 @@ void QuorvelWidget::changeEvent(QEvent* e) {
     case QEvent::PaletteChange:
     case QEvent::ApplicationPaletteChange:
         d->followAmbient();
+        d->indicators.clear();
         update(); // system colours and the disabled look follow the palette
         break;
     case QEvent::StyleChange:
         d->frameShapeCache = {};
+        d->indicators.clear();
         updateGeometry();
         update();
         break;

@@ -456,7 +456,7 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
                 radio.palette.setCurrentColorGroup(on ? pal.currentColorGroup()
                                                       : QPalette::Disabled);
                 clipTo(frameRect);
-                style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &radio, &p, widget);
+                drawIndicator(p, style, radio, m.dpr);
             }
         }
         if (label == nullptr) continue;

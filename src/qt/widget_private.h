@@ -23,6 +23,7 @@
 #include "qt/quorvel_widget.h"
 
 class QStyle;
+class QStyleOptionButton;
 class QStyleOptionGroupBox;
 
 struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
@@ -164,6 +165,30 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         bool sides = false;
     };
     const FrameShape& frameShape(QStyle* style, const QStyleOptionGroupBox& box);
+    // The style's radio indicator `opt` (at its rect, on whole pixels): copied from a pixmap of
+    // its look drawn once, where a copy gives the style's own pixels; else drawn by the style.
+    void drawIndicator(QPainter& p, QStyle* style, const QStyleOptionButton& opt, qreal dpr);
+    // The look of one indicator: what the style's drawing of it depends on.
+    struct IndicatorKey {
+        const QStyle* style;
+        qint64 palette;
+        int group;
+        uint state;
+        int width, height;
+        qreal dpr;
+        int direction;
+        int format; // of the image painted
+        QRgb under; // the plain colour it covers
+        bool operator==(const IndicatorKey&) const = default;
+        friend size_t qHash(const IndicatorKey& k, size_t seed = 0) noexcept {
+            return qHashMulti(seed, k.style, k.palette, k.group, k.state, k.width, k.height, k.dpr,
+                              k.direction, k.format, k.under);
+        }
+    };
+    // The indicator drawn once at the origin onto `under`; null where copies elsewhere would
+    // differ from the style's drawing there.
+    QImage indicatorImage(QStyle* style, const QStyleOptionButton& opt, qreal dpr,
+                          QImage::Format format, QRgb under);
 
     QuorvelWidget* widget;
     quorvel::host::Site* delegate;
@@ -227,6 +252,7 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     mutable std::array<QSize, 16> pictureSizes{};
     std::optional<std::pair<quorvel::host::Font, QFont>> fontCache;
     FrameShape frameShapeCache;
+    QHash<IndicatorKey, QImage> indicators;
 
     // The metrics of the changes since the last paint (taken at the first of them).
     Metrics changeMetrics;
@@ -237,3 +263,10 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     static constexpr size_t kMaxDirty = 16;
     std::vector<QRect> dirty;
 };
+
+namespace quorvel::qt {
+// Off, every native indicator is drawn by the style (what the copies are compared with); and
+// how many indicators have been copied so far.
+void setIndicatorCopies(bool on);
+long indicatorCopiesMade();
+} // namespace quorvel::qt

@@ -1,0 +1,85 @@
+// The native look's indicators copied from one drawing of each look give the pixels the style
+// draws itself, in every state an item shows and in the styles that draw them differently.
+#include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <cmath>
+#include <memory>
+
+#include "qt/widget_private.h"
+#include "support.h"
+
+namespace quorvel::qttest {
+namespace {
+
+// The widget grabbed with every indicator drawn by the style, and with copies.
+struct Grabs {
+    QImage direct, copied;
+    long copies = 0;
+};
+Grabs grabBothWays(QuorvelWidget* g) {
+    Grabs out;
+    quorvel::qt::setIndicatorCopies(false);
+    out.direct = g->grab().toImage();
+    quorvel::qt::setIndicatorCopies(true);
+    const long before = quorvel::qt::indicatorCopiesMade();
+    out.copied = g->grab().toImage();
+    out.copies = quorvel::qt::indicatorCopiesMade() - before;
+    return out;
+}
+
+TEST(NativeIndicators, CopiesGiveTheStylesOwnPixels) {
+    for (const char* name : {"Fusion", "Windows"}) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        ASSERT_NE(style, nullptr);
+        Window w;
+        QuorvelWidget* g = w.group;
+        g->setStyle(style.get());
+        makeGrid(g, 3, 4, "a;b;c;d;e;f;g;h;i;j;k;l;");
+        g->resize(300, 110);
+        // Checked and enabled (item 0 before the change), checked and disabled (1), unchecked
+        // and disabled (5), with the keyboard focus (1), under the pointer (3), pressed (8).
+        g->setValue(2);
+        g->setItemEnabled(1, false);
+        g->setItemEnabled(5, false);
+        w.top.setAttribute(Qt::WA_KeyboardFocusChange);
+        w.focusGroup();
+        QTest::mouseMove(g, g->captionRect(3).center().toPoint());
+        QTest::mousePress(g, Qt::LeftButton, {}, g->captionRect(8).center().toPoint());
+        QCoreApplication::processEvents();
+
+        // Copies land on whole device pixels only: at a fractional scale the style draws.
+        const qreal dpr = g->devicePixelRatioF();
+        const long all = dpr == std::floor(dpr) ? 12 : 0;
+
+        const Grabs active = grabBothWays(g);
+        EXPECT_EQ(active.copied, active.direct);
+        EXPECT_EQ(active.copies, all) << "every indicator copied";
+
+        // The looks of an inactive window.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        const Grabs inactive = grabBothWays(g);
+        EXPECT_EQ(inactive.copied, inactive.direct);
+        EXPECT_EQ(inactive.copies, all);
+
+        // A frame edge through the last column: what lies under those indicators is not one
+        // colour, and the style draws them.
+        other.hide();
+        w.top.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.top));
+        g->resize(int(g->glyphRect(3).center().x()), 110);
+        QCoreApplication::processEvents();
+        const Grabs cut = grabBothWays(g);
+        EXPECT_EQ(cut.copied, cut.direct);
+        EXPECT_EQ(cut.copies, all * 3 / 4);
+        QTest::mouseRelease(g, Qt::LeftButton, {}, g->captionRect(8).center().toPoint());
+    }
+}
+
+} // namespace
+} // namespace quorvel::qttest
