@@ -116,10 +116,129 @@ void QuorvelWidget::Private::drawIndicator(QPainter& p, QStyle* style,
     style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, widget);
 }
 
-void quorvel::qt::setIndicatorCopies(bool on) {
+void quorvel::qt::setPaintCopies(bool on) {
     copiesOn = on;
 }
 
-long quorvel::qt::indicatorCopiesMade() {
+long quorvel::qt::paintCopiesMade() {
     return copiesMade;
+}
+
+// ---- the frame's inside ----------------------------------------------------------------------
+
+namespace {
+
+// Whether the painter places whole device pixels at a whole device pixel ratio `dpr`, replacing
+// what it covers with what it draws.
+bool wholePixels(const QPainter& p, qreal dpr) {
+    const QTransform& t = p.deviceTransform();
+    return dpr == std::floor(dpr) && t.type() <= QTransform::TxScale && t.m11() == dpr &&
+           t.m22() == dpr && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) &&
+           p.opacity() == 1.0 && p.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// The group-box frame `edge` drawn by the style onto `under` at `size`: where, in from each
+// side, its inside begins, and the one colour it has there; an empty result when it has none.
+struct Inside {
+    QMargins insets;
+    std::optional<QRgb> colour;
+};
+Inside probeInside(QStyle* style, QStyleOptionFrame edge, const QWidget* widget, qreal dpr,
+                   QImage::Format format, QRgb under, QSize size) {
+    edge.rect = QRect(QPoint(0, 0), size);
+    QImage img(size * int(dpr), format);
+    img.setDevicePixelRatio(dpr);
+    img.fill(uint(under));
+    {
+        QPainter p(&img);
+        style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &p, widget);
+    }
+    const int w = img.width(), h = img.height();
+    const QRgb inside = img.pixel(w / 2, h / 2);
+    // From a side to the middle: past what shows the colour beneath, then past the edge.
+    auto scan = [&](QPoint from, QPoint step, int limit) {
+        int k = 0;
+        auto at = [&](int i) { return img.pixel(from + step * i); };
+        while (k < limit && at(k) == under && under != inside)
+            ++k;
+        while (k < limit && at(k) != inside)
+            ++k;
+        return k;
+    };
+    QMargins m(scan({0, h / 2}, {1, 0}, w / 2), scan({w / 2, 0}, {0, 1}, h / 2),
+               scan({w - 1, h / 2}, {-1, 0}, w / 2), scan({w / 2, h - 1}, {0, -1}, h / 2));
+    // Rounded corners reach further in than the sides: in until the whole inside is one colour.
+    for (int grow = 0; grow <= 12; ++grow, m += QMargins(1, 1, 1, 1)) {
+        const QRect r = img.rect().marginsRemoved(m);
+        if (r.width() < 4 || r.height() < 4) break;
+        bool plain = true;
+        for (int y = r.top(); y <= r.bottom() && plain; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = r.left(); x <= r.right() && plain; ++x)
+                plain = line[x] == inside;
+        }
+        if (plain) return {m, inside};
+    }
+    return {};
+}
+
+} // namespace
+
+QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& exposed, QPoint origin,
+                                                QStyle* style, const QStyleOptionFrame& edge,
+                                                const QColor& back) {
+    const qreal dpr = p.deviceTransform().m11();
+    const QImage* target = copiesOn ? paintedImage(p) : nullptr;
+    if (target == nullptr || back.alpha() != 255 || !wholePixels(p, dpr)) return exposed;
+    const QRgb under = back.rgba();
+    FrameInsideKey key{style,
+                       {},
+                       uint(edge.state),
+                       int(edge.features),
+                       edge.fontMetrics.height(),
+                       int(edge.direction),
+                       dpr,
+                       int(target->format()),
+                       under};
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const QBrush& b = edge.palette.brush(QPalette::ColorRole(role));
+        // A gradient or a texture is more than its colour.
+        if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return exposed;
+        key.colours[size_t(role)] = b.color().rgba();
+    }
+    auto it = frameInsides.find(key);
+    if (it == frameInsides.end()) {
+        // The same inside at two sizes: a style whose inside changes with the size (a gradient
+        // across it) keeps drawing it.
+        const int fh = edge.fontMetrics.height();
+        const Inside small =
+            probeInside(style, edge, widget, dpr, target->format(), under, QSize(64, 4 * fh + 64));
+        const Inside large = probeInside(style, edge, widget, dpr, target->format(), under,
+                                         QSize(160, 4 * fh + 160));
+        FrameInside found;
+        if (small.colour && small.colour == large.colour && small.insets == large.insets) {
+            const int d = int(dpr);
+            const QMargins& m = small.insets;
+            found.insets = QMargins((m.left() + d - 1) / d, (m.top() + d - 1) / d,
+                                    (m.right() + d - 1) / d, (m.bottom() + d - 1) / d);
+            found.colour = small.colour;
+        }
+        if (frameInsides.size() >= 16) frameInsides.clear();
+        it = frameInsides.insert(key, found);
+    }
+    const FrameInside& in = *it;
+    if (!in.colour) return exposed;
+    const QRect inner =
+        QRect(origin + edge.rect.topLeft(), edge.rect.size()).marginsRemoved(in.insets);
+    // What the style's frame leaves there over the group's colour, filled in one step.
+    QRegion rest;
+    for (const QRect& r : exposed) {
+        if (inner.contains(r)) {
+            p.fillRect(r, QColor::fromRgb(*in.colour));
+            ++copiesMade;
+        } else {
+            rest += r;
+        }
+    }
+    return rest;
 }

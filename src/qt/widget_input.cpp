@@ -306,11 +306,13 @@ void QuorvelWidget::changeEvent(QEvent* e) {
     case QEvent::ApplicationPaletteChange:
         d->followAmbient();
         d->indicators.clear();
+        d->frameInsides.clear();
         update(); // system colours and the disabled look follow the palette
         break;
     case QEvent::StyleChange:
         d->frameShapeCache = {};
         d->indicators.clear();
+        d->frameInsides.clear();
         updateGeometry();
         update();
         break;

@@ -312,8 +312,13 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
         if (dx != 0) gap = 2;
     }
 
+    const QStyleOptionFrame edge =
+        groupFrame(style, box, QRect(0, 0, area.width(), area.height() - dy), widget);
+    // Inside, away from its edges, the frame may be plain: only the rest is drawn.
+    const QRegion rest = fillFrameInside(p, exposed, area.topLeft() + QPoint(0, dy), style, edge,
+                                         nativeColor(frame.BackColor(), pal, false));
     p.save();
-    QRegion keep(area);
+    QRegion keep = rest & area;
     // The gap is cut in the edge alone: a style that fills the frame fills under the title too.
     if (!title.isEmpty()) {
         QRect cut = title.translated(area.topLeft() + QPoint(dx, 0)).adjusted(-gap, 0, gap, 0);
@@ -322,9 +327,7 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
     }
     p.setClipRegion(keep, Qt::IntersectClip);
     p.translate(area.left(), area.top() + dy);
-    const QStyleOptionFrame edge =
-        groupFrame(style, box, QRect(0, 0, area.width(), area.height() - dy), widget);
-    style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &p, widget);
+    if (!keep.isEmpty()) style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &p, widget);
     p.restore();
 
     if (!title.isEmpty()) {

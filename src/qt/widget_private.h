@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QPainter>
 #include <QPixmap>
 #include <QRectF>
@@ -24,6 +25,7 @@
 
 class QStyle;
 class QStyleOptionButton;
+class QStyleOptionFrame;
 class QStyleOptionGroupBox;
 
 struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
@@ -185,6 +187,34 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
                               k.direction, k.format, k.under);
         }
     };
+    // Where the frame of the native look shows one colour inside, away from its edges, over
+    // the group's plain colour `back`: fills the rectangles of `exposed` that lie there with
+    // that colour (what the style would leave) and returns the rest, which the style draws.
+    // `edge` is the frame's option at `origin`.
+    QRegion fillFrameInside(QPainter& p, const QRegion& exposed, QPoint origin, QStyle* style,
+                            const QStyleOptionFrame& edge, const QColor& back);
+    struct FrameInsideKey {
+        const QStyle* style;
+        // The palette's colours in its current group (a palette set up for each paint has a
+        // new cache key every time).
+        std::array<QRgb, QPalette::NColorRoles> colours;
+        uint state;
+        int features, fontHeight, direction;
+        qreal dpr;
+        int format;
+        QRgb under;
+        bool operator==(const FrameInsideKey&) const = default;
+        friend size_t qHash(const FrameInsideKey& k, size_t seed = 0) noexcept {
+            seed = qHashRange(k.colours.begin(), k.colours.end(), seed);
+            return qHashMulti(seed, k.style, k.state, k.features, k.fontHeight, k.direction, k.dpr,
+                              k.format, k.under);
+        }
+    };
+    struct FrameInside {
+        QMargins insets;
+        std::optional<QRgb> colour;
+    };
+    QHash<FrameInsideKey, FrameInside> frameInsides;
     // The indicator drawn once at the origin onto `under`; null where copies elsewhere would
     // differ from the style's drawing there.
     QImage indicatorImage(QStyle* style, const QStyleOptionButton& opt, qreal dpr,
@@ -265,8 +295,9 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
 };
 
 namespace quorvel::qt {
-// Off, every native indicator is drawn by the style (what the copies are compared with); and
-// how many indicators have been copied so far.
-void setIndicatorCopies(bool on);
-long indicatorCopiesMade();
+// Off, the native look draws everything through the style (what its shortcuts are compared
+// with): no indicator copies, no plain fill inside the frame. And how many of those shortcuts
+// have been taken so far.
+void setPaintCopies(bool on);
+long paintCopiesMade();
 } // namespace quorvel::qt

@@ -20,12 +20,12 @@ struct Grabs {
 };
 Grabs grabBothWays(QuorvelWidget* g) {
     Grabs out;
-    quorvel::qt::setIndicatorCopies(false);
+    quorvel::qt::setPaintCopies(false);
     out.direct = g->grab().toImage();
-    quorvel::qt::setIndicatorCopies(true);
-    const long before = quorvel::qt::indicatorCopiesMade();
+    quorvel::qt::setPaintCopies(true);
+    const long before = quorvel::qt::paintCopiesMade();
     out.copied = g->grab().toImage();
-    out.copies = quorvel::qt::indicatorCopiesMade() - before;
+    out.copies = quorvel::qt::paintCopiesMade() - before;
     return out;
 }
 
@@ -78,6 +78,45 @@ TEST(NativeIndicators, CopiesGiveTheStylesOwnPixels) {
         EXPECT_EQ(cut.copied, cut.direct);
         EXPECT_EQ(cut.copies, all * 3 / 4);
         QTest::mouseRelease(g, Qt::LeftButton, {}, g->captionRect(8).center().toPoint());
+    }
+}
+
+// A repaint of items inside the group: where the style's frame is one colour inside, that part
+// is filled with it, and the pixels are the style's own. Rendered into an image, as a window's
+// backing store is painted.
+TEST(NativeIndicators, AFrameInsideFilledGivesTheStylesOwnPixels) {
+    for (const char* name : {"Fusion", "Windows"}) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        Window w;
+        QuorvelWidget* g = w.group;
+        g->setStyle(style.get());
+        makeGrid(g, 3, 4, "a;b;c;d;e;f;g;h;i;j;k;l;");
+        g->resize(300, 110);
+        g->setValue(6);
+        QCoreApplication::processEvents();
+        // Item 5 (in the middle) alone, then with item 0 (by the title and the frame's edge).
+        const QRegion middle = g->captionRect(5).toAlignedRect() | g->glyphRect(5).toAlignedRect();
+        for (const QRegion& region : {middle, middle | g->glyphRect(0).toAlignedRect()}) {
+            const qreal dpr = g->devicePixelRatioF();
+            auto render = [&](bool copies) {
+                QImage img(g->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+                img.setDevicePixelRatio(dpr);
+                img.fill(Qt::red); // what the repaint does not reach
+                quorvel::qt::setPaintCopies(copies);
+                const long before = quorvel::qt::paintCopiesMade();
+                g->render(&img, QPoint(), region, QWidget::DrawChildren);
+                quorvel::qt::setPaintCopies(true);
+                return std::pair(img, quorvel::qt::paintCopiesMade() - before);
+            };
+            const auto [direct, none] = render(false);
+            const auto [copied, made] = render(true);
+            EXPECT_EQ(copied, direct);
+            EXPECT_EQ(none, 0);
+            // Copies and fills are taken at whole device pixels only: there, item 5's indicator
+            // is copied and some of the frame's inside filled.
+            if (dpr == std::floor(dpr)) EXPECT_GE(made, 2);
+        }
     }
 }
 
