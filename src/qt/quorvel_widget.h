@@ -87,13 +87,15 @@ public:
 class QUORVEL_QT_EXPORT QuorvelWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(Look look READ look WRITE setLook NOTIFY lookChanged)
-    Q_PROPERTY(
-        QString captionNames READ captionNames WRITE setCaptionNames NOTIFY captionNamesChanged)
-    Q_PROPERTY(QStringList captions READ captions WRITE setCaptions NOTIFY captionsChanged)
+    // The grid before the captions and the value: Qt Designer saves a form's properties in this
+    // order and QUiLoader sets them in file order, and captions apply to the cells that exist.
     Q_PROPERTY(int cols READ cols WRITE setCols NOTIFY colsChanged)
     Q_PROPERTY(int rows READ rows WRITE setRows NOTIFY rowsChanged)
     Q_PROPERTY(int colWidth READ colWidth WRITE setColWidth NOTIFY colWidthChanged)
     Q_PROPERTY(int rowHeight READ rowHeight WRITE setRowHeight NOTIFY rowHeightChanged)
+    Q_PROPERTY(
+        QString captionNames READ captionNames WRITE setCaptionNames NOTIFY captionNamesChanged)
+    Q_PROPERTY(QStringList captions READ captions WRITE setCaptions NOTIFY captionsChanged)
     Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged USER true)
     Q_PROPERTY(int checkedIndex READ checkedIndex WRITE setCheckedIndex NOTIFY checkedIndexChanged)
     // The control's font is the widget's font: QWidget::setFont sets the control's Font.
