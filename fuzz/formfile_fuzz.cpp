@@ -2,6 +2,12 @@
 // Whatever the reader accepts, the writer writes so that it reads back equal; every form the
 // writer can carry (UTF-8 text, unique names, sizes that are not negative) comes back equal; and
 // a control's settings survive the file: read, saved, loaded and read again, nothing changes.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -147,11 +153,79 @@ formfile::Form anyForm(fuzz::Source& src) {
     }
     return form;
 }
+// A form of many controls with grids of any size: the reader keeps to its budget, and the
+// budget counts at least the items a control of the accepted settings lays out.
+void checkBudget(fuzz::Source& src) {
+    formfile::Form form;
+    const uint32_t controls = src.below(1100);
+    for (uint32_t c = 0; c < controls && !src.exhausted(); ++c) {
+        formfile::FormControl control;
+        control.name = "Q" + std::to_string(c);
+        auto side = [&src]() -> Variant {
+            switch (src.below(4)) {
+            case 0:
+                return Variant::integer(src.i16());
+            case 1:
+                return Variant::integer(static_cast<int16_t>(src.below(400)));
+            case 2:
+                return Variant::string(std::to_string(src.below(300)));
+            default:
+                return Variant::dbl(src.f64());
+            }
+        };
+        if (src.below(2) != 0) control.bag.set(src.below(2) ? "Rows" : "ROWS", side());
+        if (src.below(2) != 0) control.bag.set("Cols", side());
+        form.controls.push_back(std::move(control));
+    }
+    size_t cells = 0;
+    for (const auto& c : form.controls)
+        cells += formfile::gridCells(c.bag);
+    const bool within =
+        form.controls.size() <= formfile::kMaxControls && cells <= formfile::kMaxGridCells;
+    auto back = formfile::parse(formfile::serialize(form), "budget");
+    if (back.ok() != within)
+        finding(std::string(within ? "a form within the budget was refused: "
+                                   : "a form past the budget was read: ") +
+                (back.ok() ? std::to_string(cells) + " cells" : back.error().message));
+    if (!back.ok()) return;
+    for (size_t i = 0; i < form.controls.size() && i < 2; ++i) {
+        fuzz::ReactingSite site;
+        Quorvel q(site);
+        host::MemoryBag bag = form.controls[i].bag;
+        (void)q.ReadProperties(bag);
+        (void)q.Show();
+        if (static_cast<size_t>(q.Image1().Count()) > formfile::gridCells(form.controls[i].bag))
+            finding("a control laid out " + std::to_string(q.Image1().Count()) +
+                    " items where the budget counts " +
+                    std::to_string(formfile::gridCells(form.controls[i].bag)));
+    }
+}
+
+// Files that are not regular ones are refused at once: a FIFO without a writer, an endless
+// device, a directory. (A wait here is a timeout of the target.)
+void checkSpecialFiles() {
+    static const std::filesystem::path dir = [] {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "qvfuzz-XXXXXX").string();
+        if (::mkdtemp(tmpl.data()) == nullptr) return std::filesystem::path();
+        const std::filesystem::path d = tmpl;
+        (void)::mkfifo((d / "fifo").c_str(), 0600);
+        return d;
+    }();
+    if (dir.empty()) return;
+    for (const std::filesystem::path& p : {dir / "fifo", std::filesystem::path("/dev/zero"), dir})
+        if (formfile::load(p).ok()) finding(p.string() + " was read as a form");
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (data[0] % 8 == 4) {
+        checkSpecialFiles();
+        fuzz::BytesSource src(data + 1, size - 1);
+        checkBudget(src);
+        return 0;
+    }
     if (data[0] % 4 != 0) {
         // Any text: the reader accepts it or says why, and what it accepts round-trips.
         auto form = formfile::parse(rest, "fuzz");

@@ -14,6 +14,7 @@
 #include "formfile/fileops.h"
 #include "formfile/formfile.h"
 #include "harness/harness.h"
+#include "harness/platform_driver.h"
 #include "harness/report.h"
 #include "proppage/quorvel_prprts.h"
 
@@ -23,6 +24,7 @@ using namespace quorvel;
 // A script runs at most this many lines: with handlers 32 deep, each line can already make many
 // calls on a grid of 10,000 items.
 constexpr size_t kMaxLines = 48;
+constexpr size_t kMaxPlatformLines = 12;
 
 // The property page puts CaptionNames once per caption when it loads a control whose list is
 // short and whenever a caption edit ends, and each put copies the growing list: the work grows
@@ -97,21 +99,28 @@ private:
     automation::PlacedControl* first_ = nullptr;
 };
 
-// The headless container with the bounded page.
+// The headless container with the bounded page; with `platform`, its surface clicks bring the
+// events a platform raises with them, so that handlers fan out.
 class Driver final : public automation::Driver {
 public:
+    explicit Driver(bool platform) {
+        if (platform)
+            inner_ = std::make_unique<fuzz::PlatformDriver>();
+        else
+            inner_ = std::make_unique<automation::HeadlessDriver>();
+    }
     std::unique_ptr<automation::PlacedControl> place(host::Site& site) override {
-        return headless_.place(site);
+        return inner_->place(site);
     }
     automation::Reply screenshot(const std::string& path) override {
-        return headless_.screenshot(path);
+        return inner_->screenshot(path);
     }
     std::unique_ptr<automation::PlacedPage> openPage() override {
         return std::make_unique<BoundedPage>();
     }
 
 private:
-    automation::HeadlessDriver headless_;
+    std::unique_ptr<automation::Driver> inner_;
 };
 
 // The form-file save's file operations on a map in memory: the real save runs (its refusals,
@@ -147,6 +156,23 @@ public:
     int remove(const std::filesystem::path& path) override {
         return files.erase(path.string()) + open_.erase(path.string()) != 0 ? 0 : ENOENT;
     }
+    // Every file is a regular one that this process may write.
+    int status(const std::filesystem::path& path, struct stat& out) override {
+        if (files.count(path.string()) == 0 && open_.count(path.string()) == 0) return ENOENT;
+        out = {};
+        out.st_mode = S_IFREG | 0644;
+        return 0;
+    }
+    int readLink(const std::filesystem::path&, std::string&) override { return EINVAL; }
+    int writable(const std::filesystem::path&) override { return 0; }
+    int list(const std::filesystem::path& dir, std::vector<std::string>& out) override {
+        for (const auto& [name, text] : files)
+            if (std::filesystem::path(name).parent_path() == dir)
+                out.push_back(std::filesystem::path(name).filename().string());
+        return 0;
+    }
+    bool running(long) override { return true; }
+    void own(Handle, unsigned, unsigned, int) override {}
 
     std::map<std::string, std::string> files;
 
@@ -190,14 +216,18 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_bigPageCommandsLeft = kBigPageCommands;
     std::string script(reinterpret_cast<const char*>(data), size);
+    // Inputs whose first byte is odd run on the platform's events: a line can then run
+    // kMaxHandlerRuns handlers rather than 32, so they get fewer lines.
+    const bool platform = size > 0 && (data[0] & 1) != 0;
+    const size_t maxLines = platform ? kMaxPlatformLines : kMaxLines;
     size_t lines = 0;
     for (size_t i = 0; i < script.size(); ++i) {
-        if (script[i] == '\n' && ++lines == kMaxLines) {
+        if (script[i] == '\n' && ++lines == maxLines) {
             script.resize(i + 1);
             break;
         }
     }
-    Driver driver;
+    Driver driver(platform);
     std::ostringstream out;
     automation::Interpreter interp(driver, out);
     MemoryFiles files;

@@ -13,6 +13,7 @@
 #include "formfile/bagjson.h"
 #include "model/quorvel.h"
 #include "qt/page/property_dialog.h"
+#include "qt/qt_convert.h"
 
 namespace quorvel::form {
 
@@ -22,8 +23,8 @@ constexpr int kHandle = 6; // pixels
 } // namespace
 
 QPoint FormCanvas::toPixels(QPointF t) {
-    return {static_cast<int>(std::lround(t.x() / kTwipsPerPixel)),
-            static_cast<int>(std::lround(t.y() / kTwipsPerPixel))};
+    return {static_cast<int>(std::lround(qt::clampPx(t.x() / kTwipsPerPixel))),
+            static_cast<int>(std::lround(qt::clampPx(t.y() / kTwipsPerPixel)))};
 }
 QPointF FormCanvas::toTwips(QPointF p) {
     return {p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel};

@@ -360,8 +360,10 @@ void FormWindow::rebuildRunForm() {
     QStringList problems;
     run_->load(stored_, &problems);
     runArea_->setWidget(run_);
-    for (const QString& p : problems)
+    for (const QString& p : problems) {
         message(p);
+        if (!loadProblems_.contains(p)) loadProblems_.append(p);
+    }
 }
 
 void FormWindow::buildDesignForm() {
@@ -377,6 +379,7 @@ void FormWindow::buildDesignForm() {
     // A control that failed to read is named; the rest of the form is open.
     for (const QString& p : problems)
         message(p);
+    loadProblems_ = problems;
     checkCaptions();
 }
 

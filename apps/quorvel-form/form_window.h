@@ -55,7 +55,7 @@ public:
 
     // ---- design actions, each one step of the undo history ----
     // At most this many controls on a form (each may hold up to 10,000 items).
-    static constexpr int kMaxControls = 1000;
+    static constexpr int kMaxControls = static_cast<int>(formfile::kMaxControls);
     // A newly placed control in free space on the form; nullptr when the form is full.
     PlacedControl* addControl();
     void deleteSelection();
@@ -96,6 +96,9 @@ public:
     void setModalPresenter(std::function<host::Status(host::ModalForm&)> f);
     // The last message shown to the designer (failures of edits, reads and saves).
     QString lastMessage() const { return lastMessage_; }
+    // What went wrong when the form was opened and its running form built ("Quorvel2: error
+    // 380 reading its settings"), each also shown as a message.
+    const QStringList& loadProblems() const { return loadProblems_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -121,6 +124,7 @@ private:
     bool maybeSave();
 
     formfile::Form stored_; // the form as last loaded or taken from the design
+    QStringList loadProblems_;
     QString path_;
     FormHistory history_;
     FormCanvas* design_ = nullptr;

@@ -80,6 +80,12 @@ int main(int argc, char** argv) {
         path = QFileInfo(path).absoluteFilePath();
     }
 
+    if (parser.isSet(screenshot)) {
+        const QString why = quorvel::form::formShotRefusal(form, app.devicePixelRatio());
+        if (!why.isEmpty())
+            return fail((path.isEmpty() ? QStringLiteral("the sample form") : path) +
+                        QStringLiteral(": ") + why);
+    }
     // Renders leave the settings of interactive use alone.
     const bool render = parser.isSet(screenshot) || parser.isSet(pageShot);
     quorvel::form::FormWindow window(std::move(form), path, parser.isSet(design), nullptr, !render);

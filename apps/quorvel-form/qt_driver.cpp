@@ -19,6 +19,7 @@
 #include "qt/page/property_dialog.h"
 #include "qt/page/surface_widget.h"
 #include "qt/qt_convert.h"
+#include "screenshots.h"
 
 namespace quorvel::form {
 
@@ -454,6 +455,10 @@ void QtDriver::fitForm(QSize minimum) {
 
 Reply QtDriver::screenshot(const std::string& path) {
     fitForm();
+    const double dpr = form_->devicePixelRatioF();
+    if (QString why = shotRefusal(form_->width() * dpr, form_->height() * dpr); !why.isEmpty())
+        return Reply::failure("the form is " + std::to_string(form_->width()) + " x " +
+                              std::to_string(form_->height()) + " pixels; " + why.toStdString());
     const QPixmap shot = form_->grab();
     if (!shot.save(QString::fromStdString(path), "PNG"))
         return Reply::failure("cannot write " + path);

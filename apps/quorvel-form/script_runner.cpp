@@ -117,6 +117,10 @@ int runScript(const QString& file, const QString& formPath) {
     interp.setBagFiles(&files);
     if (designer != nullptr) addDesignCommands(interp.commands(), *designer);
     interp.run(stdinScript ? std::cin : in);
+    if (!interp.readFailure().empty())
+        std::cerr << "quorvel-form: "
+                  << (stdinScript ? std::string("standard input") : file.toStdString()) << ": "
+                  << interp.readFailure() << "; the script stopped there\n";
     return interp.exitStatus();
 }
 

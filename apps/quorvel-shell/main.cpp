@@ -1,5 +1,6 @@
 // quorvel-shell: runs a script of the automation language on the in-memory host and prints the
-// transcript. Exit status 2 when a line had a syntax error, 1 when the script cannot be read.
+// transcript. Exit status 2 when a line had a syntax error, 1 when the script cannot be opened
+// or read to its end.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -46,5 +47,8 @@ int main(int argc, char** argv) {
         }
         interp.run(script);
     }
+    if (!interp.readFailure().empty())
+        std::cerr << "quorvel-shell: " << (arg == "-" ? "standard input" : arg) << ": "
+                  << interp.readFailure() << "; the script stopped there\n";
     return interp.exitStatus();
 }

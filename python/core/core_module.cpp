@@ -478,7 +478,7 @@ py::object inspect(Control& c, const std::string& target, std::optional<long lon
     if (!array)
         throw py::value_error("no inspect target \"" + target +
                               "\" (control, Frame1, state, Image1, Image2, Image3, Label1, "
-                              "ItemCaptions)");
+                              "item, ItemCaptions)");
     const int i = memberIndex(q, *array, needIndex());
     switch (*array) {
     case automation::ItemArray::Image1:

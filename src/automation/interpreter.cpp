@@ -1,5 +1,6 @@
 #include "automation/interpreter.h"
 
+#include <exception>
 #include <istream>
 #include <ostream>
 
@@ -64,13 +65,38 @@ void Interpreter::print(std::string_view line) {
 
 void Interpreter::run(std::istream& script) {
     std::string line;
-    while (std::getline(script, line))
+    for (long number = 1;; ++number) {
+        line.clear();
+        bool ended = false; // by a line break
+        try {
+            for (char c; script.get(c);) {
+                if (c == '\n') {
+                    ended = true;
+                    break;
+                }
+                if (line.size() == kMaxLineBytes) {
+                    readFailure_ = "line " + std::to_string(number) + " is longer than " +
+                                   std::to_string(kMaxLineBytes) + " bytes";
+                    break;
+                }
+                line += c;
+            }
+        } catch (const std::exception& e) { // the stream's own failure, or no memory
+            readFailure_ = "line " + std::to_string(number) + " could not be read: " + e.what();
+        }
+        if (readFailure_.empty() && script.bad())
+            readFailure_ = "line " + std::to_string(number) + " could not be read";
+        if (!readFailure_.empty()) break;
+        if (!ended && line.empty()) break; // the end of the script
         runLine(line);
+        if (!ended) break;
+    }
     out_->flush();
 }
 
 void Interpreter::runLine(std::string_view line) {
     if (isBlankOrComment(line)) return;
+    handlerRuns_ = 0;
     auto action = commands_.parse(line);
     if (!action.ok()) {
         ++syntaxErrors_;
@@ -132,8 +158,15 @@ void Interpreter::raise(Instance& instance, host::EventId id,
                   .text());
         return;
     }
+    if (handlerRuns_ >= kMaxHandlerRuns) {
+        print(Reply::failure("event handlers ran " + std::to_string(kMaxHandlerRuns) +
+                             " times for one command; this one does not run")
+                  .text());
+        return;
+    }
     // A copy: the handler may replace itself while it runs.
     Action handler = instance.handlers[index];
+    ++handlerRuns_;
     ++handlerDepth_;
     print(handler(*this).text());
     --handlerDepth_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -40,6 +41,12 @@ public:
     // Handlers that run handlers stop at this depth (a handler whose command raises its own
     // event again).
     static constexpr int kMaxHandlerDepth = 32;
+    // One command runs at most this many handlers in all: a handler whose command raises two
+    // events with handlers (a real double click brings two MouseUps) would otherwise double the
+    // work at every level of the depth limit.
+    static constexpr int kMaxHandlerRuns = 256;
+    // A script line holds at most this many bytes (its end of line not counted).
+    static constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
     // A script creates at most this many controls (each holds its caption table).
     static constexpr int kMaxControls = 100;
 
@@ -48,14 +55,21 @@ public:
     Interpreter(const Interpreter&) = delete;
     Interpreter& operator=(const Interpreter&) = delete;
 
-    // Runs every line of a script.
+    // Runs every line of a script. It stops at a line it cannot read (a read error, or a line
+    // longer than kMaxLineBytes); readFailure() then says which line and why.
     void run(std::istream& script);
     // Runs one line: nothing for a blank or comment line, else its notifications and result.
     void runLine(std::string_view line);
 
     int syntaxErrors() const { return syntaxErrors_; }
-    // 2 when any line had a syntax error, else 0.
-    int exitStatus() const { return syntaxErrors_ > 0 ? 2 : 0; }
+    // Why run() stopped before the end of its script ("line 3: ..."), or empty.
+    const std::string& readFailure() const { return readFailure_; }
+    // 1 when the script could not be read to its end, else 2 when any line had a syntax error,
+    // else 0.
+    int exitStatus() const {
+        if (!readFailure_.empty()) return 1;
+        return syntaxErrors_ > 0 ? 2 : 0;
+    }
 
     // ---- for commands -------------------------------------------------------------------
     CommandTable& commands() { return commands_; }
@@ -111,6 +125,8 @@ private:
     BagFiles* bagFiles_ = nullptr;
     int syntaxErrors_ = 0;
     int handlerDepth_ = 0;
+    int handlerRuns_ = 0; // by the command of the current line
+    std::string readFailure_;
 };
 
 // The result of a command that needs a control when there is none.

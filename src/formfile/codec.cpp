@@ -1,5 +1,7 @@
 #include "formfile/codec.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -252,6 +254,16 @@ bool validUtf8(std::string_view s) {
         i += n + 1;
     }
     return true;
+}
+
+std::string fileKind(unsigned mode) {
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    return "a special file";
 }
 
 } // namespace quorvel::formfile::detail

@@ -56,6 +56,9 @@ ojson singleToJson(float v);
 
 bool validUtf8(std::string_view s);
 
+// What a file that is not a regular one is ("a FIFO", "a character device", ...).
+std::string fileKind(unsigned mode);
+
 // The text with ASCII letters in lower case: keys and names match without regard to case.
 std::string lowered(std::string_view s);
 

@@ -1,6 +1,8 @@
 #include "formfile/fileops.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +66,49 @@ int PosixFileOps::rename(const std::filesystem::path& from, const std::filesyste
 
 int PosixFileOps::remove(const std::filesystem::path& path) {
     return ::unlink(path.c_str()) == 0 ? 0 : lastError();
+}
+
+int FileOps::status(const std::filesystem::path& path, struct stat& out) {
+    return ::lstat(path.c_str(), &out) == 0 ? 0 : lastError();
+}
+
+int FileOps::readLink(const std::filesystem::path& path, std::string& out) {
+    std::string buf(256, '\0');
+    for (;;) {
+        ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size());
+        if (n < 0) return lastError();
+        if (static_cast<std::size_t>(n) < buf.size()) {
+            buf.resize(static_cast<std::size_t>(n));
+            out = std::move(buf);
+            return 0;
+        }
+        if (buf.size() >= 65536) return ENAMETOOLONG;
+        buf.resize(buf.size() * 2);
+    }
+}
+
+int FileOps::writable(const std::filesystem::path& path) {
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : lastError();
+}
+
+int FileOps::list(const std::filesystem::path& dir, std::vector<std::string>& out) {
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (d == nullptr) return lastError();
+    while (const dirent* e = ::readdir(d))
+        out.emplace_back(e->d_name);
+    ::closedir(d);
+    return 0;
+}
+
+bool FileOps::running(long pid) {
+    if (pid <= 0 || pid != static_cast<pid_t>(pid)) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+void FileOps::own(Handle h, unsigned uid, unsigned gid, int mode) {
+    const int fd = ::fileno(h);
+    if (::fchown(fd, uid, gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), gid);
+    if (mode >= 0) (void)::fchmod(fd, static_cast<mode_t>(mode));
 }
 
 PosixFileOps& defaultFileOps() {

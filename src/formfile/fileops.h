@@ -2,9 +2,13 @@
 // one of them fail.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::formfile {
 
@@ -23,6 +27,21 @@ public:
     virtual int close(Handle h) = 0;                        // the handle is gone even on failure
     virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual int remove(const std::filesystem::path& path) = 0;
+
+    // What the save looks at before it writes; by default the real file system.
+    // The file itself, a symbolic link not followed (lstat); ENOENT when there is none.
+    virtual int status(const std::filesystem::path& path, struct stat& out);
+    // The text of a symbolic link.
+    virtual int readLink(const std::filesystem::path& path, std::string& out);
+    // 0 when this process may write the file, else why not (EACCES, EROFS, ...).
+    virtual int writable(const std::filesystem::path& path);
+    // The names in a directory.
+    virtual int list(const std::filesystem::path& dir, std::vector<std::string>& out);
+    // Whether a process of that id runs: a temporary file of one that does not is stale.
+    virtual bool running(long pid);
+    // Gives the new file the owner and group of the one it replaces, as far as this process may
+    // (else the group alone, else neither), then `mode` again (a new owner clears set-id bits).
+    virtual void own(Handle h, unsigned uid, unsigned gid, int mode);
 };
 
 // The real file system through POSIX and stdio.

@@ -27,6 +27,13 @@ inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 inline constexpr std::size_t kMaxStringBytes = std::size_t{1} << 20;
 inline constexpr std::size_t kMaxJsonValues = std::size_t{1} << 20;
 inline constexpr std::size_t kMaxDepth = 32;
+// What the controls of a form may cost once they are made: at most kMaxControls controls, and
+// at most kMaxGridCells cells in all, counting each control's grid as its stored Rows x Cols
+// (each at least 1; at most 32,767 items, the most a layout loads).
+inline constexpr std::size_t kMaxControls = 1000;
+inline constexpr std::size_t kMaxGridCells = 200000;
+// The cells a control of these settings lays out, as counted against kMaxGridCells.
+std::size_t gridCells(const host::MemoryBag& bag);
 
 struct FormControl {
     std::string name;

@@ -245,12 +245,23 @@ Expected<Form> decode(const json& root, std::string_view source) {
     const json& controls = root["controls"];
     if (!controls.is_array())
         return fail({"controls", "expected an array of controls, found " + describe(controls)});
+    if (controls.size() > kMaxControls)
+        return fail({"controls", std::to_string(controls.size()) +
+                                     " controls; a form holds at most " +
+                                     std::to_string(kMaxControls)});
     std::unordered_map<std::string, std::size_t> firstWithName; // lower-cased name -> control
     form.controls.reserve(controls.size());
+    std::size_t cells = 0;
     for (std::size_t n = 0; n < controls.size(); ++n) {
         const std::string at = element("controls", n);
         FormControl c;
         if (auto e = readControl(controls[n], at, source, c)) return *e;
+        cells += gridCells(c.bag);
+        if (cells > kMaxGridCells)
+            return fail({member(at, "bag"),
+                         "the grids of controls[0] to " + element("controls", n) + " have " +
+                             std::to_string(cells) + " cells; a form holds at most " +
+                             std::to_string(kMaxGridCells) + " in all"});
         auto [seen, fresh] = firstWithName.emplace(lowered(c.name), n);
         if (!fresh)
             return fail({member(at, "name"), "duplicate control name " + jsonQuoted(c.name) + " (" +
@@ -263,6 +274,17 @@ Expected<Form> decode(const json& root, std::string_view source) {
 }
 
 } // namespace
+
+std::size_t gridCells(const host::MemoryBag& bag) {
+    // A setting that does not convert fails the read, and the grid stays at its one cell.
+    auto side = [&bag](std::string_view key) -> std::size_t {
+        const host::Variant* v = bag.find(key);
+        if (v == nullptr) return 1;
+        auto n = v->toInteger();
+        return n.ok() && *n > 1 ? static_cast<std::size_t>(*n) : 1;
+    };
+    return std::min<std::size_t>(side("Rows") * side("Cols"), 32767);
+}
 
 Expected<Form> parse(std::string_view text, std::string_view sourceName) {
     if (text.size() > kMaxFileBytes)
@@ -288,7 +310,8 @@ Expected<Form> load(const std::filesystem::path& file) {
         return formError(name, {"", "cannot " + std::string(step) + ": " +
                                         std::generic_category().message(err)});
     };
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: opening a FIFO would otherwise wait for a writer for ever.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return sysError("open", errno);
     struct FdCloser {
         int fd;
@@ -298,16 +321,19 @@ Expected<Form> load(const std::filesystem::path& file) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return sysError("read", errno);
     if (S_ISDIR(st.st_mode)) return sysError("read", EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return formError(name, {"", "cannot read: " + fileKind(st.st_mode) +
+                                        " is no form file (only regular files are read)"});
     auto tooLarge = [&](const std::string& file) {
         return formError(name, {"", file + " is larger than the " + mib(kMaxFileBytes) + " limit"});
     };
-    if (S_ISREG(st.st_mode) && static_cast<uintmax_t>(st.st_size) > kMaxFileBytes)
+    if (static_cast<uintmax_t>(st.st_size) > kMaxFileBytes)
         return tooLarge("file of " + std::to_string(st.st_size) + " bytes");
 
-    // Reads until the end even where the size is unknown (a pipe) or changes meanwhile.
+    // Reads until the end even where the size changes meanwhile.
     std::string text;
     try {
-        text.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
+        text.resize(static_cast<std::size_t>(st.st_size) + 1);
         std::size_t used = 0;
         for (;;) {
             if (used == text.size()) {

@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "formfile/bagjson.h"
 #include "formfile/codec.h"
@@ -74,10 +77,48 @@ std::string message(int err) {
     return std::generic_category().message(err);
 }
 
+// Links followed before a save gives up (as the system's own limit).
+constexpr int kMaxLinks = 40;
+
+std::string tempPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".tmp-";
+}
+
 std::filesystem::path tempPath(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
-    return target.parent_path() / ("." + target.filename().string() + ".tmp-" +
-                                   std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    return target.parent_path() /
+           (tempPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+}
+
+// The process id in a temporary file's name, or -1 when the name is no temporary of `prefix`.
+long tempOwner(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return -1;
+    name.remove_prefix(prefix.size());
+    const auto dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash > 10 || dash + 1 == name.size())
+        return -1;
+    const auto digits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(name.substr(0, dash)) || !digits(name.substr(dash + 1))) return -1;
+    return std::stol(std::string(name.substr(0, dash)));
+}
+
+// A save that was killed leaves its temporary file behind. The next save of the same file
+// removes those of processes that no longer run, where this process made them.
+void removeStaleTemporaries(FileOps& fs, const std::filesystem::path& target) {
+    const std::filesystem::path dir = target.parent_path();
+    const std::string prefix = tempPrefix(target);
+    std::vector<std::string> names;
+    if (fs.list(dir, names) != 0) return;
+    for (const std::string& name : names) {
+        const long pid = tempOwner(name, prefix);
+        if (pid < 0 || fs.running(pid)) continue;
+        struct stat st {};
+        const std::filesystem::path stale = dir / name;
+        if (fs.status(stale, st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            (void)fs.remove(stale);
+    }
 }
 
 } // namespace
@@ -106,21 +147,50 @@ Expected<void> save(const std::filesystem::path& file, const Form& form, FileOps
         return FormError{refused + "not enough memory"};
     }
 
-    // A link is followed, so that the file it points to is replaced rather than the link.
+    // A link is followed to the file it names, which is replaced (or, for a link that names
+    // no file yet, created), so that the link stays.
     std::filesystem::path target = file;
-    std::error_code ec;
-    if (std::filesystem::is_symlink(file, ec)) {
-        auto resolved = std::filesystem::canonical(file, ec);
-        if (!ec) target = resolved;
-    }
-    int mode = -1;
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        mode = static_cast<int>(st.st_mode & 07777);
+    bool exists = false;
+    int err = 0;
+    for (int hops = 0;; ++hops) {
+        err = fs.status(target, st);
+        if (err == ENOENT) break;
+        if (err != 0)
+            return FormError{refused + "cannot look at '" + target.string() + "': " + message(err) +
+                             "; the file is unchanged"};
+        if (!S_ISLNK(st.st_mode)) {
+            exists = true;
+            break;
+        }
+        std::string to;
+        if (hops == kMaxLinks) err = ELOOP;
+        if (err == 0) err = fs.readLink(target, to);
+        if (err != 0)
+            return FormError{refused + "cannot follow the link '" + target.string() +
+                             "': " + message(err) + "; the file is unchanged"};
+        const std::filesystem::path next(to);
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    const std::string where = target == file ? std::string("the file")
+                                             : "'" + target.string() + "' (where the link points)";
+    if (exists && !S_ISREG(st.st_mode))
+        return FormError{refused + where + " is " + fileKind(st.st_mode) +
+                         ", not a regular file; nothing was written"};
+    // As editors do: a file this process may not write, or one without any write permission
+    // (which binds the superuser too), is not replaced, even where the directory would let it.
+    if (exists) {
+        int w = fs.writable(target);
+        if (w == 0 && (st.st_mode & 0222) == 0) w = EACCES;
+        if (w != 0)
+            return FormError{refused + where + " is read-only (" + message(w) +
+                             "); the file is unchanged"};
+    }
+    removeStaleTemporaries(fs, target);
+    const int mode = exists ? static_cast<int>(st.st_mode & 07777) : -1;
 
     std::filesystem::path tmp;
     FileOps::Handle h = nullptr;
-    int err = 0;
     for (int attempt = 0; attempt < 16; ++attempt) { // another writer may hold a name
         tmp = tempPath(target);
         err = fs.open(tmp, mode, h);
@@ -129,6 +199,7 @@ Expected<void> save(const std::filesystem::path& file, const Form& form, FileOps
     if (err != 0)
         return FormError{refused + "open failed (temporary file '" + tmp.string() +
                          "'): " + message(err) + "; the file is unchanged"};
+    if (exists) fs.own(h, st.st_uid, st.st_gid, mode);
 
     auto abandon = [&](std::string_view step, int stepErr, bool stillOpen) {
         std::string m = refused + std::string(step) + " failed (";

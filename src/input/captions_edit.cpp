@@ -16,7 +16,7 @@ Status Quorvel::CaptionsEdit() {
         QV_ASSIGN(host::Label * label, Label1_.member(k - 1));
         QV_TRY(label->SetCaption(std::string(caption)));
         if (k > kMaxItems) return Err::Subscript;
-        ItemCaptions_[k] = label->Caption();
+        ItemCaptions_.set(k, label->Caption());
         return {};
     });
 }

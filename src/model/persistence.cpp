@@ -14,7 +14,7 @@ Status Quorvel::ReadCaptions() {
     ++captionsRevision_;
     return forEachCaption(CaptionNames_, n, [this](int k, std::string_view caption) -> Status {
         if (k > kMaxItems) return Err::Subscript;
-        ItemCaptions_[k] = std::string(caption);
+        ItemCaptions_.set(k, std::string(caption));
         return {};
     });
 }

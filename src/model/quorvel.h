@@ -16,6 +16,7 @@
 #include "host/scene.h"
 #include "host/usercontrol.h"
 #include "host/variant.h"
+#include "model/item_captions.h"
 #include "model/item_state.h"
 
 namespace quorvel {
@@ -186,6 +187,8 @@ public:
     int16_t FocusItem() const { return FocusItem_; }
     // ItemCaptions(k), k from 0 to 10000; out of range: Subscript.
     Result<std::string> ItemCaptions(int k) const;
+    // How many of those indices take memory: up to the highest one a caption was stored at.
+    std::size_t ItemCaptionsHeld() const { return ItemCaptions_.held(); }
 
     // For tests: off, every layout runs whole through the checked setters, the reference that
     // the shortcuts (an unchanged layout skipped, the item loop without per-set checks and over
@@ -291,7 +294,7 @@ private:
     int16_t ClearValue_ = 0;
     int16_t CurrentItem_ = 0;
     int16_t FocusItem_ = 0;
-    std::vector<std::string> ItemCaptions_;
+    ItemCaptionTable ItemCaptions_;
     ItemStates items_;
     // Bumped by every writer of ItemCaptions_ (the layout reads the table).
     uint64_t captionsRevision_ = 0;

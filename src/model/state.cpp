@@ -26,14 +26,14 @@ Quorvel::Quorvel(host::Site& site)
       Image1_(glyph(&host_.scene(), &Frame1_, host::Picture::GlyphUnselected)),
       Image2_(glyph(&host_.scene(), &Frame1_, host::Picture::GlyphSelected)),
       Image3_(glyph(&host_.scene(), &Frame1_, host::Picture::GlyphDisabled)),
-      Label1_(caption(&host_.scene(), &Frame1_)), ItemCaptions_(kMaxItems + 1) {
+      Label1_(caption(&host_.scene(), &Frame1_)) {
     // The children's initial look follows the container (its font and colours), with a
     // bordered, three-dimensional frame without a title; the fields without a creation value
     // stay Empty.
     StoreCreationValues();
     FocusItem_ = 0;
     CurrentItem_ = 0;
-    ItemCaptions_[1] = std::string(kDefaultCaption);
+    ItemCaptions_.set(1, std::string(kDefaultCaption));
 }
 
 Result<std::string> Quorvel::ItemCaptions(int k) const {

@@ -34,6 +34,15 @@ inline double pxToTwips(double px, double dpi) {
 }
 QUORVEL_QT_EXPORT QRectF twipsToPx(const host::RectF& r, double dpiX, double dpiY);
 
+// The largest pixel coordinate that Qt's integer geometry takes (QWIDGETSIZE_MAX): a scene
+// extent far beyond it (1e30 twips) would overflow when rounded to a QRect and adjusted.
+inline constexpr double kMaxPx = 16777215.0;
+// A pixel coordinate clamped to -kMaxPx..kMaxPx; NaN gives 0.
+inline double clampPx(double px) {
+    if (!(px == px)) return 0;
+    return px < -kMaxPx ? -kMaxPx : px > kMaxPx ? kMaxPx : px;
+}
+
 // The palette colour that stands for a system colour index; unknown indices are black, as the
 // platform gives them.
 QUORVEL_QT_EXPORT QColor systemColor(uint32_t index, const QPalette& palette);

@@ -200,7 +200,7 @@ QuorvelWidget::Private::Metrics QuorvelWidget::Private::currentMetrics() const {
 QRectF QuorvelWidget::Private::pixelRect(const host::RectF& t, const Metrics& m) {
     const QRectF r = qtc::twipsToPx(t, m.dpiX, m.dpiY);
     const qreal dpr = m.dpr;
-    auto snap = [dpr](qreal v) { return qRound(v * dpr) / dpr; };
+    auto snap = [dpr](qreal v) { return qRound(qtc::clampPx(v) * dpr) / dpr; };
     const qreal left = snap(r.left()), top = snap(r.top());
     const qreal right = snap(r.right()), bottom = snap(r.bottom());
     // Mirrored about the widget's whole-pixel width, the edges stay on the device pixel grid.
@@ -226,7 +226,8 @@ QPointF QuorvelWidget::Private::widgetPoint(float xTwips, float yTwips) const {
 
 QSize QuorvelWidget::Private::pixelSize(float w, float h) const {
     const Metrics m = currentMetrics();
-    return {qRound(qtc::twipsToPx(w, m.dpiX)), qRound(qtc::twipsToPx(h, m.dpiY))};
+    return {qRound(qtc::clampPx(qtc::twipsToPx(w, m.dpiX))),
+            qRound(qtc::clampPx(qtc::twipsToPx(h, m.dpiY)))};
 }
 
 void QuorvelWidget::Private::itemsIn(std::span<const QRect> areas, const Metrics& m,
@@ -720,7 +721,8 @@ QRectF QuorvelWidget::frameRect() const {
 
 QPointF QuorvelWidget::twipsToPixels(const QPointF& t) const {
     const Private::Metrics m = d->currentMetrics();
-    return {qtc::twipsToPx(t.x(), m.dpiX), qtc::twipsToPx(t.y(), m.dpiY)};
+    return {qtc::clampPx(qtc::twipsToPx(t.x(), m.dpiX)),
+            qtc::clampPx(qtc::twipsToPx(t.y(), m.dpiY))};
 }
 
 QPointF QuorvelWidget::pixelsToTwips(const QPointF& p) const {

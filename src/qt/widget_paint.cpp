@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -283,6 +284,8 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     radio.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     const QSize indicator(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &radio, widget),
                           style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &radio, widget));
+    const int iconExtent = style->pixelMetric(QStyle::PM_ButtonIconSize, &radio, widget);
+    const QSize iconSize(iconExtent, iconExtent);
     QStyleOptionFocusRect focus;
     focus.initFrom(widget);
     const QStyle::State focusState = focus.state; // with the keyboard-focus hint styles look at
@@ -345,11 +348,27 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
         const qreal centreY = square.isEmpty() ? r.top() + lineHeight / 2 : square.center().y();
         // Only the part inside the frame shows: the text is elided to fit that.
         const QRectF cell = r & frameRect;
-        const QRectF textRect(rtl ? cell.left() : cell.left() + 2,
-                              std::max(r.top(), std::round(centreY - lineHeight / 2)),
-                              cell.width() - 2, lineHeight);
+        QRectF textRect(rtl ? cell.left() : cell.left() + 2,
+                        std::max(r.top(), std::round(centreY - lineHeight / 2)), cell.width() - 2,
+                        lineHeight);
         const QString caption = QString::fromStdString(label->Caption());
         clipTo(cell);
+        if (const auto icon = icons.constFind(i); icon != icons.constEnd()) {
+            // The icon first, then the text after it, as a radio button lays out its label;
+            // in a row lower than the style's icon size, as large as fits.
+            const int side = std::max(
+                0, std::min(iconSize.width(), static_cast<int>(std::floor(cell.height()))));
+            const qreal top = std::clamp(std::round(centreY - side / 2.0), cell.top(),
+                                         std::max(cell.top(), cell.bottom() - side));
+            const QRectF iconRect(rtl ? textRect.right() - side : textRect.left(), top, side, side);
+            icon->paint(&p, iconRect.toRect(), Qt::AlignCenter,
+                        on ? QIcon::Normal : QIcon::Disabled, checked ? QIcon::On : QIcon::Off);
+            const qreal shift = std::min<qreal>(side + 4, textRect.width());
+            if (rtl)
+                textRect.setRight(textRect.right() - shift);
+            else
+                textRect.setLeft(textRect.left() + shift);
+        }
         QRectF drawn;
         if (!caption.isEmpty()) {
             // Measuring every caption would shape it twice: only one that may not fit.

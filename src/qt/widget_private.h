@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -155,6 +156,17 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     bool followingAmbient = false;
 
     int hoverIndex = -1;
+    // The help text last sent as the status tip of the item under the pointer.
+    QString shownStatusTip;
+    // Sends the status tip of the item under the pointer (-1: none) when it differs from the
+    // one shown, as item views do.
+    void showStatusTip(int index);
+    void sendStatusTip(const QString& tip);
+    // The tool tip and What's This of the item under a help event's point; false when the
+    // widget's own handling should see the event.
+    bool itemHelpEvent(QEvent* e);
+    // The items' icons, by item index: the facade's own, the control knows nothing of them.
+    QHash<int, QIcon> icons;
 
     // The Qt property index of each control property (row k), found once; 0: not looked up.
     std::array<int, 19> notifyIndex{};

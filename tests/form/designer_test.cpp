@@ -300,7 +300,7 @@ TEST_F(Designer, CopiedControlsPasteIntoAnotherWindowWithFreshNamesInsideTheForm
     QApplication::clipboard()->setText("hello");
     EXPECT_EQ(window->paste(), 0);
     EXPECT_EQ(window->lastMessage(), "Paste: the clipboard holds no controls");
-    // So is more than a form holds, before anything is placed.
+    // So is more than a form holds, before anything is placed: the reader refuses it.
     formfile::Form many;
     for (int i = 0; i <= FormWindow::kMaxControls; ++i) {
         formfile::FormControl c;
@@ -311,7 +311,8 @@ TEST_F(Designer, CopiedControlsPasteIntoAnotherWindowWithFreshNamesInsideTheForm
     const size_t before = canvas().controls().size();
     EXPECT_EQ(window->paste(), 0);
     EXPECT_EQ(canvas().controls().size(), before);
-    EXPECT_EQ(window->lastMessage(), "Paste: the form holds at most 1000 controls");
+    EXPECT_EQ(window->lastMessage(),
+              "Paste: clipboard: controls: 1001 controls; a form holds at most 1000");
 }
 
 TEST_F(Designer, MovesSnapToTheGridUnlessAltIsHeldAndStayInsideTheForm) {

@@ -341,6 +341,53 @@ TEST_F(Window, ScreenshotWritesTheFormAsAPng) {
     EXPECT_EQ(form::screenshotForm(*window, dir.filePath("missing/dir/x.png")), 1);
 }
 
+// --screenshot of a form 2.5e8 twips wide (a 400-byte file) tried an 18 GB grab, and one of
+// 3.4e38 twips gave a one-pixel picture. A form past the pixel budget is refused, with its size.
+TEST(ScreenshotOfAHugeForm, IsRefusedWithTheFormsSize) {
+    struct Case {
+        float width, height; // twips
+        QString refusal;     // empty: the screenshot is taken
+    };
+    const QString limit =
+        QStringLiteral("a screenshot holds at most 16384 pixels a side and 33554432 pixels in all");
+    const Case cases[] = {
+        {6000, 4000, {}},
+        {16384 * 15, 2048 * 15, {}}, // the whole budget
+        {16385 * 15, 15, "the form is 245775 x 15 twips (16385 x 1 pixels); " + limit},
+        {16384 * 15, 2049 * 15, "the form is 245760 x 30735 twips (16384 x 2049 pixels); " + limit},
+        {2.5e8f, 4000, "the form is 2.5E+08 x 4000 twips (16666667 x 267 pixels); " + limit},
+        {3e38f, 0, "the form is 3E+38 x 0 twips (2e+37 x 1 pixels); " + limit},
+    };
+    for (const Case& c : cases) {
+        formfile::Form f;
+        f.width = c.width;
+        f.height = c.height;
+        EXPECT_EQ(form::formShotRefusal(f, 1.0), c.refusal) << c.width << " x " << c.height;
+    }
+    // The device pixels count: at two per pixel, half the size reaches the budget.
+    formfile::Form half;
+    half.width = 8193 * 15;
+    half.height = 15;
+    EXPECT_TRUE(form::formShotRefusal(half, 1.0).isEmpty());
+    EXPECT_FALSE(form::formShotRefusal(half, 2.0).isEmpty());
+}
+
+// --screenshot hid a control's failed read of its settings and exited 0; the window shows it.
+// Now the picture is written and the exit status is 1.
+TEST(ScreenshotOfAFormWithAFailedRead, WritesThePictureAndFails) {
+    formfile::Form f = form::sampleForm();
+    f.controls.front().bag.set("BorderStyle", host::Variant::integer(7)); // out of range: 380
+    QTemporaryDir dir;
+    const QString png = dir.filePath("form.png");
+    FormWindow window(f, QString(), false);
+    ASSERT_EQ(window.loadProblems().size(), 1);
+    EXPECT_EQ(window.loadProblems().front(),
+              QString::fromStdString(f.controls.front().name) +
+                  ": error 380 (invalid property value) reading its settings");
+    EXPECT_EQ(form::screenshotForm(window, png), 1);
+    EXPECT_FALSE(QImage(png).isNull());
+}
+
 // Help > About quorvel-form names the program's version and the library's; the control's own
 // about box is a different dialog, on the Control menu.
 TEST_F(Window, HelpAboutShowsTheProgramsVersion) {

@@ -2,7 +2,9 @@
 #include <sstream>
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -75,6 +77,60 @@ TEST_F(Script, PageCommandsWorkTheDialogsWidgets) {
     EXPECT_EQ(check->checkState(), Qt::Checked);
     run("page setcheck 2");
     EXPECT_EQ(check->checkState(), Qt::PartiallyChecked);
+}
+
+// The codes of the 8-bit character set reach the control as that KeyPress, as in the shell
+// (codes from 256 on are refused by the command itself; the Qt container typed '?' for them).
+// 127 is left out: the widget types nothing for it, as for the Delete key.
+TEST_F(Script, KeyPressDeliversEveryCharacterCodeAsTheShellDoes) {
+    run("new");
+    run("show");
+    run("gotfocus");
+    for (int code : {0, 1, 32, 97, 126, 128, 160, 200, 255}) {
+        SCOPED_TRACE(code);
+        const std::string printed = run("keypress " + std::to_string(code));
+        EXPECT_NE(printed.find("event KeyPress " + std::to_string(code) + "\n"), std::string::npos)
+            << printed;
+        EXPECT_TRUE(printed.ends_with("ok\n")) << printed;
+    }
+}
+
+// A real double click raises two MouseUps: a MouseUp handler that double-clicks ran some 2^32
+// handlers for one command. The run limit ends it, and the next command runs.
+TEST_F(Script, HandlerFanOutOfARealDoubleClickStopsAtTheRunLimit) {
+    run("new");
+    run("show");
+    run("on MouseUp dblclick");
+    const std::string printed = run("dblclick");
+    EXPECT_NE(printed.find("error event handlers ran 256 times for one command; this one does "
+                           "not run\n"),
+              std::string::npos);
+    EXPECT_LT(printed.size(), 2'000'000u);
+    EXPECT_EQ(run("get Rows"), "Rows = 1\n");
+}
+
+// A scene extent far beyond what Qt's integer rectangles hold (1e30 twips) overflowed in
+// QRect::adjusted when the widget marked it for repaint; the sanitizer build stopped there.
+TEST_F(Script, HugeSizesResizeAndPaintWithoutOverflow) {
+    run("new");
+    run("show");
+    for (const char* line : {"resize 1e30 645", "resize 3e38 3e38", "resize 2100 645", "put Cols 3",
+                             "resize 1e30 1e30"}) {
+        SCOPED_TRACE(line);
+        const std::string printed = run(line);
+        EXPECT_TRUE(printed.ends_with("ok\n")) << printed;
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(run("inspect control"), "control width=1E+30 height=1E+30 enabled=True\n");
+    // The control of 20,000 x 20,000 pixels with the 8-pixel gap on each side: a grab of 1.6 GB
+    // is refused, not taken.
+    run("resize 300000 300000");
+    QTemporaryDir dir;
+    const QString png = dir.filePath("never.png");
+    EXPECT_EQ(run("screenshot \"" + png.toStdString() + "\""),
+              "error the form is 20016 x 20016 pixels; a screenshot holds at most 16384 pixels a "
+              "side and 33554432 pixels in all\n");
+    EXPECT_FALSE(QFileInfo::exists(png));
 }
 
 } // namespace

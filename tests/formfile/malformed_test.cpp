@@ -2,6 +2,7 @@
 // place and what was expected there; none loads in part and none crashes the reader.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support.h"
@@ -358,6 +359,71 @@ TEST_F(LoadErrors, ParseErrorsNameThePathGiven) {
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error().message,
               file.string() + ": version: version 3 is newer than this program reads (up to 2)");
+}
+
+// Loading a FIFO waited for a writer for ever (shell `bag load`, quorvel-form FILE and
+// --screenshot). The file is opened without waiting, and only a regular file is read.
+TEST_F(LoadErrors, SpecialFilesAreRefusedWithoutWaiting) {
+    const auto fifo = dir_ / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir_ / "zero.json");
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {fifo, "a FIFO"},
+        {dir_ / "zero.json", "a character device"}, // endless: a read would never stop
+        {"/dev/null", "a character device"},
+    };
+    for (const auto& [file, kind] : cases) {
+        auto r = formfile::load(file);
+        ASSERT_FALSE(r.ok()) << file;
+        EXPECT_EQ(r.error().message, file.string() + ": cannot read: " + kind +
+                                         " is no form file (only regular files are read)");
+    }
+}
+
+// 149,000 empty controls (a 9.7 MB file inside the size limits) exhausted memory once made, and
+// so would a few dozen controls of 10,000 cells. A form now holds at most 1,000 controls and
+// 200,000 grid cells in all, each control counting its stored Rows x Cols.
+TEST(FormBudget, ControlsAndGridCellsPastItAreRefused) {
+    auto controls = [](int n, const std::string& bag) {
+        std::string list = "[";
+        for (int i = 0; i < n; ++i)
+            list += (i ? "," : "") + control(bag, "Q" + std::to_string(i));
+        return doc(list + "]");
+    };
+    const std::string grid100 =
+        "[" + entry("Integer", "100", "Rows") + "," + entry("Integer", "100", "cols") + "]";
+    const std::string bigGrid = "[" + entry("Integer", "200", "Rows") + "," +
+                                entry("String", "\"200\"", "Cols") + "]"; // 40,000: 32,767 load
+    struct Case {
+        const char* label;
+        std::string text;
+        std::string error; // empty: it loads
+    } cases[] = {
+        {"1,000 empty controls", controls(1000, "[]"), ""},
+        {"1,001 empty controls", controls(1001, "[]"),
+         "budget.json: controls: 1001 controls; a form holds at most 1000"},
+        {"20 grids of 100 x 100", controls(20, grid100), ""},
+        {"21 grids of 100 x 100", controls(21, grid100),
+         "budget.json: controls[20].bag: the grids of controls[0] to controls[20] have 210000 "
+         "cells; a form holds at most 200000 in all"},
+        {"7 grids of 200 x 200", controls(7, bigGrid),
+         "budget.json: controls[6].bag: the grids of controls[0] to controls[6] have 229369 "
+         "cells; a form holds at most 200000 in all"},
+        {"settings that do not convert count one cell",
+         controls(1000, "[" + entry("String", "\"x\"", "Rows") + "," +
+                            entry("Integer", "-5", "Cols") + "]"),
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto r = formfile::parse(c.text, "budget.json");
+        if (c.error.empty()) {
+            EXPECT_TRUE(r.ok()) << r.error().message;
+        } else {
+            ASSERT_FALSE(r.ok());
+            EXPECT_EQ(r.error().message, c.error);
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,13 @@
 // Atomic save: a failure at any step leaves the previous file byte for byte, removes the
 // temporary file, and says which step failed and why.
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 
 #include "support.h"
 
@@ -182,6 +188,160 @@ TEST_F(Save, RefusesAFormThatWouldNotLoadBack) {
         EXPECT_EQ(ops.log, Log{});
         EXPECT_EQ(readBytes(file), kOldBytes);
     }
+}
+
+// A 0444 file of another owner in a writable directory was replaced and the shell printed ok;
+// a FIFO or a device became a regular file. Now a save refuses, as editors do, a file it may
+// not write or that has no write permission at all, and anything that is not a regular file;
+// nothing is written and the file stays what it was.
+TEST_F(Save, RefusesAReadOnlyTargetAndAnythingButARegularFile) {
+    const auto file = dir_ / "form.json";
+    const std::string refused = file.string() + ": cannot save: ";
+    struct Case {
+        const char* label;
+        std::function<void()> make;
+        std::string expected;
+        bool rootOnly = false;
+    } cases[] = {
+        {"read-only file",
+         [&] {
+             writeBytes(file, kOldBytes);
+             ::chmod(file.c_str(), 0444);
+         },
+         refused + "the file is read-only (Permission denied); the file is unchanged"},
+        {"read-only file of another owner",
+         [&] {
+             writeBytes(file, kOldBytes);
+             ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+             ::chmod(file.c_str(), 0444);
+         },
+         refused + "the file is read-only (Permission denied); the file is unchanged", true},
+        {"read-only file through a link",
+         [&] {
+             writeBytes(dir_ / "real.json", kOldBytes);
+             ::chmod((dir_ / "real.json").c_str(), 0400);
+             std::filesystem::create_symlink("real.json", file);
+         },
+         refused + "'" + (dir_ / "real.json").string() +
+             "' (where the link points) is read-only (Permission denied); the file is unchanged"},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+         refused + "the file is a FIFO, not a regular file; nothing was written"},
+        {"device through a link", [&] { std::filesystem::create_symlink("/dev/null", file); },
+         refused + "'/dev/null' (where the link points) is a character device, not a regular file; "
+                   "nothing was written"},
+        {"directory", [&] { std::filesystem::create_directory(file); },
+         refused + "the file is a directory, not a regular file; nothing was written"},
+        {"links in a loop",
+         [&] {
+             std::filesystem::create_symlink("b.json", file);
+             std::filesystem::create_symlink("form.json", dir_ / "b.json");
+         },
+         // After 40 links, an even number, the save is back at the first.
+         refused + "cannot follow the link '" + file.string() +
+             "': Too many levels of symbolic links; the file is unchanged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.rootOnly && ::geteuid() != 0) continue; // only the superuser gives files away
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directory(dir_);
+        c.make();
+        const Log before = listing();
+        struct stat was {};
+        ASSERT_EQ(::lstat(file.c_str(), &was), 0);
+        auto r = formfile::save(file, sampleForm());
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error().message, c.expected);
+        EXPECT_EQ(listing(), before);
+        struct stat now {};
+        ASSERT_EQ(::lstat(file.c_str(), &now), 0);
+        EXPECT_EQ(now.st_mode, was.st_mode);
+        EXPECT_EQ(now.st_ino, was.st_ino);
+        if (S_ISREG(now.st_mode)) {
+            EXPECT_EQ(readBytes(file), kOldBytes);
+        }
+    }
+}
+
+// A save through a dangling link replaced the link with a regular file. Now every link is
+// followed to the file it names, which the save creates when it does not exist; the links stay.
+TEST_F(Save, ThroughADanglingLinkOrAChainCreatesTheTargetAndKeepsTheLinks) {
+    const auto link = dir_ / "link.json", hop = dir_ / "sub" / "hop.json";
+    std::filesystem::create_directory(dir_ / "sub");
+    std::filesystem::create_symlink("sub/hop.json", link); // relative to the link's directory
+    std::filesystem::create_symlink("../real.json", hop);
+    ASSERT_TRUE(formfile::save(link, sampleForm()).ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(hop));
+    EXPECT_EQ(readBytes(dir_ / "real.json"), formfile::serialize(sampleForm()));
+    EXPECT_EQ(listing(), (Log{"link.json", "real.json", "sub"}));
+}
+
+// The replacement kept the permissions but took the saving process's owner and group. Now it
+// keeps the group and, where the process may give it, the owner.
+TEST_F(Save, KeepsTheOwnerAndGroupOfTheFileItReplaces) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can make a file of another owner";
+    const auto file = dir_ / "form.json";
+    writeBytes(file, kOldBytes);
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 02664), 0);
+    ASSERT_TRUE(formfile::save(file, sampleForm()).ok());
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 02664u); // the set-group-id bit too, which chown clears
+    EXPECT_EQ(readBytes(file), formfile::serialize(sampleForm()));
+}
+
+// File operations that kill the process once the temporary file holds the form: a save killed
+// at its worst moment.
+class KilledAtWrite final : public formfile::PosixFileOps {
+public:
+    int write(Handle h, std::string_view data) override {
+        (void)PosixFileOps::write(h, data);
+        (void)PosixFileOps::flush(h);
+        ::raise(SIGKILL);
+        return EIO;
+    }
+};
+
+// After 100 kills during a save, 16 temporary files (up to 300 KB) were left beside the form.
+// Now the next save of the same file removes those of processes that no longer run, and only
+// those: the temporaries of a running process, of other files and names that only look alike
+// stay.
+TEST_F(Save, RemovesTheTemporaryFilesThatKilledSavesLeft) {
+    const auto file = dir_ / "form.json";
+    writeBytes(file, kOldBytes);
+    for (int kill = 0; kill < 3; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            KilledAtWrite ops;
+            (void)formfile::save(file, sampleForm(), &ops);
+            ::_exit(0); // not reached
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+    // Each killed save already removed the one before it left: one temporary file remains.
+    Log left = listing();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].rfind(".form.json.tmp-", 0), 0u) << left[0];
+    EXPECT_EQ(readBytes(file), kOldBytes);
+    const std::string mine = ".form.json.tmp-" + std::to_string(::getpid()) + "-999999";
+    const Log kept{".form.json.tmp-1-2-3", ".form.json.tmp-x-1", ".other.json.tmp-999999999-1",
+                   mine};
+    for (const auto& name : kept)
+        writeBytes(dir_ / name, "kept");
+
+    ASSERT_TRUE(formfile::save(file, sampleForm()).ok());
+    Log expected = kept;
+    expected.push_back("form.json");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listing(), expected);
+    EXPECT_EQ(readBytes(file), formfile::serialize(sampleForm()));
 }
 
 } // namespace

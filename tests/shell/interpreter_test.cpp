@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 
 #include "automation/headless.h"
 #include "automation/interpreter.h"
@@ -326,6 +328,66 @@ TEST(Interpreter, ModalDialogsGoThroughTheContainer) {
         EXPECT_EQ(out.str(),
                   "ok\nmodal \"About Quorvel\"\nclosed \"About Quorvel\"\n" + c.result + "\n");
         EXPECT_EQ(driver.log, (std::vector<std::string>{"shown About Quorvel", "unloaded"}));
+    }
+}
+
+// A stream whose reads fail after `good` bytes, as a disk or a pipe may.
+class FailingBuf final : public std::streambuf {
+public:
+    FailingBuf(std::string text, std::size_t good) : text_(std::move(text)), good_(good) {}
+
+protected:
+    int_type underflow() override {
+        if (pos_ >= good_) throw std::runtime_error("Input/output error");
+        if (pos_ >= text_.size()) return traits_type::eof();
+        ch_ = text_[pos_++];
+        setg(&ch_, &ch_, &ch_ + 1);
+        return traits_type::to_int_type(ch_);
+    }
+
+private:
+    std::string text_;
+    std::size_t good_, pos_ = 0;
+    char ch_ = 0;
+};
+
+// `quorvel-shell /dev/zero` read one endless line and exited 0 without a word, and so did a
+// 300 MB line once memory ran out. A line is now at most kMaxLineBytes; a longer one, or a read
+// that fails, stops the script with the line's number and exit status 1.
+TEST(ScriptThatCannotBeRead, StopsAtTheLineWithItsNumberAndStatusOne) {
+    constexpr std::size_t kMax = Interpreter::kMaxLineBytes;
+    const std::string atLimit = "#" + std::string(kMax - 1, 'x');
+    struct Case {
+        const char* label;
+        std::string script;
+        std::size_t goodBytes; // reads fail from there on
+        std::string transcript, failure;
+        int status;
+    } cases[] = {
+        {"a line just at the limit", "new\n" + atLimit + "\nget Rows\n", std::string::npos,
+         "ok\nRows = 1\n", "", 0},
+        {"a line at the limit without a line end", "new\n" + atLimit, std::string::npos, "ok\n", "",
+         0},
+        {"a line one byte over", "new\nget Rows\n#" + std::string(kMax, 'x') + "\nget Cols\n",
+         std::string::npos, "ok\nRows = 1\n", "line 3 is longer than 1048576 bytes", 1},
+        {"endless zero bytes", std::string(3 * kMax, '\0'), std::string::npos, "",
+         "line 1 is longer than 1048576 bytes", 1},
+        {"a read error", "new\nget Rows\nget Cols\n", 13, "ok\nRows = 1\n",
+         "line 3 could not be read", 1},
+        {"a syntax error before a read error", "nonsense\nnew\n", 9,
+         "syntax error: unknown command \"nonsense\"\n", "line 2 could not be read", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        HeadlessDriver driver;
+        std::ostringstream out;
+        Interpreter interp(driver, out);
+        FailingBuf buf(c.script, c.goodBytes);
+        std::istream in(&buf);
+        interp.run(in);
+        EXPECT_EQ(out.str(), c.transcript);
+        EXPECT_EQ(interp.readFailure(), c.failure);
+        EXPECT_EQ(interp.exitStatus(), c.status);
     }
 }
 
