@@ -16,9 +16,9 @@
 
 #include "automation/targets.h"
 #include "formfile/formfile.h"
-#include "host/bag.h"
 #include "host/dispatch.h"
 #include "host/form.h"
+#include "host/memory/bag.h"
 #include "host/site.h"
 #include "model/quorvel.h"
 
@@ -210,16 +210,16 @@ std::string valueRepr(const Value& value) {
     return "Value('" + type + "', " + shown + ")";
 }
 
-py::dict bagToDict(const host::MemoryBag& bag) {
+py::dict bagToDict(const host::memory::Bag& bag) {
     py::dict d;
     for (const auto& [key, value] : bag.entries())
         d[text(key)] = Value{value};
     return d;
 }
 
-host::MemoryBag dictToBag(const py::handle& h) {
+host::memory::Bag dictToBag(const py::handle& h) {
     if (!PyDict_Check(h.ptr())) throw py::type_error("a bag is a dict of name to value");
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     for (auto [key, value] : h.cast<py::dict>()) {
         if (!PyUnicode_Check(key.ptr())) throw py::type_error("bag keys are str");
         bag.set(utf8(key), fromPython(value));
@@ -612,13 +612,13 @@ PYBIND11_MODULE(_core, m) {
         .def(
             "read",
             [](Control& c, const py::object& bag) {
-                host::MemoryBag b = dictToBag(bag);
+                host::memory::Bag b = dictToBag(bag);
                 c.run("ReadProperties", [&] { return c.q().ReadProperties(b); });
             },
             "bag"_a)
         .def("write",
              [](Control& c) {
-                 host::MemoryBag b;
+                 host::memory::Bag b;
                  c.run("WriteProperties", [&] { return c.q().WriteProperties(b); });
                  return bagToDict(b);
              })

@@ -308,11 +308,13 @@ void QuorvelWidget::changeEvent(QEvent* e) {
         update(); // system colours and the disabled look follow the palette
         break;
     case QEvent::StyleChange:
+        d->frameShapeCache = {};
         updateGeometry();
         update();
         break;
     case QEvent::LayoutDirectionChange:
         d->dirty.clear();
+        d->followDirection();
         update();
         break;
     default:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/memory/bag.h"
 #include "support.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST(LayoutClamps, NestedCorrectionsRunInOrderEachOnce) {
     // Settings as a bag could hold them: every grid setting out of range at once.
     RecordingSite site;
     Quorvel q(site);
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     bag.set("Cols", Variant::integer(0));
     bag.set("Rows", Variant::integer(0));
     bag.set("ColWidth", Variant::integer(100));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "layout/captions.h"
+#include "host/memory/bag.h"
+#include "model/caption_list.h"
 #include "support.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST(CaptionsEdit, PastTenThousandItemsSetsTheLabelThenFails) {
 TEST(ReadProperties, AnEmptyBagGivesEveryDefault) {
     RecordingSite site;
     Quorvel q(site);
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     ASSERT_TRUE(q.ReadProperties(bag).ok());
     EXPECT_TRUE(site.log.empty());
     EXPECT_EQ(*q.CaptionNames(), "RadioButton;");
@@ -100,11 +101,11 @@ TEST(ReadProperties, AnEmptyBagGivesEveryDefault) {
     EXPECT_EQ(*q.ColWidth(), 2000);
     EXPECT_EQ(*q.RowHeight(), 250);
     EXPECT_EQ(*q.Value(), 0);
-    EXPECT_EQ(*q.FontValue(), site.font);
+    EXPECT_EQ(*q.FontValue(), site.ambient.font);
     EXPECT_EQ(*q.Caption(), "Quorvel");
     EXPECT_EQ(*q.AutoAlign(), 0);
-    EXPECT_EQ(*q.ForeColor(), site.fore);
-    EXPECT_EQ(*q.BackColor(), site.back);
+    EXPECT_EQ(*q.ForeColor(), site.ambient.foreColor);
+    EXPECT_EQ(*q.BackColor(), site.ambient.backColor);
     EXPECT_EQ(*q.BorderStyle(), 1);
     EXPECT_EQ(*q.Appearance(), 1);
     EXPECT_EQ(*q.X_Distance(), 0);
@@ -136,7 +137,7 @@ TEST(ReadProperties, StoredValuesKeepTheirTypeUntilAGetterConvertsThem) {
     for (const auto& c : cases) {
         RecordingSite site;
         Quorvel q(site);
-        host::MemoryBag bag;
+        host::memory::Bag bag;
         bag.set(c.key, c.stored);
         ASSERT_TRUE(q.ReadProperties(bag).ok()) << c.key;
         auto got = q.GetProperty(static_cast<int>(c.member));
@@ -145,7 +146,7 @@ TEST(ReadProperties, StoredValuesKeepTheirTypeUntilAGetterConvertsThem) {
             EXPECT_EQ(*got->toInteger(), c.value) << c.key;
         }
         // Written back as held.
-        host::MemoryBag out;
+        host::memory::Bag out;
         ASSERT_TRUE(q.WriteProperties(out).ok());
         if (c.member != QuorvelMember::ClearValue && c.member != QuorvelMember::ClearValueKey) {
             ASSERT_NE(out.find(c.key), nullptr) << c.key;
@@ -220,7 +221,7 @@ TEST(ReadProperties, AFailureStopsAtItsKey) {
     for (const auto& c : cases) {
         RecordingSite site;
         Quorvel q(site);
-        host::MemoryBag bag;
+        host::memory::Bag bag;
         for (const auto& [k, v] : c.bag)
             bag.set(k, v);
         EXPECT_EQ(q.ReadProperties(bag).code(), c.code) << c.name;
@@ -233,7 +234,7 @@ TEST(ReadProperties, AFailureStopsAtItsKey) {
 TEST(ReadProperties, ZeroRowsSplitNothingAndTheLayoutRaisesThem) {
     RecordingSite site;
     Quorvel q(site);
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     bag.set("Rows", Variant::integer(0));
     ASSERT_TRUE(q.ReadProperties(bag).ok());
     ASSERT_TRUE(q.Show().ok());
@@ -247,7 +248,7 @@ TEST(WriteProperties, RoundTripRestoresTheCaptionsFromTheList) {
     ASSERT_TRUE(s.q.SetCaption("Pick").ok());
     ASSERT_TRUE(s.q.SetClearValue(1).ok());
     ASSERT_TRUE(s.q.SetCaptionNames("Left;Right;").ok()); // never applied with CaptionsEdit
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     ASSERT_TRUE(s.q.WriteProperties(bag).ok());
     // Defaults are left out (the never-set distances are empty, which equals 0); ClearValue is
     // written as a Boolean.

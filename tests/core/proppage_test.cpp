@@ -150,7 +150,7 @@ TEST(PropertyPageDesign, ChildrenSitWhereTheDesignPutsThem) {
     auto captionOf = [](const ui::Control& c) -> std::string {
         switch (c.kind()) {
         case ui::Kind::Frame:
-            return static_cast<const ui::Frame&>(c).Caption();
+            return static_cast<const ui::GroupFrame&>(c).Caption();
         case ui::Kind::Label:
             return static_cast<const ui::Label&>(c).Caption();
         case ui::Kind::TextBox:
@@ -969,7 +969,7 @@ TEST(FormControls, ArrayMembersAreHiddenCopiesOfMemberZero) {
         }
     } rec;
     ui::Surface surface;
-    ui::ControlArray<ui::ListView> arr(
+    ui::IndexedControls<ui::ListView> arr(
         std::make_unique<ui::ListView>(surface, nullptr, "lv", ui::Bounds{1, 2, 3, 4}));
     surface.setObserver(&rec);
     arr[0].SetHideColumnHeaders(true);

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolTip>
 #include <QWhatsThis>
@@ -27,13 +28,14 @@ QImage grabbed(QWidget* w, const QRect& r) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// What the style draws for a radio indicator of `state` on the window background.
-QImage styleIndicator(QWidget* w, const QSize& size, QStyle::State state) {
+// What the style draws for a radio indicator of `state` on `background` (the window's unless
+// given).
+QImage styleIndicator(QWidget* w, const QSize& size, QStyle::State state, QColor background = {}) {
     const qreal dpr = w->devicePixelRatioF();
     QImage img(QSize(qRound(size.width() * dpr), qRound(size.height() * dpr)),
                QImage::Format_RGB32);
     img.setDevicePixelRatio(dpr);
-    img.fill(w->palette().color(QPalette::Window));
+    img.fill(background.isValid() ? background : w->palette().color(QPalette::Window));
     QStyleOptionButton opt;
     opt.initFrom(w);
     opt.rect = QRect(QPoint(0, 0), size);
@@ -94,6 +96,68 @@ TEST_F(Native, IsTheDefaultLookAndDrawsTheStylesIndicators) {
     // The classic look is the control's own pictures instead.
     g->setLook(QuorvelWidget::Look::Classic);
     EXPECT_NE(grabbed(g, indicator(0)), styleIndicator(g, indicator(0).size(), on));
+}
+
+// Styles place the group-box frame's top edge differently (through the title's middle, or
+// below the title); the items keep their cells, so the frame is moved to keep clear of them.
+TEST_F(Native, TheFrameKeepsClearOfTheFirstRowsIndicators) {
+    struct Case {
+        const char* style;
+        Qt::LayoutDirection direction;
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {"Fusion", Qt::LeftToRight, "Grouping"},  {"Fusion", Qt::RightToLeft, "Grouping"},
+        {"Windows", Qt::LeftToRight, "Grouping"}, {"Windows", Qt::RightToLeft, "Grouping"},
+        {"Fusion", Qt::LeftToRight, ""},          {"Windows", Qt::LeftToRight, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.style) + (c.direction == Qt::RightToLeft ? " rtl " : " ltr ") +
+                     "\"" + c.title + "\"");
+        std::unique_ptr<QStyle> style(QStyleFactory::create(c.style));
+        ASSERT_NE(style, nullptr);
+        g->setStyle(style.get());
+        g->setLayoutDirection(c.direction);
+        g->setCaption(c.title);
+        QCoreApplication::processEvents();
+        const QImage all = grabbed(g, g->rect());
+        const qreal dpr = g->devicePixelRatioF();
+        auto at = [&](int x, int y) { return all.pixel(qRound(x * dpr), qRound(y * dpr)); };
+
+        for (int i = 0; i < 3; ++i) {
+            const QRect r = indicator(i);
+            // The frame's inside, just below the indicator.
+            const QRgb inside = at(r.center().x(), r.bottom() + 2);
+            // The indicator as the style draws it there (at a fractional scale its edges are
+            // smoothed differently off the pixel grid), and a pixel's margin around it that
+            // nothing else paints.
+            const QStyle::State state =
+                QStyle::State_Enabled | (i == 0 ? QStyle::State_On : QStyle::State_Off);
+            if (dpr == std::floor(dpr))
+                EXPECT_EQ(grabbed(g, r), styleIndicator(g, r.size(), state, QColor(inside)))
+                    << "item " << i;
+            const QRect ring = r.adjusted(-1, -1, 1, 1);
+            int touched = 0;
+            for (int y = ring.top(); y <= ring.bottom(); ++y)
+                for (int x = ring.left(); x <= ring.right(); ++x)
+                    if (!r.contains(x, y)) touched += at(x, y) != inside;
+            EXPECT_EQ(touched, 0) << "item " << i;
+        }
+        // The frame's top edge is there, above the last indicator (clear of the title), and
+        // its side beside the first one.
+        const QRect last = indicator(2);
+        int edge = 0;
+        for (int y = 0; y < last.top() - 1; ++y)
+            edge += at(last.center().x(), y) != at(last.center().x(), last.top() - 1);
+        EXPECT_GT(edge, 0);
+        const QRect first = indicator(0);
+        int side = 0;
+        const bool rtl = c.direction == Qt::RightToLeft;
+        for (int x = rtl ? first.right() + 2 : 0; x < (rtl ? g->width() : first.left() - 1); ++x)
+            side += at(x, first.center().y()) != at(first.center().x(), first.bottom() + 2);
+        EXPECT_GT(side, 0);
+        g->setStyle(nullptr);
+    }
 }
 
 TEST_F(Native, HoverAndPressShowOnTheIndicator) {
