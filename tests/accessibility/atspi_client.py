@@ -8,7 +8,6 @@ keys, and checks what it hears. Every wait is bounded.
 import ctypes
 import ctypes.util
 import os
-import sys
 import time
 
 import pyatspi
@@ -16,7 +15,7 @@ from gi.repository import Atspi, GLib
 
 WAIT = 10  # seconds for any one thing to happen
 
-KEY_RIGHT, KEY_UP, KEY_RETURN, KEY_F2, KEY_ESCAPE = 0xFF53, 0xFF52, 0xFF0D, 0xFFBF, 0xFF1B
+KEY_RIGHT, KEY_UP, KEY_RETURN, KEY_F2 = 0xFF53, 0xFF52, 0xFF0D, 0xFFBF
 KEY_F4 = 0xFFC1
 
 
@@ -282,8 +281,7 @@ def find(root, role, name):
     for a in walk(root):
         if a.getRole() == role and a.name == name:
             return a
-    raise Failed(f"no {pyatspi.roleToString(role) if hasattr(pyatspi, 'roleToString') else role}"
-                 f" named '{name}' under {describe(root)}")
+    raise Failed(f"no {role} named '{name}' under {describe(root)}")
 
 
 def inside(inner, outer):
@@ -356,17 +354,15 @@ def run():
     form = size.parent
     groups = {g.name: g for g in children(form) if g.getRole() == pyatspi.ROLE_PANEL}
 
-    # ---- the tree ----
-    tree = []
+    # ---- the tree: the way down to the form (the siblings left out), then all of the form ----
     chain, a = [], form
     while a is not None and a != app:
         chain.append(a)
         a = a.parent
-    dump_lines = [line(app, 0)]
+    tree = [line(app, 0)]
     for depth, a in enumerate(reversed(chain[1:]), start=1):
-        dump_lines.append(line(a, depth) + "  ...")
-    dump(form, len(chain), dump_lines)
-    tree.extend(dump_lines)
+        tree.append(line(a, depth) + "  ...")
+    dump(form, len(chain), tree)
 
     sizes = ["Small", "Medium", "Large", "X-Large", "XX-Large", "3X-Large"]
     check_group(groups["T-shirt size"], sizes, "Medium")

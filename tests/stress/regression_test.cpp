@@ -1,6 +1,7 @@
 // Faults found by fuzzing and stress runs, each pinned by the smallest case that shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "automation/headless.h"
 #include "automation/interpreter.h"
+#include "host/memory/bag.h"
 
 #include "harness/harness.h"
 #include "harness/platform_driver.h"
@@ -36,7 +38,7 @@ TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
     } cases[] = {
         {"negative Cols read from a bag", 2, 2, 0,
          [](Quorvel& q) {
-             host::MemoryBag bag;
+             host::memory::Bag bag;
              bag.set("Rows", Variant::integer(2));
              bag.set("Cols", Variant::boolean(true)); // -1
              (void)q.ReadProperties(bag);
@@ -44,7 +46,7 @@ TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
          kDown},
         {"more Rows read from a bag", 1, 3, 1,
          [](Quorvel& q) {
-             host::MemoryBag bag;
+             host::memory::Bag bag;
              bag.set("Rows", Variant::integer(5));
              bag.set("Cols", Variant::integer(3));
              (void)q.ReadProperties(bag);
@@ -54,20 +56,24 @@ TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
          [](Quorvel& q) { EXPECT_EQ(q.SetCols(20000), Err::Overflow); }, kDown},
     };
     for (const Case& c : cases) {
-        fuzz::ReactingSite site;
-        Quorvel q(site);
-        ASSERT_TRUE(q.SetCols(c.cols).ok());
-        ASSERT_TRUE(q.SetRows(c.rows).ok());
-        ASSERT_TRUE(q.ItemClick(c.start).ok());
-        c.unsettle(q);
-        const int events = site.events;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            fuzz::ReactingSite site;
+            Quorvel q(site);
+            ASSERT_TRUE(q.SetCols(c.cols).ok());
+            ASSERT_TRUE(q.SetRows(c.rows).ok());
+            ASSERT_TRUE(q.ItemClick(c.start).ok());
+            c.unsettle(q);
+            const int events = site.events;
 
-        EXPECT_EQ(key(q, c.key), Err::Subscript) << c.name;
-        EXPECT_EQ(q.FocusItem(), c.start) << c.name;
-        EXPECT_EQ(site.events, events) << c.name << ": a failed key raises no KeyDown";
-        // The cursor still works along the items that exist.
-        EXPECT_TRUE(key(q, kRight).ok()) << c.name;
-        EXPECT_EQ(q.FocusItem(), c.start + 1) << c.name;
+            EXPECT_EQ(key(q, c.key), Err::Subscript) << c.name;
+            EXPECT_EQ(q.FocusItem(), c.start) << c.name;
+            EXPECT_EQ(site.events, events) << c.name << ": a failed key raises no KeyDown";
+            // The cursor still works along the items that exist.
+            EXPECT_TRUE(key(q, kRight).ok()) << c.name;
+            EXPECT_EQ(q.FocusItem(), c.start + 1) << c.name;
+        }();
     }
 }
 
@@ -78,27 +84,35 @@ TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
 // bound is in layouts of the same grid, so that it holds in any build on any machine; one layout
 // per caption would be 20,000.
 TEST(PropertyPageOnFullGrid, CostsAFewLayoutsNotOnePerCaption) {
-    automation::HeadlessDriver driver;
-    std::ostringstream out;
-    automation::Interpreter interp(driver, out);
-    for (const char* line : {"new", "put ColWidth 600", "put Rows 100", "put Cols 100", "show"})
-        interp.runLine(line);
+    // The fastest of a few rounds of each, so that a busy machine (the tests run in parallel)
+    // does not count against one side only.
     using Clock = std::chrono::steady_clock;
-    const auto t0 = Clock::now();
-    constexpr int kLayouts = 10;
-    for (int i = 0; i < kLayouts; ++i)
-        interp.runLine(i % 2 == 0 ? "put ColWidth 601" : "put ColWidth 600");
-    const auto layout = (Clock::now() - t0) / kLayouts;
+    auto fastest = Clock::duration::max();
+    auto fastestPage = Clock::duration::max();
+    for (int round = 0; round < 3; ++round) {
+        automation::HeadlessDriver driver;
+        std::ostringstream out;
+        automation::Interpreter interp(driver, out);
+        for (const char* line : {"new", "put ColWidth 600", "put Rows 100", "put Cols 100", "show"})
+            interp.runLine(line);
+        constexpr int kLayouts = 10;
+        for (int i = 0; i < kLayouts; ++i) {
+            const auto t0 = Clock::now();
+            interp.runLine(i % 2 == 0 ? "put ColWidth 601" : "put ColWidth 600");
+            fastest = std::min(fastest, Clock::now() - t0);
+        }
 
-    const auto t1 = Clock::now();
-    for (const char* line :
-         {"page open", "page select 1", "page selectitem 1", "page keydown 65", "page edit \"x\""})
-        interp.runLine(line);
-    const auto page = Clock::now() - t1;
+        const auto t1 = Clock::now();
+        for (const char* line : {"page open", "page select 1", "page selectitem 1",
+                                 "page keydown 65", "page edit \"x\""})
+            interp.runLine(line);
+        fastestPage = std::min(fastestPage, Clock::now() - t1);
 
-    EXPECT_EQ(out.str().find("error"), std::string::npos) << out.str().substr(0, 2000);
-    EXPECT_NE(out.str().find("edit started"), std::string::npos);
-    const double layouts = static_cast<double>(page.count()) / static_cast<double>(layout.count());
+        EXPECT_EQ(out.str().find("error"), std::string::npos) << out.str().substr(0, 2000);
+        EXPECT_NE(out.str().find("edit started"), std::string::npos);
+    }
+    const double layouts =
+        static_cast<double>(fastestPage.count()) / static_cast<double>(fastest.count());
     std::printf("page load and one edit on 100 x 100: %.0f layouts\n", layouts);
     EXPECT_LT(layouts, 4000);
 }
@@ -171,7 +185,7 @@ TEST(ItemCaptionsOfEmptyControls, CostOnlyWhatTheyHold) {
 
     // Three captions read from a bag on 1 x 3 take the indices up to 3; a full table of 10,000
     // takes them all, and a shorter list read later leaves the records beyond it as they were.
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     bag.set("Cols", Variant::integer(3));
     bag.set("CaptionNames", Variant::string("a;b;c;"));
     ASSERT_TRUE(q.ReadProperties(bag).ok());
