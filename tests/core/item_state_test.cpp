@@ -94,15 +94,18 @@ TEST(ItemStateNavigation, KeysSkipDisabledAndHiddenItems) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Grid g(c.rows, c.cols, c.disabled, c.hidden);
-        ASSERT_TRUE(g.q.ItemClick(c.start).ok());
-        for (size_t k = 0; k < c.keys.size(); ++k) {
-            SCOPED_TRACE("key " + std::to_string(k));
-            ASSERT_TRUE(g.key(c.keys[k]).ok());
-            EXPECT_EQ(g.q.FocusItem(), c.positions[k]);
-            EXPECT_EQ(g.marked(), std::vector<int>{c.positions[k]});
-        }
-        EXPECT_EQ(*g.q.Value(), c.start + 1);
+        // A failed check ends this row only.
+        [&] {
+            Grid g(c.rows, c.cols, c.disabled, c.hidden);
+            ASSERT_TRUE(g.q.ItemClick(c.start).ok());
+            for (size_t k = 0; k < c.keys.size(); ++k) {
+                SCOPED_TRACE("key " + std::to_string(k));
+                ASSERT_TRUE(g.key(c.keys[k]).ok());
+                EXPECT_EQ(g.q.FocusItem(), c.positions[k]);
+                EXPECT_EQ(g.marked(), std::vector<int>{c.positions[k]});
+            }
+            EXPECT_EQ(*g.q.Value(), c.start + 1);
+        }();
     }
 }
 

@@ -394,19 +394,23 @@ TEST(LayoutShortcuts, RunWhereTheLastLayoutLeftWork) {
          13},
     };
     for (const auto& c : cases) {
-        Subject reference(false, false);
-        Subject fast(true, false);
-        for (Subject* s : {&reference, &fast}) {
-            ASSERT_TRUE(s->q.userControl().SetSize(kDesignWidth, kDesignHeight).ok());
-            ASSERT_TRUE(s->q.Show().ok());
-            c.setup(s->q);
-        }
-        ASSERT_EQ(dump(reference.q), dump(fast.q)) << c.name;
-        const Status a = c.again(reference.q);
-        const Status b = c.again(fast.q);
-        EXPECT_EQ(a.code(), c.code) << c.name;
-        EXPECT_EQ(b.code(), c.code) << c.name;
-        EXPECT_EQ(dump(reference.q), dump(fast.q)) << c.name;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            Subject reference(false, false);
+            Subject fast(true, false);
+            for (Subject* s : {&reference, &fast}) {
+                ASSERT_TRUE(s->q.userControl().SetSize(kDesignWidth, kDesignHeight).ok());
+                ASSERT_TRUE(s->q.Show().ok());
+                c.setup(s->q);
+            }
+            ASSERT_EQ(dump(reference.q), dump(fast.q)) << c.name;
+            const Status a = c.again(reference.q);
+            const Status b = c.again(fast.q);
+            EXPECT_EQ(a.code(), c.code) << c.name;
+            EXPECT_EQ(b.code(), c.code) << c.name;
+            EXPECT_EQ(dump(reference.q), dump(fast.q)) << c.name;
+        }();
     }
 }
 

@@ -58,20 +58,24 @@ TEST(CaptionsEdit, AppliesTheListToTheItemsOnScreen) {
         {"A;B", 5, {"A", "", ""}},
     };
     for (const auto& c : cases) {
-        Shown s;
-        ASSERT_TRUE(s.q.SetCols(3).ok());
-        ASSERT_TRUE(s.q.SetValue(2).ok());
-        ASSERT_TRUE(s.q.SetCaptionNames(c.list).ok());
-        s.site.take();
-        EXPECT_EQ(s.q.CaptionsEdit().code(), c.code) << c.list;
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(s.q.Label1()[i].Caption(), c.shown[i]) << c.list << " item " << i;
-            EXPECT_EQ(*s.q.ItemCaptions(i + 1), c.shown[i]) << c.list << " item " << i;
-        }
-        // Nothing else changes: no report, the list and the selection stay.
-        EXPECT_TRUE(s.site.take().empty()) << c.list;
-        EXPECT_EQ(*s.q.CaptionNames(), c.list);
-        EXPECT_TRUE(s.q.Image2()[1].Visible());
+        SCOPED_TRACE("row " + std::to_string(&c - &*std::begin(cases)));
+        // A failed check ends this row only.
+        [&] {
+            Shown s;
+            ASSERT_TRUE(s.q.SetCols(3).ok());
+            ASSERT_TRUE(s.q.SetValue(2).ok());
+            ASSERT_TRUE(s.q.SetCaptionNames(c.list).ok());
+            s.site.take();
+            EXPECT_EQ(s.q.CaptionsEdit().code(), c.code) << c.list;
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(s.q.Label1()[i].Caption(), c.shown[i]) << c.list << " item " << i;
+                EXPECT_EQ(*s.q.ItemCaptions(i + 1), c.shown[i]) << c.list << " item " << i;
+            }
+            // Nothing else changes: no report, the list and the selection stay.
+            EXPECT_TRUE(s.site.take().empty()) << c.list;
+            EXPECT_EQ(*s.q.CaptionNames(), c.list);
+            EXPECT_TRUE(s.q.Image2()[1].Visible());
+        }();
     }
 }
 
@@ -135,23 +139,27 @@ TEST(ReadProperties, StoredValuesKeepTheirTypeUntilAGetterConvertsThem) {
         {"ClearValueKey", Variant::dbl(112.5), QuorvelMember::ClearValueKey, 0, 112},
     };
     for (const auto& c : cases) {
-        RecordingSite site;
-        Quorvel q(site);
-        host::memory::Bag bag;
-        bag.set(c.key, c.stored);
-        ASSERT_TRUE(q.ReadProperties(bag).ok()) << c.key;
-        auto got = q.GetProperty(static_cast<int>(c.member));
-        EXPECT_EQ(got.status().code(), c.code) << c.key;
-        if (c.code == 0) {
-            EXPECT_EQ(*got->toInteger(), c.value) << c.key;
-        }
-        // Written back as held.
-        host::memory::Bag out;
-        ASSERT_TRUE(q.WriteProperties(out).ok());
-        if (c.member != QuorvelMember::ClearValue && c.member != QuorvelMember::ClearValueKey) {
-            ASSERT_NE(out.find(c.key), nullptr) << c.key;
-            EXPECT_EQ(*out.find(c.key), c.stored) << c.key;
-        }
+        SCOPED_TRACE("row " + std::to_string(&c - &*std::begin(cases)));
+        // A failed check ends this row only.
+        [&] {
+            RecordingSite site;
+            Quorvel q(site);
+            host::memory::Bag bag;
+            bag.set(c.key, c.stored);
+            ASSERT_TRUE(q.ReadProperties(bag).ok()) << c.key;
+            auto got = q.GetProperty(static_cast<int>(c.member));
+            EXPECT_EQ(got.status().code(), c.code) << c.key;
+            if (c.code == 0) {
+                EXPECT_EQ(*got->toInteger(), c.value) << c.key;
+            }
+            // Written back as held.
+            host::memory::Bag out;
+            ASSERT_TRUE(q.WriteProperties(out).ok());
+            if (c.member != QuorvelMember::ClearValue && c.member != QuorvelMember::ClearValueKey) {
+                ASSERT_NE(out.find(c.key), nullptr) << c.key;
+                EXPECT_EQ(*out.find(c.key), c.stored) << c.key;
+            }
+        }();
     }
 }
 

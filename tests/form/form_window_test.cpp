@@ -300,13 +300,16 @@ TEST(ExampleForms, SampleFileIsTheBuiltInSampleAndEveryExampleOpensCleanly) {
     EXPECT_GE(files.size(), 2);
     for (const QString& f : files) {
         SCOPED_TRACE(f.toStdString());
-        auto form = formfile::load(dir.filePath(f).toStdString());
-        ASSERT_TRUE(form.ok()) << form.error().message;
-        FormCanvas canvas(FormCanvas::Mode::Run, {});
-        QStringList problems;
-        canvas.load(form.value(), &problems);
-        EXPECT_TRUE(problems.isEmpty()) << problems.join("; ").toStdString();
-        EXPECT_EQ(canvas.controls().size(), form.value().controls.size());
+        // A failed check ends this row only.
+        [&] {
+            auto form = formfile::load(dir.filePath(f).toStdString());
+            ASSERT_TRUE(form.ok()) << form.error().message;
+            FormCanvas canvas(FormCanvas::Mode::Run, {});
+            QStringList problems;
+            canvas.load(form.value(), &problems);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join("; ").toStdString();
+            EXPECT_EQ(canvas.controls().size(), form.value().controls.size());
+        }();
     }
 }
 

@@ -417,13 +417,16 @@ TEST(FormBudget, ControlsAndGridCellsPastItAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        auto r = formfile::parse(c.text, "budget.json");
-        if (c.error.empty()) {
-            EXPECT_TRUE(r.ok()) << r.error().message;
-        } else {
-            ASSERT_FALSE(r.ok());
-            EXPECT_EQ(r.error().message, c.error);
-        }
+        // A failed check ends this row only.
+        [&] {
+            auto r = formfile::parse(c.text, "budget.json");
+            if (c.error.empty()) {
+                EXPECT_TRUE(r.ok()) << r.error().message;
+            } else {
+                ASSERT_FALSE(r.ok());
+                EXPECT_EQ(r.error().message, c.error);
+            }
+        }();
     }
 }
 

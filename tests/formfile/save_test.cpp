@@ -182,12 +182,15 @@ TEST_F(Save, RefusesAFormThatWouldNotLoadBack) {
     writeBytes(file, kOldBytes);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        FailingFileOps ops({});
-        auto r = formfile::save(file, c.form, &ops);
-        ASSERT_FALSE(r.ok());
-        EXPECT_EQ(r.error().message, c.expected);
-        EXPECT_EQ(ops.log, Log{});
-        EXPECT_EQ(readBytes(file), kOldBytes);
+        // A failed check ends this row only.
+        [&] {
+            FailingFileOps ops({});
+            auto r = formfile::save(file, c.form, &ops);
+            ASSERT_FALSE(r.ok());
+            EXPECT_EQ(r.error().message, c.expected);
+            EXPECT_EQ(ops.log, Log{});
+            EXPECT_EQ(readBytes(file), kOldBytes);
+        }();
     }
 }
 

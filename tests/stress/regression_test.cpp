@@ -56,20 +56,24 @@ TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
          [](Quorvel& q) { EXPECT_EQ(q.SetCols(20000), Err::Overflow); }, kDown},
     };
     for (const Case& c : cases) {
-        fuzz::ReactingSite site;
-        Quorvel q(site);
-        ASSERT_TRUE(q.SetCols(c.cols).ok());
-        ASSERT_TRUE(q.SetRows(c.rows).ok());
-        ASSERT_TRUE(q.ItemClick(c.start).ok());
-        c.unsettle(q);
-        const int events = site.events;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            fuzz::ReactingSite site;
+            Quorvel q(site);
+            ASSERT_TRUE(q.SetCols(c.cols).ok());
+            ASSERT_TRUE(q.SetRows(c.rows).ok());
+            ASSERT_TRUE(q.ItemClick(c.start).ok());
+            c.unsettle(q);
+            const int events = site.events;
 
-        EXPECT_EQ(key(q, c.key), Err::Subscript) << c.name;
-        EXPECT_EQ(q.FocusItem(), c.start) << c.name;
-        EXPECT_EQ(site.events, events) << c.name << ": a failed key raises no KeyDown";
-        // The cursor still works along the items that exist.
-        EXPECT_TRUE(key(q, kRight).ok()) << c.name;
-        EXPECT_EQ(q.FocusItem(), c.start + 1) << c.name;
+            EXPECT_EQ(key(q, c.key), Err::Subscript) << c.name;
+            EXPECT_EQ(q.FocusItem(), c.start) << c.name;
+            EXPECT_EQ(site.events, events) << c.name << ": a failed key raises no KeyDown";
+            // The cursor still works along the items that exist.
+            EXPECT_TRUE(key(q, kRight).ok()) << c.name;
+            EXPECT_EQ(q.FocusItem(), c.start + 1) << c.name;
+        }();
     }
 }
 
