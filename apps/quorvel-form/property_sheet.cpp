@@ -103,6 +103,8 @@ PropertySheet::PropertySheet(QWidget* parent) : QTableWidget(parent) {
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
+    // Tab goes from one row's editor to the next, as in a form, rather than from cell to cell.
+    setTabKeyNavigation(false);
     setAccessibleName(tr("Properties"));
     rebuild(true);
 }

@@ -137,6 +137,17 @@ TEST_F(Readable, EveryRowOfThePropertyListIsNamedAndSaysItsValue) {
     EXPECT_EQ(cellWords("BorderStyle"), "0 - None");
     checkEveryRow();
 
+    // Tab goes from row to row, each editor in turn, as a form's fields.
+    sheet().setCurrentCell(0, 1); // as a click on the list leaves it
+    QWidget* at = focusable("(Name)");
+    at->setFocus();
+    for (const char* next : {"Left", "Top", "Width"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == focusable(next) || focusable(next)->isAncestorOf(focus))
+            << next << ": " << (focus ? focus->metaObject()->className() : "nothing");
+    }
+
     // The place rows keep their hint after a refresh.
     EXPECT_EQ(sheet().editor("Left")->toolTip(), "twips (15 to a pixel)");
 
