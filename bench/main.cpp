@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "common.h"
 #include "memory.h"
@@ -45,8 +46,12 @@ void printRatios() {
     for (const auto& [name, quorvel] : ns) {
         const size_t at = name.find("_Quorvel_");
         if (at == std::string::npos) continue;
+        // The look (".../native/...", ".../classic/...") is Quorvel's alone.
         std::string peerName = name;
         peerName.replace(at, 9, "_Peer_");
+        for (const char* look : {"/native", "/classic"})
+            if (const size_t l = peerName.find(look); l != std::string::npos)
+                peerName.erase(l, std::strlen(look));
         const auto peer = ns.find(peerName);
         if (peer == ns.end()) continue;
         if (!header) {
@@ -90,28 +95,33 @@ void printGoals() {
     };
     const auto& ns = Figures::get().ns;
     bool header = false;
-    for (const Goal& g : goals) {
-        // The name may go on with "/iterations:N".
-        auto at10000 = [&ns](const char* name) {
-            const std::string key = std::string(name) + "/rows:100/cols:100";
-            auto it = ns.lower_bound(key);
-            return it != ns.end() && it->first.starts_with(key) ? it : ns.end();
-        };
-        const auto s = at10000(g.subject);
-        const auto r = at10000(g.reference);
-        if (s == ns.end() || r == ns.end()) continue;
-        if (!header) {
-            std::printf("\nSummary at 10,000 items (medians of %s)\n", "the repetitions");
-            std::printf("%-48s %12s %12s %8s %6s %5s %s\n", "figure", "Quorvel", "peer", "ratio",
-                        "goal", "met", "runs");
-            header = true;
+    for (const char* look : {"native", "classic", ""})
+        for (const Goal& g : goals) {
+            // The name may go on with "/iterations:N".
+            const bool quorvelSide = std::string_view(g.subject).starts_with("BM_Qt_Quorvel_");
+            if (quorvelSide != (*look != 0)) continue;
+            auto at10000 = [&ns](const std::string& name) {
+                const std::string key = name + "/rows:100/cols:100";
+                auto it = ns.lower_bound(key);
+                return it != ns.end() && it->first.starts_with(key) ? it : ns.end();
+            };
+            const auto s = at10000(quorvelSide ? std::string(g.subject) + "/" + look : g.subject);
+            const auto r = at10000(g.reference);
+            if (s == ns.end() || r == ns.end()) continue;
+            if (!header) {
+                std::printf("\nSummary at 10,000 items (medians of %s)\n", "the repetitions");
+                std::printf("%-58s %12s %12s %8s %6s %5s %s\n", "figure", "Quorvel", "peer",
+                            "ratio", "goal", "met", "runs");
+                header = true;
+            }
+            const double q = median(s->second), p = median(r->second);
+            const double ratio = g.atMost ? q / p : p / q;
+            const bool met = g.atMost ? ratio <= g.goal : ratio >= g.goal;
+            const std::string what = *look != 0 ? std::string(g.what) + " (" + look + ")" : g.what;
+            std::printf("%-58s %10.1fus %10.1fus %7.2fx %4s%.0fx %5s %zu\n", what.c_str(), q / 1e3,
+                        p / 1e3, ratio, g.atMost ? "<=" : ">=", g.goal, met ? "yes" : "no",
+                        s->second.size());
         }
-        const double q = median(s->second), p = median(r->second);
-        const double ratio = g.atMost ? q / p : p / q;
-        const bool met = g.atMost ? ratio <= g.goal : ratio >= g.goal;
-        std::printf("%-48s %10.1fus %10.1fus %7.2fx %4s%.0fx %5s %zu\n", g.what, q / 1e3, p / 1e3,
-                    ratio, g.atMost ? "<=" : ">=", g.goal, met ? "yes" : "no", s->second.size());
-    }
 }
 } // namespace
 

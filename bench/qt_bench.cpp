@@ -43,11 +43,14 @@ QString captionNames(int n, char tag) {
 // ---- QuorvelWidget -------------------------------------------------------------------------
 
 // Shown as a window unless `show` is false (for a container that shows it).
-std::unique_ptr<QuorvelWidget> quorvelWidget(int rows, int cols, bool show = true) {
+std::unique_ptr<QuorvelWidget> quorvelWidget(int rows, int cols, QuorvelWidget::Look look,
+                                             bool show = true) {
     auto w = std::make_unique<QuorvelWidget>();
+    w->setLook(look);
     w->setCaption("Quorvel");
-    w->setColWidth(kColWidth);
-    w->setRowHeight(kRowHeight);
+    // The widget's lengths are pixels (15 twips each at 96 dpi).
+    w->setColWidth(kColWidth / 15);
+    w->setRowHeight(kRowHeight / 15);
     w->setCols(cols);
     w->setRows(rows);
     w->setCaptionNames(captionNames(rows * cols, 'c'));
@@ -60,11 +63,11 @@ std::unique_ptr<QuorvelWidget> quorvelWidget(int rows, int cols, bool show = tru
     return w;
 }
 
-void BM_Qt_Quorvel_FirstRender(benchmark::State& state) {
+void BM_Qt_Quorvel_FirstRender(benchmark::State& state, QuorvelWidget::Look look) {
     const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
     QSize size;
     for (auto _ : state) {
-        auto w = quorvelWidget(rows, cols);
+        auto w = quorvelWidget(rows, cols, look);
         QPixmap shot = w->grab();
         benchmark::DoNotOptimize(shot.cacheKey());
         state.PauseTiming();
@@ -78,9 +81,9 @@ void BM_Qt_Quorvel_FirstRender(benchmark::State& state) {
 }
 
 // A click selects another item: the control's item handler, then the repaint it caused.
-void BM_Qt_Quorvel_SelectionRepaint(benchmark::State& state) {
+void BM_Qt_Quorvel_SelectionRepaint(benchmark::State& state, QuorvelWidget::Look look) {
     const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
-    auto w = quorvelWidget(rows, cols);
+    auto w = quorvelWidget(rows, cols, look);
     settle();
     const auto last = static_cast<int16_t>(rows * cols - 1);
     bool flip = false;
@@ -91,9 +94,9 @@ void BM_Qt_Quorvel_SelectionRepaint(benchmark::State& state) {
 }
 
 // The same through the widget's own input: a press and a release on the item's caption.
-void BM_Qt_QuorvelOnly_MouseClickRepaint(benchmark::State& state) {
+void BM_Qt_QuorvelOnly_MouseClickRepaint(benchmark::State& state, QuorvelWidget::Look look) {
     const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
-    auto w = quorvelWidget(rows, cols);
+    auto w = quorvelWidget(rows, cols, look);
     settle();
     const QPointF at[2] = {w->captionRect(0).center(), w->captionRect(rows * cols - 1).center()};
     int k = 0;
@@ -112,9 +115,9 @@ void BM_Qt_QuorvelOnly_MouseClickRepaint(benchmark::State& state) {
 }
 
 // Every caption changed: the list set, applied, and the repaint.
-void BM_Qt_Quorvel_CaptionsRelayout(benchmark::State& state) {
+void BM_Qt_Quorvel_CaptionsRelayout(benchmark::State& state, QuorvelWidget::Look look) {
     const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
-    auto w = quorvelWidget(rows, cols);
+    auto w = quorvelWidget(rows, cols, look);
     settle();
     const QString lists[2] = {captionNames(rows * cols, 'a'), captionNames(rows * cols, 'b')};
     int k = 0;
@@ -128,9 +131,9 @@ void BM_Qt_Quorvel_CaptionsRelayout(benchmark::State& state) {
 // A program selects an item: the first and the last in turn, the repaint outside the time (so a
 // fixed number of runs: the time counted is a small part of each).
 constexpr int kSetterRuns = 300;
-void BM_Qt_Quorvel_SetValue(benchmark::State& state) {
+void BM_Qt_Quorvel_SetValue(benchmark::State& state, QuorvelWidget::Look look) {
     const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
-    auto w = quorvelWidget(rows, cols);
+    auto w = quorvelWidget(rows, cols, look);
     settle();
     int changes = 0;
     QObject::connect(w.get(), &QuorvelWidget::valueChanged, [&changes] { ++changes; });
@@ -145,9 +148,9 @@ void BM_Qt_Quorvel_SetValue(benchmark::State& state) {
 }
 
 // The same with the repaint it caused, as the user sees it (the peer's is SelectionRepaint).
-void BM_Qt_Quorvel_SetValueRepaint(benchmark::State& state) {
+void BM_Qt_Quorvel_SetValueRepaint(benchmark::State& state, QuorvelWidget::Look look) {
     const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
-    auto w = quorvelWidget(rows, cols);
+    auto w = quorvelWidget(rows, cols, look);
     settle();
     bool flip = false;
     for (auto _ : state) {
@@ -158,19 +161,20 @@ void BM_Qt_Quorvel_SetValueRepaint(benchmark::State& state) {
 }
 
 // The same by name, as a container's property sheet or script puts it.
-void BM_Qt_Quorvel_PutValueByName(benchmark::State& state) {
+void BM_Qt_Quorvel_PutValueByName(benchmark::State& state, QuorvelWidget::Look look) {
     const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
-    auto w = quorvelWidget(rows, cols);
+    auto w = quorvelWidget(rows, cols, look);
     settle();
     const QString name = QStringLiteral("Value");
     bool flip = false;
+    int failures = 0;
     for (auto _ : state) {
-        if (w->setControlProperty(name, (flip = !flip) ? rows * cols : 1) != 0)
-            state.SkipWithError("put Value failed");
+        failures += w->setControlProperty(name, (flip = !flip) ? rows * cols : 1) != 0;
         state.PauseTiming();
         settle();
         state.ResumeTiming();
     }
+    if (failures != 0 || w->value() == 0) state.SkipWithError("put Value failed");
 }
 
 // What a user sees: the group in a 1280 x 800 scroll area.
@@ -185,10 +189,10 @@ template <class W> std::unique_ptr<QScrollArea> scrollArea(std::unique_ptr<W> gr
 }
 
 // Construction, show and the first paint of the window.
-void BM_Qt_Quorvel_ScrollFirstPaint(benchmark::State& state) {
+void BM_Qt_Quorvel_ScrollFirstPaint(benchmark::State& state, QuorvelWidget::Look look) {
     const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        auto area = scrollArea(quorvelWidget(rows, cols, false));
+        auto area = scrollArea(quorvelWidget(rows, cols, look, false));
         QPixmap shot = area->grab();
         benchmark::DoNotOptimize(shot.cacheKey());
         state.PauseTiming();
@@ -199,9 +203,9 @@ void BM_Qt_Quorvel_ScrollFirstPaint(benchmark::State& state) {
 }
 
 // A click on the first visible item and on the second in turn, with the repaint.
-void BM_Qt_Quorvel_ScrollClickRepaint(benchmark::State& state) {
+void BM_Qt_Quorvel_ScrollClickRepaint(benchmark::State& state, QuorvelWidget::Look look) {
     const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
-    auto area = scrollArea(quorvelWidget(rows, cols, false));
+    auto area = scrollArea(quorvelWidget(rows, cols, look, false));
     auto* w = static_cast<QuorvelWidget*>(area->widget());
     settle();
     const int second = rows * cols > 1 ? 1 : 0;
@@ -222,9 +226,9 @@ void BM_Qt_Quorvel_ScrollClickRepaint(benchmark::State& state) {
 }
 
 // The container resizes the group (ten pixels wider and back), with the repaint.
-void BM_Qt_Quorvel_ScrollResize(benchmark::State& state) {
+void BM_Qt_Quorvel_ScrollResize(benchmark::State& state, QuorvelWidget::Look look) {
     const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
-    auto area = scrollArea(quorvelWidget(rows, cols, false));
+    auto area = scrollArea(quorvelWidget(rows, cols, look, false));
     QWidget* w = area->widget();
     settle();
     const QSize sizes[2] = {w->size() + QSize(10, 10), w->size()};
@@ -381,17 +385,45 @@ void BM_Qt_Peer_CaptionsRelayout(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Qt_Quorvel_FirstRender)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_FirstRender, native, QuorvelWidget::Look::Native)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_FirstRender, classic, QuorvelWidget::Look::Classic)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Qt_Peer_FirstRender)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Qt_Quorvel_SelectionRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_SelectionRepaint, native, QuorvelWidget::Look::Native)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_SelectionRepaint, classic, QuorvelWidget::Look::Classic)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Qt_Peer_SelectionRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Qt_QuorvelOnly_MouseClickRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Qt_Quorvel_SetValue)
+BENCHMARK_CAPTURE(BM_Qt_QuorvelOnly_MouseClickRepaint, native, QuorvelWidget::Look::Native)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Qt_QuorvelOnly_MouseClickRepaint, classic, QuorvelWidget::Look::Classic)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_SetValue, native, QuorvelWidget::Look::Native)
     ->Apply(gridShapes)
     ->Iterations(kSetterRuns)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Qt_Quorvel_SetValueRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Qt_Quorvel_PutValueByName)
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_SetValue, classic, QuorvelWidget::Look::Classic)
+    ->Apply(gridShapes)
+    ->Iterations(kSetterRuns)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_SetValueRepaint, native, QuorvelWidget::Look::Native)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_SetValueRepaint, classic, QuorvelWidget::Look::Classic)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_PutValueByName, native, QuorvelWidget::Look::Native)
+    ->Apply(gridShapes)
+    ->Iterations(kSetterRuns)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_PutValueByName, classic, QuorvelWidget::Look::Classic)
     ->Apply(gridShapes)
     ->Iterations(kSetterRuns)
     ->Unit(benchmark::kMicrosecond);
@@ -399,19 +431,40 @@ BENCHMARK(BM_Qt_Peer_SetValue)
     ->Apply(gridShapes)
     ->Iterations(kSetterRuns)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Qt_Quorvel_ScrollFirstPaint)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_ScrollFirstPaint, native, QuorvelWidget::Look::Native)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_ScrollFirstPaint, classic, QuorvelWidget::Look::Classic)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Qt_Peer_ScrollFirstPaint)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Qt_Quorvel_ScrollClickRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_ScrollClickRepaint, native, QuorvelWidget::Look::Native)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_ScrollClickRepaint, classic, QuorvelWidget::Look::Classic)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Qt_Peer_ScrollClickRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Qt_Quorvel_ScrollResize)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_ScrollResize, native, QuorvelWidget::Look::Native)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_ScrollResize, classic, QuorvelWidget::Look::Classic)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Qt_Peer_ScrollResize)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Qt_Quorvel_CaptionsRelayout)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_CaptionsRelayout, native, QuorvelWidget::Look::Native)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Qt_Quorvel_CaptionsRelayout, classic, QuorvelWidget::Look::Classic)
+    ->Apply(gridShapes)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Qt_Peer_CaptionsRelayout)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
 
 // Memory per item after construction, show and the first render.
 const RegisterMemory quorvelMemory("Quorvel_Widget",
                                    [](int rows, int cols) -> std::shared_ptr<void> {
-                                       std::shared_ptr<QuorvelWidget> w = quorvelWidget(rows, cols);
+                                       std::shared_ptr<QuorvelWidget> w =
+                                           quorvelWidget(rows, cols, QuorvelWidget::Look::Native);
                                        (void)w->grab();
                                        return w;
                                    });

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "automation/format.h"
-#include "layout/captions.h"
+#include "model/caption_list.h"
 #include "qt/qt_convert.h"
 
 namespace quorvel::form {

@@ -292,7 +292,7 @@ QWidget* PropertySheet::editor(const QString& name) const {
     return row < 0 ? nullptr : rows_[static_cast<size_t>(row)].editor;
 }
 
-void PropertySheet::setControls(std::vector<PlacedControl*> controls) {
+void PropertySheet::setControls(std::vector<CanvasControl*> controls) {
     controls_ = std::move(controls);
     if (controls_.empty() != forForm_) rebuild(controls_.empty());
     refresh();
@@ -345,7 +345,7 @@ QString PropertySheet::fillEditor(Row& row) {
     const auto setNumber = [&](double v) {
         if (auto* s = qobject_cast<QSpinBox*>(w)) s->setValue(static_cast<int>(std::lround(v)));
     };
-    PlacedControl* first = controls_.empty() ? nullptr : controls_.front();
+    CanvasControl* first = controls_.empty() ? nullptr : controls_.front();
     switch (row.kind) {
     case Kind::About:
         w->setEnabled(first != nullptr);
@@ -455,7 +455,7 @@ host::Status PropertySheet::put(const QString& name, const host::Variant& value)
 
 host::Status PropertySheet::putRow(const Row& row, const host::Variant& value) {
     // A copy: a control's change report may change the selection's view.
-    const std::vector<PlacedControl*> targets = controls_;
+    const std::vector<CanvasControl*> targets = controls_;
     switch (row.kind) {
     case Kind::About:
         return host::Err::NotSupported;
@@ -522,7 +522,7 @@ host::Status PropertySheet::putRow(const Row& row, const host::Variant& value) {
         auto n = numberOf(value);
         if (!n.ok()) return n.status();
         if (!std::isfinite(*n) || *n < 0 || *n > kMaxTwips) return host::Err::InvalidPropertyValue;
-        for (PlacedControl* c : targets) {
+        for (CanvasControl* c : targets) {
             const QRectF r = canvas_ != nullptr ? canvas_->rectOf(*c) : QRectF();
             if (row.kind == Kind::Left || row.kind == Kind::Top) {
                 QPointF at = c->position();
@@ -542,7 +542,7 @@ host::Status PropertySheet::putRow(const Row& row, const host::Variant& value) {
         break;
     }
     host::Status first;
-    for (PlacedControl* c : targets) {
+    for (CanvasControl* c : targets) {
         host::Status st = host::putByName(c->control(), row.member->name, value);
         // The items show a caption list as soon as it is typed. A list short of the grid shows
         // as far as it goes (the designer is warned of it).

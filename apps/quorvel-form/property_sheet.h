@@ -19,7 +19,7 @@
 namespace quorvel::form {
 
 class FormCanvas;
-class PlacedControl;
+class CanvasControl;
 
 class PropertySheet final : public QTableWidget {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
 
     // The form whose caption and size the list shows when nothing is selected.
     void setCanvas(FormCanvas* canvas);
-    void setControls(std::vector<PlacedControl*> controls);
+    void setControls(std::vector<CanvasControl*> controls);
     // Reads every row again.
     void refresh();
     void refresh(const QString& name);
@@ -87,7 +87,7 @@ private:
 
     std::vector<const host::MemberInfo*> members_;
     std::vector<Row> rows_;
-    std::vector<PlacedControl*> controls_;
+    std::vector<CanvasControl*> controls_;
     FormCanvas* canvas_ = nullptr;
     bool forForm_ = false;
     bool filling_ = false;

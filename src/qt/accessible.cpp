@@ -17,6 +17,9 @@ namespace {
 // The item's state as assistive technology was last told it; a change is announced.
 struct ItemSnapshot {
     QString name;
+    QString toolTip;
+    // Hidden by the program: not among the group's children.
+    bool removed = false;
     bool disabled = false;
     bool invisible = false;
     bool offscreen = false;
@@ -29,6 +32,42 @@ using AttributesBase = QAccessibleAttributesInterface;
 #else
 struct AttributesBase {};
 #endif
+
+// Items the program hid are not among the group's children: a child's index counts the items
+// before it that are shown. The hidden ones, in order, among the items there are.
+std::vector<int> hiddenItems(const quorvel::Quorvel& q) {
+    std::vector<int> out;
+    const int count = q.Label1().Count();
+    for (int i : q.itemStates().nonDefaultItems()) {
+        if (i >= count) break;
+        if (!q.itemStates().visible(i)) out.push_back(i);
+    }
+    return out;
+}
+
+int itemCount(const quorvel::Quorvel& q) {
+    return q.Label1().Count() - static_cast<int>(hiddenItems(q).size());
+}
+
+// The child index of item `item`; -1 for a hidden one.
+int childOfItem(const quorvel::Quorvel& q, int item) {
+    if (!q.itemStates().visible(item)) return -1;
+    int child = item;
+    for (int h : hiddenItems(q)) {
+        if (h >= item) break;
+        --child;
+    }
+    return child;
+}
+
+int itemOfChild(const quorvel::Quorvel& q, int child) {
+    int item = child;
+    for (int h : hiddenItems(q)) {
+        if (h > item) break;
+        ++item;
+    }
+    return item;
+}
 
 } // namespace
 
@@ -62,10 +101,15 @@ public:
         switch (t) {
         case QAccessible::Name:
             return QString::fromStdString(q.Label1()[index_].Caption());
-        case QAccessible::Description:
-            // The position among the items, as a screen reader announces it (Qt before 6.8
-            // carries no position in the set).
-            return QStringLiteral("%1 of %2").arg(index_ + 1).arg(q.Label1().Count());
+        case QAccessible::Description: {
+            // The item's tool tip, and its position among the items as a screen reader
+            // announces it (Qt before 6.8 carries no position in the set).
+            const QString tip = QString::fromStdString(q.itemStates().toolTip(index_));
+            const int child = childOfItem(q, index_);
+            if (child < 0) return tip;
+            const QString position = QStringLiteral("%1 of %2").arg(child + 1).arg(itemCount(q));
+            return tip.isEmpty() ? position : QStringLiteral("%1 (%2)").arg(tip, position);
+        }
         default:
             return {};
         }
@@ -139,10 +183,13 @@ public:
     }
     QVariant attributeValue(QAccessible::Attribute key) const override {
         if (key != QAccessible::Attribute::Custom || !isValid()) return {};
+        const quorvel::Quorvel& q = widget_->control();
+        const int child = childOfItem(q, index_);
+        if (child < 0) return {};
         const QHash<QString, QString> position{
-            {QStringLiteral("posinset"), QString::number(index_ + 1)},
+            {QStringLiteral("posinset"), QString::number(child + 1)},
             { QStringLiteral("setsize"),
-              QString::number(widget_->control().Label1().Count()) }};
+              QString::number(itemCount(q)) }};
         return QVariant::fromValue(position);
     }
 #endif
@@ -153,19 +200,38 @@ public:
         const ItemSnapshot now = snapshot();
         if (now == announced_) return;
         const ItemSnapshot before = std::exchange(announced_, now);
-        if (now.name != before.name) {
-            QAccessibleEvent event(widget_.data(), QAccessible::NameChanged);
-            event.setChild(index_);
+        // An item in the tree is named by its child index; a hidden one by itself.
+        const int child = childOfItem(widget_->control(), index_);
+        auto send = [&](QAccessibleEvent& byChild, QAccessibleEvent& byItem) {
+            byChild.setChild(child);
+            quorvel::qt::sendEvent(child >= 0 ? byChild : byItem);
+        };
+        if (now.removed && !before.removed) {
+            QAccessibleEvent event(this, QAccessible::ObjectHide);
             quorvel::qt::sendEvent(event);
+        } else if (!now.removed && before.removed) {
+            QAccessibleEvent event(widget_.data(), QAccessible::ObjectCreated);
+            event.setChild(child);
+            quorvel::qt::sendEvent(event);
+        }
+        if (now.name != before.name) {
+            QAccessibleEvent byChild(widget_.data(), QAccessible::NameChanged);
+            QAccessibleEvent byItem(this, QAccessible::NameChanged);
+            send(byChild, byItem);
+        }
+        if (now.toolTip != before.toolTip) {
+            QAccessibleEvent byChild(widget_.data(), QAccessible::DescriptionChanged);
+            QAccessibleEvent byItem(this, QAccessible::DescriptionChanged);
+            send(byChild, byItem);
         }
         QAccessible::State changed;
         changed.disabled = now.disabled != before.disabled;
         changed.invisible = now.invisible != before.invisible;
         changed.offscreen = now.offscreen != before.offscreen;
         if (changed.disabled || changed.invisible || changed.offscreen) {
-            QAccessibleStateChangeEvent event(widget_.data(), changed);
-            event.setChild(index_);
-            quorvel::qt::sendEvent(event);
+            QAccessibleStateChangeEvent byChild(widget_.data(), changed);
+            QAccessibleStateChangeEvent byItem(this, changed);
+            send(byChild, byItem);
         }
     }
 
@@ -195,6 +261,9 @@ private:
     ItemSnapshot snapshot() const {
         ItemSnapshot s;
         s.name = text(QAccessible::Name);
+        // The tool tip: a reader reads the position again with the children.
+        s.toolTip = QString::fromStdString(widget_->control().itemStates().toolTip(index_));
+        s.removed = !widget_->control().itemStates().visible(index_);
         s.disabled = !enabled();
         s.invisible = !shown();
         s.offscreen = !s.invisible && (extent() & visibleArea()).isEmpty();
@@ -227,15 +296,17 @@ QString QuorvelAccessible::text(QAccessible::Text t) const {
 }
 
 int QuorvelAccessible::childCount() const {
-    return widget()->control().Label1().Count();
+    return itemCount(widget()->control());
 }
 
 QAccessibleInterface* QuorvelAccessible::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    if (items_.size() <= static_cast<std::size_t>(index)) items_.resize(index + 1, 0);
-    QAccessible::Id& id = items_[index];
+    // Kept by item, so that an item hidden and shown again is the same object.
+    const int item = itemOfChild(widget()->control(), index);
+    if (items_.size() <= static_cast<std::size_t>(item)) items_.resize(item + 1, 0);
+    QAccessible::Id& id = items_[item];
     if (id == 0)
-        id = QAccessible::registerAccessibleInterface(new QuorvelItemAccessible(widget(), index));
+        id = QAccessible::registerAccessibleInterface(new QuorvelItemAccessible(widget(), item));
     return QAccessible::accessibleInterface(id);
 }
 
@@ -243,18 +314,18 @@ int QuorvelAccessible::indexOfChild(const QAccessibleInterface* c) const {
     if (c == nullptr) return -1;
     const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(c));
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i] == id) return static_cast<int>(i);
+        if (items_[i] == id) return childOfItem(widget()->control(), static_cast<int>(i));
     return -1;
 }
 
 QAccessibleInterface* QuorvelAccessible::childAt(int x, int y) const {
     const int index = widget()->itemAt(widget()->mapFromGlobal(QPoint(x, y)));
-    return index >= 0 ? child(index) : nullptr;
+    return index >= 0 ? child(childOfItem(widget()->control(), index)) : nullptr;
 }
 
 QAccessibleInterface* QuorvelAccessible::focusChild() const {
     if (!widget()->hasFocus()) return nullptr;
-    return child(widget()->control().FocusItem());
+    return child(childOfItem(widget()->control(), widget()->control().FocusItem()));
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
@@ -272,10 +343,13 @@ void QuorvelAccessible::announceItemChanges() {
     // the first, so a large growth tells of the first ones only. Items that went report
     // themselves defunct: Qt cannot tell of a child that no longer exists.
     constexpr int kMaxAdded = 64;
-    const int count = childCount();
+    const quorvel::Quorvel& q = widget()->control();
+    const int count = q.Label1().Count();
     for (int i = announcedCount_; i < count && i < announcedCount_ + kMaxAdded; ++i) {
+        const int child = childOfItem(q, i);
+        if (child < 0) continue;
         QAccessibleEvent event(widget(), QAccessible::ObjectCreated);
-        event.setChild(i);
+        event.setChild(child);
         quorvel::qt::sendEvent(event);
     }
     announcedCount_ = count;
@@ -328,10 +402,12 @@ void installAccessibility() {
 
 void announceChecked(QuorvelWidget* w, int item) {
     if (item < 0 || item >= w->control().Label1().Count()) return;
+    const int child = childOfItem(w->control(), item);
+    if (child < 0) return;
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(w, changed);
-    event.setChild(item);
+    event.setChild(child);
     sendEvent(event);
 }
 
@@ -342,8 +418,10 @@ void announceName(QuorvelWidget* w) {
 
 void announceFocus(QuorvelWidget* w, int item) {
     if (item < 0 || item >= w->control().Label1().Count()) return;
+    const int child = childOfItem(w->control(), item);
+    if (child < 0) return;
     QAccessibleEvent event(w, QAccessible::Focus);
-    event.setChild(item);
+    event.setChild(child);
     sendEvent(event);
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/captions.h"
+#include "model/caption_list.h"
 #include "model/properties.h"
 #include "qt/accessible.h"
 #include "qt/qt_convert.h"
@@ -32,6 +32,8 @@ QuorvelWidget::Private::Private(QuorvelWidget* w, host::Site* site)
 
 void QuorvelWidget::Private::PropertyChanged(std::string_view name) {
     if (delegate != nullptr) delegate->PropertyChanged(name);
+    // An item's tool tip is its description for assistive technology.
+    if (name == "ItemToolTip") itemsMayHaveChanged();
     notifyProperty(name);
 }
 
@@ -149,12 +151,47 @@ void QuorvelWidget::Private::childChanged(const host::Child& child, const host::
     // A hidden widget is painted whole when it is shown.
     if (!widget->isVisible() || !widget->updatesEnabled()) return;
     if (dirty.empty()) changeMetrics = currentMetrics();
+    if (child.kind() == host::Child::Kind::Frame &&
+        frameResized(static_cast<const host::Frame&>(child), before, after))
+        return;
     QRectF area;
     for (const host::RectF& r : {before, after})
         if (r.width > 0 && r.height > 0) area |= pixelRect(r, changeMetrics);
     if (area.isEmpty()) return;
     // One pixel around it for the edges that rounding may have moved.
     markDirty(area.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void QuorvelWidget::Private::followDirection() {
+    // Left to right, the scene stays where it is when the widget's size changes: Qt then asks
+    // only for what a resize uncovered, and frameResized() for the frame's far edges.
+    widget->setAttribute(Qt::WA_StaticContents, !widget->isRightToLeft());
+}
+
+bool QuorvelWidget::Private::frameResized(const host::Frame& frame, const host::RectF& before,
+                                          const host::RectF& after) {
+    // Mirrored, the whole scene moves with the width.
+    if (changeMetrics.mirror > 0) return false;
+    if (before.left != after.left || before.top != after.top) return false;
+    if (before.width <= 0 || before.height <= 0 || after.width <= 0 || after.height <= 0)
+        return false;
+    // Everything inside stays put: only the bands at the right and bottom edges, old and new,
+    // change (the border, with room for a style's shading, and the items the old edge clipped),
+    // and with the width the title's line (a title wider than the frame is elided).
+    constexpr int kBand = 8;
+    const QRect was = pixelRect(before, changeMetrics).toAlignedRect();
+    const QRect now = pixelRect(after, changeMetrics).toAlignedRect();
+    const QRect all = (was | now).adjusted(-1, -1, 1, 1);
+    const int keepRight = std::min(was.right(), now.right()) - kBand;
+    const int keepBottom = std::min(was.bottom(), now.bottom()) - kBand;
+    if (was.width() != now.width()) {
+        markDirty(QRect(QPoint(keepRight, all.top()), all.bottomRight()));
+        const int title = QFontMetrics(labelFont(frame.FontValue()), widget).height() + kBand;
+        markDirty(QRect(all.left(), all.top(), all.width(), title));
+    }
+    if (was.height() != now.height())
+        markDirty(QRect(QPoint(all.left(), keepBottom), all.bottomRight()));
+    return true;
 }
 
 void QuorvelWidget::Private::markDirty(const QRect& r) {
@@ -434,6 +471,7 @@ QuorvelWidget::QuorvelWidget(host::Site* delegate, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true); // the surface reports moves without a button held
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    d->followDirection();
     // The control took the container's font and colours: it follows them until set.
     d->ambientFont = d->q.FontValue().ok() ? *d->q.FontValue() : d->AmbientFont();
     d->ambientFore = d->q.ForeColor().ok() ? *d->q.ForeColor() : 0;

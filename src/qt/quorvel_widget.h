@@ -21,6 +21,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -179,6 +180,24 @@ public:
     Qt::Key clearValueKey() const;
     bool clearValue() const;
 
+    // ---- the items' own state, by item index from 0 (up to 9999, the items that can carry a
+    // caption). An item is enabled and shown, with no tool tip, help text or icon, until set:
+    // a disabled item shows disabled and cannot be chosen by the user (a program still can),
+    // a hidden one is not drawn and its cell stays empty; the keys pass over both. The tool
+    // tip shows on hover; the help text is the item's What's This and its status tip. The
+    // icon is drawn between the indicator and the caption in the native look. An index out of
+    // range reads as the defaults and is refused by the setters (error() tells of it).
+    bool itemEnabled(int index) const;
+    bool itemVisible(int index) const;
+    QString itemToolTip(int index) const;
+    QString itemWhatsThis(int index) const;
+    QIcon itemIcon(int index) const;
+    void setItemEnabled(int index, bool enabled);
+    void setItemVisible(int index, bool visible);
+    void setItemToolTip(int index, const QString& toolTip);
+    void setItemWhatsThis(int index, const QString& whatsThis);
+    void setItemIcon(int index, const QIcon& icon);
+
     // ---- geometry, in the widget's pixels -----------------------------------------------------
     // The item under a point (its glyph or caption), or -1.
     int itemAt(const QPointF& pos) const;
@@ -265,6 +284,10 @@ signals:
     void clearValueKeyChanged(Qt::Key clearValueKey);
     void clearValueChanged(bool clearValue);
 
+    // One item's enabled or shown state, tool tip, help text or icon changed through the
+    // setters above (the control's own names for them also come through propertyChanged).
+    void itemChanged(int index);
+
     // The control failed inside a Qt event or a property setter (error number, and where);
     // the failure is also logged.
     void error(int code, const QString& where);
@@ -294,6 +317,10 @@ private:
     void putById(quorvel::QuorvelMember id, const QVariant& value, const char* where);
     // Logs and signals a failure of the control; returns whether `code` was a success.
     bool report(int code, const char* where);
+    // An item property of the control by its id; the change is reported at `where`.
+    void putItemById(quorvel::QuorvelMember id, int index, const QVariant& value,
+                     const char* where);
+    QVariant itemById(quorvel::QuorvelMember id, int index) const;
     // Runs an item click as the platform would (the accessibility press action uses it).
     void clickItem(int index);
     // Gives the focus to item `index` without choosing it (the set-focus action).

@@ -99,6 +99,7 @@ void QuorvelWidget::mouseMoveEvent(QMouseEvent* e) {
             d->router.move(*d, at, qtc::buttonMask(e->buttons()), qtc::shiftMask(e->modifiers()));
         if (!captured) d->setHover(hit.kind == host::Hit::Item ? hit.index : -1);
     });
+    if (!captured) d->showStatusTip(d->hoverIndex);
 }
 
 void QuorvelWidget::mouseReleaseEvent(QMouseEvent* e) {
@@ -144,6 +145,15 @@ int16_t QuorvelWidget::Private::controlKey(const QKeyEvent& e) const {
 }
 
 bool QuorvelWidget::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::ToolTip:
+    case QEvent::WhatsThis:
+    case QEvent::QueryWhatsThis:
+        if (d->itemHelpEvent(e)) return true;
+        break;
+    default:
+        break;
+    }
     if (e->type() == QEvent::ShortcutOverride) {
         // The keys the control acts on come to it before any shortcut of the window.
         auto* k = static_cast<QKeyEvent*>(e);
@@ -208,6 +218,7 @@ void QuorvelWidget::keyReleaseEvent(QKeyEvent* e) {
 void QuorvelWidget::leaveEvent(QEvent* e) {
     QWidget::leaveEvent(e);
     d->setHover(-1);
+    d->sendStatusTip(QString());
 }
 
 // ---- focus, size, state ---------------------------------------------------------------------
@@ -297,11 +308,13 @@ void QuorvelWidget::changeEvent(QEvent* e) {
         update(); // system colours and the disabled look follow the palette
         break;
     case QEvent::StyleChange:
+        d->frameShapeCache = {};
         updateGeometry();
         update();
         break;
     case QEvent::LayoutDirectionChange:
         d->dirty.clear();
+        d->followDirection();
         update();
         break;
     default:

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -230,7 +231,149 @@ QColor nativeColor(host::OleColor c, const QPalette& pal, bool foreground) {
     return qtc::toQColor(c, pal);
 }
 
+// The frame primitive's option for a group box like `box`, without a title, at `rect`: what
+// the style's group-box control hands its frame primitive.
+QStyleOptionFrame groupFrame(const QStyle* style, QStyleOptionGroupBox box, const QRect& rect,
+                             const QWidget* widget) {
+    box.rect = rect;
+    box.text.clear();
+    box.subControls = QStyle::SC_GroupBoxFrame;
+    QStyleOptionFrame f;
+    f.QStyleOption::operator=(box);
+    f.features = box.features;
+    f.lineWidth = box.lineWidth;
+    f.midLineWidth = box.midLineWidth;
+    f.rect = style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxFrame, widget);
+    return f;
+}
+
 } // namespace
+
+// The frame and title as the style draws a group box's, with one difference: the items keep the
+// cells the control's layout gives them, so the frame's top edge runs through the middle of the
+// title (as styles that draw it there do), never lower, whatever height the style would give it.
+void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& exposed, const Metrics& m,
+                                              const QRectF& frameRect) {
+    QStyle* style = widget->style();
+    const host::Frame& frame = q.Frame1();
+    const QPalette& pal = widget->palette();
+    const QRect area = frameRect.toAlignedRect();
+
+    QStyleOptionGroupBox box;
+    box.initFrom(widget);
+    box.rect = QRect(QPoint(0, 0), area.size()); // drawn with the painter at the frame's corner
+    box.state &= ~QStyle::State_HasFocus;        // the focus shows on the item, not the title
+    const QFont& font = labelFont(frame.FontValue());
+    box.fontMetrics = QFontMetrics(font, widget);
+    if (!frame.Enabled() || !widget->isEnabled()) {
+        box.state &= ~QStyle::State_Enabled;
+        box.palette.setCurrentColorGroup(QPalette::Disabled);
+    }
+    box.textAlignment = Qt::AlignLeft;
+    box.lineWidth = 1;
+    box.midLineWidth = 0;
+    box.features = frame.Appearance() != 0 ? QStyleOptionFrame::None : QStyleOptionFrame::Flat;
+    box.palette.setColor(QPalette::WindowText, nativeColor(frame.ForeColor(), pal, true));
+    if (!host::isSystemColor(frame.ForeColor()))
+        box.textColor = qtc::toQColor(frame.ForeColor(), pal);
+
+    // The frame's primitive is drawn on its own, so that the painter's clip keeps the title's
+    // gap in it; where the style puts its top edge depends on the title's font only.
+    const FrameShape& shape = frameShape(style, box);
+
+    // The top edge through the middle of the title's line, and clear of the first row.
+    const int fontHeight = box.fontMetrics.height();
+    const host::Image& first = q.Image1()[0];
+    const int gridTop = int(std::floor(pixelRect(first.bounds(), m).top())) - area.top();
+    const int lineY = std::max(0, std::min(fontHeight / 2, gridTop - shape.edge - 1));
+    const int dy = lineY - shape.top;
+
+    // The title lies in the band of its line's height (and the style's margin) at the top: a
+    // repaint below it skips measuring and shaping the title.
+    const QRect band(area.left(), area.top(), area.width(),
+                     std::max(fontHeight + 4, lineY + shape.edge));
+    if (exposed.intersects(band)) box.text = QString::fromStdString(frame.Caption());
+    box.text.replace(QLatin1Char('&'), QLatin1String("&&")); // no mnemonics
+    box.subControls = QStyle::SC_GroupBoxLabel;
+    QRect title;
+    if (!box.text.isEmpty())
+        title = style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, widget);
+
+    // A title on the frame's edge keeps clear of the corner the style rounds or bevels there,
+    // and of the edge itself by a small gap either side.
+    int dx = 0, gap = 0;
+    if (!title.isEmpty() && shape.sides && title.top() < lineY + shape.edge &&
+        title.bottom() >= lineY) {
+        const int inset = 8; // as far in as the styles that put the title on the edge
+        if (box.direction == Qt::RightToLeft)
+            dx = std::min(0, area.width() - inset - (title.right() + 1));
+        else
+            dx = std::max(0, inset - title.left());
+        if (dx != 0) gap = 2;
+    }
+
+    p.save();
+    QRegion keep(area);
+    // The gap is cut in the edge alone: a style that fills the frame fills under the title too.
+    if (!title.isEmpty()) {
+        QRect cut = title.translated(area.topLeft() + QPoint(dx, 0)).adjusted(-gap, 0, gap, 0);
+        cut.setBottom(std::min(cut.bottom(), area.top() + lineY + shape.edge - 1));
+        keep -= cut;
+    }
+    p.setClipRegion(keep, Qt::IntersectClip);
+    p.translate(area.left(), area.top() + dy);
+    const QStyleOptionFrame edge =
+        groupFrame(style, box, QRect(0, 0, area.width(), area.height() - dy), widget);
+    style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &p, widget);
+    p.restore();
+
+    if (!title.isEmpty()) {
+        p.save();
+        p.translate(area.left() + dx, area.top());
+        p.setFont(font);
+        style->drawComplexControl(QStyle::CC_GroupBox, &box, &p, widget);
+        p.restore();
+    }
+}
+
+const QuorvelWidget::Private::FrameShape&
+QuorvelWidget::Private::frameShape(QStyle* style, const QStyleOptionGroupBox& box) {
+    FrameShape& s = frameShapeCache;
+    const int fontHeight = box.fontMetrics.height();
+    const bool flat = box.features & QStyleOptionFrame::Flat;
+    if (s.style == style && s.fontHeight == fontHeight && s.flat == flat) return s;
+    s = FrameShape{style, fontHeight, flat};
+
+    // Drawn left to right at one pixel a pixel, on a transparent image tall enough for any
+    // margin a style puts above the frame.
+    QStyleOptionGroupBox ltr = box;
+    ltr.direction = Qt::LeftToRight;
+    const QStyleOptionFrame o =
+        groupFrame(style, ltr, QRect(0, 0, 64, 4 * fontHeight + 64), widget);
+    QImage img(QSize(64, 4 * fontHeight + 64), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter ip(&img);
+        style->drawPrimitive(QStyle::PE_FrameGroupBox, &o, &ip, widget);
+    }
+    // Down the middle column, away from the corners: the first painted row, then the rows
+    // until the inside (filled or not) begins.
+    const int x = img.width() / 2;
+    const QRgb inside = img.pixel(x, img.height() / 2);
+    int top = 0;
+    while (top < img.height() && img.pixel(x, top) == 0)
+        ++top;
+    if (top == img.height()) return s; // nothing drawn: no edge to place
+    int end = top;
+    while (end < img.height() / 2 && img.pixel(x, end) != inside)
+        ++end;
+    s.top = top;
+    s.edge = std::max(1, end - top);
+    // A side: something other than the inside at the left, halfway down.
+    for (int sx = 0; sx < 4 && !s.sides; ++sx)
+        s.sides = img.pixel(sx, img.height() / 2) != inside;
+    return s;
+}
 
 void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, const Metrics& m,
                                          const QRectF& frameRect) {
@@ -241,34 +384,7 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     const bool rtl = m.mirror > 0;
 
     p.fillRect(frameRect, nativeColor(frame.BackColor(), pal, false));
-    if (frame.BorderStyle() != 0) {
-        // The frame and title as the style draws a group box's.
-        QStyleOptionGroupBox box;
-        box.initFrom(widget);
-        box.rect = frameRect.toAlignedRect();
-        box.state &= ~QStyle::State_HasFocus; // the focus shows on the item, not the title
-        const QFont& font = labelFont(frame.FontValue());
-        box.fontMetrics = QFontMetrics(font, widget);
-        if (!frame.Enabled() || !widgetOn) {
-            box.state &= ~QStyle::State_Enabled;
-            box.palette.setCurrentColorGroup(QPalette::Disabled);
-        }
-        box.subControls = QStyle::SC_GroupBoxFrame;
-        box.text = QString::fromStdString(frame.Caption());
-        if (!box.text.isEmpty()) {
-            box.subControls |= QStyle::SC_GroupBoxLabel;
-            box.text.replace(QLatin1Char('&'), QLatin1String("&&")); // no mnemonics
-        }
-        box.textAlignment = Qt::AlignLeft;
-        box.lineWidth = 1;
-        box.midLineWidth = 0;
-        box.features = frame.Appearance() != 0 ? QStyleOptionFrame::None : QStyleOptionFrame::Flat;
-        box.palette.setColor(QPalette::WindowText, nativeColor(frame.ForeColor(), pal, true));
-        if (!host::isSystemColor(frame.ForeColor()))
-            box.textColor = qtc::toQColor(frame.ForeColor(), pal);
-        p.setFont(font);
-        style->drawComplexControl(QStyle::CC_GroupBox, &box, &p, widget);
-    }
+    if (frame.BorderStyle() != 0) paintNativeFrame(p, exposed, m, frameRect);
 
     std::vector<int> items;
     itemsIn(std::span(exposed.begin(), exposed.end()), m, items);
@@ -281,8 +397,14 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     QStyleOptionButton radio;
     radio.initFrom(widget);
     radio.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    // What the window gives every item: active, and whether the focus came by the keyboard
+    // (styles that show the focus on the indicator show it only then).
+    const QStyle::State windowState =
+        radio.state & (QStyle::State_Active | QStyle::State_KeyboardFocusChange);
     const QSize indicator(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &radio, widget),
                           style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &radio, widget));
+    const int iconExtent = style->pixelMetric(QStyle::PM_ButtonIconSize, &radio, widget);
+    const QSize iconSize(iconExtent, iconExtent);
     QStyleOptionFocusRect focus;
     focus.initFrom(widget);
     const QStyle::State focusState = focus.state; // with the keyboard-focus hint styles look at
@@ -291,6 +413,8 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     const int chosen = q.Value().ok() ? *q.Value() - 1 : -1;
     const host::Font* fontFor = nullptr;
     std::optional<QFontMetricsF> fm;
+    QPalette disabledPal = pal;
+    disabledPal.setCurrentColorGroup(QPalette::Disabled);
     QPalette::ColorGroup groupFor = QPalette::NColorGroups;
     QColor colorFor;
     QRectF clip = frameRect;
@@ -313,21 +437,24 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
         const bool on = widgetOn && glyphOn && (label == nullptr || label->Enabled());
         const bool marked = label != nullptr && label->BorderStyle() != 0;
         QRectF square;
+        QRect mark; // the indicator drawn
         if (glyph != nullptr) {
             square = pixelRect(glyph->bounds(), m);
             // The style's own size, centred in the square on whole pixels.
             const QRect r(QPoint(qRound(square.center().x() - indicator.width() / 2.0),
                                  qRound(square.center().y() - indicator.height() / 2.0)),
                           indicator);
+            if (!square.isEmpty()) mark = r;
             if (!square.isEmpty() && exposed.intersects(r)) {
                 radio.rect = r;
-                radio.state = QStyle::State_None;
+                radio.state = windowState;
                 if (on) radio.state |= QStyle::State_Enabled;
                 radio.state |= checked ? QStyle::State_On : QStyle::State_Off;
                 if (focused && marked) radio.state |= QStyle::State_HasFocus;
                 if (on && hoverIndex == i) radio.state |= QStyle::State_MouseOver;
                 if (on && router.shownPressed() == i) radio.state |= QStyle::State_Sunken;
-                radio.palette.setCurrentColorGroup(on ? QPalette::Active : QPalette::Disabled);
+                radio.palette.setCurrentColorGroup(on ? pal.currentColorGroup()
+                                                      : QPalette::Disabled);
                 clipTo(frameRect);
                 style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &radio, &p, widget);
             }
@@ -345,33 +472,63 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
         const qreal centreY = square.isEmpty() ? r.top() + lineHeight / 2 : square.center().y();
         // Only the part inside the frame shows: the text is elided to fit that.
         const QRectF cell = r & frameRect;
-        const QRectF textRect(rtl ? cell.left() : cell.left() + 2,
-                              std::max(r.top(), std::round(centreY - lineHeight / 2)),
-                              cell.width() - 2, lineHeight);
+        QRectF textRect(rtl ? cell.left() : cell.left() + 2,
+                        std::max(r.top(), std::round(centreY - lineHeight / 2)), cell.width() - 2,
+                        lineHeight);
         const QString caption = QString::fromStdString(label->Caption());
         clipTo(cell);
+        if (const auto icon = icons.constFind(i); icon != icons.constEnd()) {
+            // The icon first, then the text after it, as a radio button lays out its label;
+            // in a row lower than the style's icon size, as large as fits.
+            const int side = std::max(
+                0, std::min(iconSize.width(), static_cast<int>(std::floor(cell.height()))));
+            const qreal top = std::clamp(std::round(centreY - side / 2.0), cell.top(),
+                                         std::max(cell.top(), cell.bottom() - side));
+            const QRectF iconRect(rtl ? textRect.right() - side : textRect.left(), top, side, side);
+            icon->paint(&p, iconRect.toRect(), Qt::AlignCenter,
+                        on ? QIcon::Normal : QIcon::Disabled, checked ? QIcon::On : QIcon::Off);
+            const qreal shift = std::min<qreal>(side + 4, textRect.width());
+            if (rtl)
+                textRect.setRight(textRect.right() - shift);
+            else
+                textRect.setLeft(textRect.left() + shift);
+        }
         QRectF drawn;
         if (!caption.isEmpty()) {
             // Measuring every caption would shape it twice: only one that may not fit.
             const bool mayNotFit = caption.size() * fm->maxWidth() > textRect.width();
             const QString text =
                 mayNotFit ? fm->elidedText(caption, Qt::ElideRight, textRect.width()) : caption;
-            const QPalette::ColorGroup group = on ? QPalette::Active : QPalette::Disabled;
-            const QColor color = on ? nativeColor(label->ForeColor(), pal, true)
-                                    : pal.color(QPalette::Disabled, QPalette::WindowText);
-            if (group != groupFor || color != colorFor) {
-                p.setPen(color);
-                groupFor = group;
-                colorFor = color;
+            const int flags = lead | Qt::AlignVCenter | Qt::TextSingleLine;
+            if (on) {
+                const QColor color = nativeColor(label->ForeColor(), pal, true);
+                if (groupFor != QPalette::Active || color != colorFor) {
+                    p.setPen(color);
+                    groupFor = QPalette::Active;
+                    colorFor = color;
+                }
+                p.drawText(textRect, flags, text, &drawn);
+            } else {
+                // Disabled text as the style draws a disabled radio button's (some etch it).
+                const QRect line = textRect.toAlignedRect();
+                style->drawItemText(&p, line, flags, disabledPal, false, text,
+                                    QPalette::WindowText);
+                if (marked && focused)
+                    drawn = style->itemTextRect(QFontMetrics(p.font(), widget), line, flags, false,
+                                                text);
             }
-            p.drawText(textRect, lead | Qt::AlignVCenter | Qt::TextSingleLine, text, &drawn);
         }
         if (marked && focused) {
-            // Around the text, as a radio button marks its focus.
+            // Around the text with the margin a radio button's focus rectangle has, inside the
+            // item's cell and clear of an indicator wider than its square.
             focus.rect = (drawn.isEmpty() ? textRect : drawn)
-                             .adjusted(-1, 0, 1, 0)
                              .toAlignedRect()
+                             .adjusted(-3, -2, 3, 2)
                              .intersected(r.toAlignedRect());
+            if (!mark.isEmpty() && rtl)
+                focus.rect.setRight(std::min(focus.rect.right(), mark.left() - 1));
+            else if (!mark.isEmpty())
+                focus.rect.setLeft(std::max(focus.rect.left(), mark.right() + 1));
             focus.state = (focusState | QStyle::State_HasFocus) & ~QStyle::State_Enabled;
             if (on) focus.state |= QStyle::State_Enabled;
             style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, widget);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -20,6 +21,9 @@
 #include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/quorvel_widget.h"
+
+class QStyle;
+class QStyleOptionGroupBox;
 
 struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
                                                            quorvel::host::SceneObserver,
@@ -107,6 +111,11 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // Something about the items may have changed for assistive technology (a caption, the
     // enabled state, the geometry): it is told once control returns to the event loop.
     void itemsMayHaveChanged();
+    // Sets what Qt repaints after a resize, for the layout direction.
+    void followDirection();
+    // Asks for the repaint of a frame that only changed its size; false when it did not.
+    bool frameResized(const quorvel::host::Frame& frame, const quorvel::host::RectF& before,
+                      const quorvel::host::RectF& after);
     void notifyProperty(std::string_view name);
     // Emits the notify signal of the Qt property that stands for `p`, if it has one.
     void emitNotify(const quorvel::Property& p);
@@ -139,6 +148,22 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
                      const QRectF& frameRect);
     void paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,
                       const QRectF& frameRect);
+    // The frame and title of the native look: the style's, its top edge moved to the title's
+    // middle and above the first row.
+    void paintNativeFrame(QPainter& p, const QRegion& exposed, const Metrics& m,
+                          const QRectF& frameRect);
+    // Where the style's frame primitive draws for a group box like `box` (without its title,
+    // at the origin): the first row it paints, how many rows its top edge takes, and whether
+    // it has sides (a flat frame may be a line only). Found by drawing it once off screen;
+    // kept while the style, the title's font height and the flatness stay.
+    struct FrameShape {
+        const QStyle* style = nullptr;
+        int fontHeight = -1;
+        bool flat = false;
+        int top = 0, edge = 0;
+        bool sides = false;
+    };
+    const FrameShape& frameShape(QStyle* style, const QStyleOptionGroupBox& box);
 
     QuorvelWidget* widget;
     quorvel::host::Site* delegate;
@@ -155,6 +180,17 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     bool followingAmbient = false;
 
     int hoverIndex = -1;
+    // The help text last sent as the status tip of the item under the pointer.
+    QString shownStatusTip;
+    // Sends the status tip of the item under the pointer (-1: none) when it differs from the
+    // one shown, as item views do.
+    void showStatusTip(int index);
+    void sendStatusTip(const QString& tip);
+    // The tool tip and What's This of the item under a help event's point; false when the
+    // widget's own handling should see the event.
+    bool itemHelpEvent(QEvent* e);
+    // The items' icons, by item index: the facade's own, the control knows nothing of them.
+    QHash<int, QIcon> icons;
 
     // The Qt property index of each control property (row k), found once; 0: not looked up.
     std::array<int, 19> notifyIndex{};
@@ -190,6 +226,7 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     QHash<quint64, QPixmap> pictures;
     mutable std::array<QSize, 16> pictureSizes{};
     std::optional<std::pair<quorvel::host::Font, QFont>> fontCache;
+    FrameShape frameShapeCache;
 
     // The metrics of the changes since the last paint (taken at the first of them).
     Metrics changeMetrics;

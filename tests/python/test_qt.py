@@ -193,3 +193,37 @@ def test_the_grid_too_large_for_the_caption_table_is_subscript_error(qtbot):
     with pytest.raises(quorvel.QuorvelError) as e:
         group.rows = 100
     assert e.value.number == 9
+
+
+def test_items_of_their_own(qtbot, form):
+    from PyQt6.QtCore import QEvent
+    from PyQt6.QtGui import QHelpEvent, QIcon, QPixmap
+    from PyQt6.QtWidgets import QApplication, QToolTip
+    _, group = form
+    changed = []
+    group.itemChanged.connect(changed.append)
+    group.setItemEnabled(2, False)
+    group.setItemToolTip(2, "Sold out until Monday")
+    group.setItemWhatsThis(0, "Fits a child")
+    group.setItemVisible(5, False)
+    pix = QPixmap(16, 16)
+    pix.fill(QColor(255, 0, 0))
+    group.setItemIcon(1, QIcon(pix))
+    assert changed == [2, 2, 0, 5, 1]
+    assert (group.itemEnabled(2), group.itemEnabled(3), group.itemVisible(5)) == (False, True, False)
+    assert group.itemToolTip(2) == "Sold out until Monday"
+    assert group.itemWhatsThis(0) == "Fits a child"
+    assert not group.itemIcon(1).isNull() and group.itemIcon(0).isNull()
+    # A click on the disabled item chooses nothing; the hidden one is not there to click.
+    click_caption(qtbot, group, 2)
+    assert group.value == 0
+    assert group.itemAt(group.captionRect(5).center()) == -1
+    # The tool tip shows for a hover event over the disabled item.
+    at = group.captionRect(2).center().toPoint()
+    QApplication.sendEvent(group, QHelpEvent(QEvent.Type.ToolTip, at, group.mapToGlobal(at)))
+    assert QToolTip.isVisible() and QToolTip.text() == "Sold out until Monday"
+    QToolTip.hideText()
+    with pytest.raises(quorvel.QuorvelError) as e:
+        group.setItemEnabled(10000, False)
+    assert (e.value.number, e.value.member) == (9, "ItemEnabled")
+

@@ -10,7 +10,11 @@ namespace {
 std::vector<std::string>* events = nullptr;
 void record(QAccessibleEvent* e) {
     if (events == nullptr) return;
-    const std::string child = std::to_string(e->child());
+    // An event about an item outside the tree names the item.
+    const std::string child =
+        e->object() == nullptr
+            ? "'" + e->accessibleInterface()->text(QAccessible::Name).toStdString() + "'"
+            : std::to_string(e->child());
     if (e->type() == QAccessible::StateChanged) {
         const QAccessible::State s = static_cast<QAccessibleStateChangeEvent*>(e)->changedStates();
         if (s.checked) events->push_back("checked " + child);
@@ -23,6 +27,10 @@ void record(QAccessibleEvent* e) {
         events->push_back("name " + child);
     } else if (e->type() == QAccessible::ObjectCreated) {
         events->push_back("created " + child);
+    } else if (e->type() == QAccessible::ObjectHide) {
+        events->push_back("hide " + child);
+    } else if (e->type() == QAccessible::DescriptionChanged) {
+        events->push_back("description " + child);
     }
 }
 
@@ -210,8 +218,7 @@ TEST_F(Accessible, AnItemThatCannotBeChosenOffersNothing) {
         const char* announced;
         bool disabled, invisible;
     };
-    for (const Case& c : {Case{"disabled", &Quorvel::SetItemEnabled, "disabled 2", true, false},
-                          Case{"hidden", &Quorvel::SetItemVisible, "invisible 2", false, true}}) {
+    for (const Case& c : {Case{"disabled", &Quorvel::SetItemEnabled, "disabled 2", true, false}}) {
         SCOPED_TRACE(c.what);
         w.focusGroup();
         announced();
@@ -264,6 +271,66 @@ TEST_F(Accessible, ItemsOutsideTheFrameAreOffscreen) {
     // A hidden group hides its items.
     w.group->hide();
     EXPECT_TRUE(item(0)->state().invisible);
+}
+
+TEST_F(Accessible, AHiddenItemLeavesTheTreeAndKeepsItsObject) {
+    QAccessibleInterface* g = group();
+    QAccessibleInterface* blue = item(2);
+    for (int i = 0; i < 6; ++i)
+        item(i);
+    w.group->setItemVisible(2, false);
+    EXPECT_EQ(announced(), (std::vector<std::string>{"hide 'Blue'", "invisible 'Blue'"}));
+    ASSERT_EQ(g->childCount(), 5);
+    const char* names[] = {"Red", "Green", "Cyan", "Magenta", "Yellow"};
+    for (int i = 0; i < 5; ++i) {
+        QAccessibleInterface* it = g->child(i);
+        ASSERT_NE(it, nullptr);
+        EXPECT_EQ(it->text(QAccessible::Name), names[i]);
+        EXPECT_EQ(it->text(QAccessible::Description), QString("%1 of 5").arg(i + 1));
+        EXPECT_EQ(g->indexOfChild(it), i);
+        EXPECT_EQ(it->state().checked, i == 3) << "Magenta, the chosen one, is child 3";
+    }
+    EXPECT_EQ(g->child(5), nullptr);
+    EXPECT_EQ(g->indexOfChild(blue), -1);
+    // The hidden item keeps its name and offers nothing.
+    EXPECT_EQ(blue->text(QAccessible::Name), "Blue");
+    EXPECT_TRUE(blue->state().invisible);
+    EXPECT_TRUE(blue->actionInterface()->actionNames().isEmpty());
+    // Hit tests and focus name the children by their new indices.
+    const QPoint cyan = w.group->mapToGlobal(w.group->captionRect(3).center().toPoint());
+    EXPECT_EQ(g->childAt(cyan.x(), cyan.y()), g->child(2));
+    w.focusGroup();
+    EXPECT_EQ(g->focusChild(), g->child(3));
+    QTest::keyClick(w.group, Qt::Key_Up);    // Magenta to Green: up a row, past nothing hidden
+    QTest::keyClick(w.group, Qt::Key_Right); // Green to Cyan, over the hidden Blue
+    EXPECT_EQ(w.group->control().FocusItem(), 3);
+    EXPECT_EQ(g->focusChild(), g->child(2));
+    QTest::keyClick(w.group, Qt::Key_Return);
+    announced();
+
+    // Shown again: the same object at its place.
+    w.group->setItemVisible(2, true);
+    EXPECT_EQ(announced(), (std::vector<std::string>{"created 2", "invisible 2"}));
+    EXPECT_EQ(g->childCount(), 6);
+    EXPECT_EQ(g->child(2), blue);
+    EXPECT_EQ(g->indexOfChild(blue), 2);
+    EXPECT_EQ(g->child(3)->text(QAccessible::Description), "4 of 6");
+}
+
+TEST_F(Accessible, TheToolTipIsTheItemsDescription) {
+    for (int i = 0; i < 6; ++i)
+        item(i);
+    w.group->setItemToolTip(1, "Out of stock");
+    EXPECT_EQ(announced(), std::vector<std::string>{"description 1"});
+    EXPECT_EQ(item(1)->text(QAccessible::Description), "Out of stock (2 of 6)");
+    EXPECT_EQ(item(0)->text(QAccessible::Description), "1 of 6");
+    w.group->setItemEnabled(1, false);
+    EXPECT_EQ(item(1)->text(QAccessible::Name), "Green") << "a disabled item keeps its name";
+    EXPECT_EQ(item(1)->text(QAccessible::Description), "Out of stock (2 of 6)");
+    announced();
+    w.group->setItemToolTip(1, "");
+    EXPECT_EQ(announced(), std::vector<std::string>{"description 1"});
+    EXPECT_EQ(item(1)->text(QAccessible::Description), "2 of 6");
 }
 
 } // namespace

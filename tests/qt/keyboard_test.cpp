@@ -36,13 +36,17 @@ TEST_F(Keyboard, ArrowsWalkTheGridAndMoveTheMark) {
         {Qt::Key_Home, {0}},
     };
     for (const Walk& walk : walks) {
-        QTest::keyClick(w.group, Qt::Key_Home);
-        ASSERT_EQ(q().FocusItem(), 0);
-        for (int expected : walk.path) {
-            QTest::keyClick(w.group, walk.key);
-            EXPECT_EQ(q().FocusItem(), expected) << "key 0x" << std::hex << walk.key;
-            EXPECT_EQ(marked(q()), std::vector<int>{expected});
-        }
+        SCOPED_TRACE("row " + std::to_string(&walk - &*std::begin(walks)));
+        // A failed check ends this row only.
+        [&] {
+            QTest::keyClick(w.group, Qt::Key_Home);
+            ASSERT_EQ(q().FocusItem(), 0);
+            for (int expected : walk.path) {
+                QTest::keyClick(w.group, walk.key);
+                EXPECT_EQ(q().FocusItem(), expected) << "key 0x" << std::hex << walk.key;
+                EXPECT_EQ(marked(q()), std::vector<int>{expected});
+            }
+        }();
     }
     EXPECT_EQ(w.group->value(), 0) << "moving the mark selects nothing";
 }

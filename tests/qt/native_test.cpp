@@ -4,9 +4,14 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStatusTipEvent>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
+#include <QToolTip>
+#include <QWhatsThis>
 
+#include "host/dispatch.h"
 #include "qt/qt_convert.h"
 #include "support.h"
 
@@ -23,13 +28,14 @@ QImage grabbed(QWidget* w, const QRect& r) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// What the style draws for a radio indicator of `state` on the window background.
-QImage styleIndicator(QWidget* w, const QSize& size, QStyle::State state) {
+// What the style draws for a radio indicator of `state` on `background` (the window's unless
+// given).
+QImage styleIndicator(QWidget* w, const QSize& size, QStyle::State state, QColor background = {}) {
     const qreal dpr = w->devicePixelRatioF();
     QImage img(QSize(qRound(size.width() * dpr), qRound(size.height() * dpr)),
                QImage::Format_RGB32);
     img.setDevicePixelRatio(dpr);
-    img.fill(w->palette().color(QPalette::Window));
+    img.fill(background.isValid() ? background : w->palette().color(QPalette::Window));
     QStyleOptionButton opt;
     opt.initFrom(w);
     opt.rect = QRect(QPoint(0, 0), size);
@@ -90,6 +96,68 @@ TEST_F(Native, IsTheDefaultLookAndDrawsTheStylesIndicators) {
     // The classic look is the control's own pictures instead.
     g->setLook(QuorvelWidget::Look::Classic);
     EXPECT_NE(grabbed(g, indicator(0)), styleIndicator(g, indicator(0).size(), on));
+}
+
+// Styles place the group-box frame's top edge differently (through the title's middle, or
+// below the title); the items keep their cells, so the frame is moved to keep clear of them.
+TEST_F(Native, TheFrameKeepsClearOfTheFirstRowsIndicators) {
+    struct Case {
+        const char* style;
+        Qt::LayoutDirection direction;
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {"Fusion", Qt::LeftToRight, "Grouping"},  {"Fusion", Qt::RightToLeft, "Grouping"},
+        {"Windows", Qt::LeftToRight, "Grouping"}, {"Windows", Qt::RightToLeft, "Grouping"},
+        {"Fusion", Qt::LeftToRight, ""},          {"Windows", Qt::LeftToRight, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.style) + (c.direction == Qt::RightToLeft ? " rtl " : " ltr ") +
+                     "\"" + c.title + "\"");
+        std::unique_ptr<QStyle> style(QStyleFactory::create(c.style));
+        ASSERT_NE(style, nullptr);
+        g->setStyle(style.get());
+        g->setLayoutDirection(c.direction);
+        g->setCaption(c.title);
+        QCoreApplication::processEvents();
+        const QImage all = grabbed(g, g->rect());
+        const qreal dpr = g->devicePixelRatioF();
+        auto at = [&](int x, int y) { return all.pixel(qRound(x * dpr), qRound(y * dpr)); };
+
+        for (int i = 0; i < 3; ++i) {
+            const QRect r = indicator(i);
+            // The frame's inside, just below the indicator.
+            const QRgb inside = at(r.center().x(), r.bottom() + 2);
+            // The indicator as the style draws it there (at a fractional scale its edges are
+            // smoothed differently off the pixel grid), and a pixel's margin around it that
+            // nothing else paints.
+            const QStyle::State state =
+                QStyle::State_Enabled | (i == 0 ? QStyle::State_On : QStyle::State_Off);
+            if (dpr == std::floor(dpr))
+                EXPECT_EQ(grabbed(g, r), styleIndicator(g, r.size(), state, QColor(inside)))
+                    << "item " << i;
+            const QRect ring = r.adjusted(-1, -1, 1, 1);
+            int touched = 0;
+            for (int y = ring.top(); y <= ring.bottom(); ++y)
+                for (int x = ring.left(); x <= ring.right(); ++x)
+                    if (!r.contains(x, y)) touched += at(x, y) != inside;
+            EXPECT_EQ(touched, 0) << "item " << i;
+        }
+        // The frame's top edge is there, above the last indicator (clear of the title), and
+        // its side beside the first one.
+        const QRect last = indicator(2);
+        int edge = 0;
+        for (int y = 0; y < last.top() - 1; ++y)
+            edge += at(last.center().x(), y) != at(last.center().x(), last.top() - 1);
+        EXPECT_GT(edge, 0);
+        const QRect first = indicator(0);
+        int side = 0;
+        const bool rtl = c.direction == Qt::RightToLeft;
+        for (int x = rtl ? first.right() + 2 : 0; x < (rtl ? g->width() : first.left() - 1); ++x)
+            side += at(x, first.center().y()) != at(first.center().x(), first.bottom() + 2);
+        EXPECT_GT(side, 0);
+        g->setStyle(nullptr);
+    }
 }
 
 TEST_F(Native, HoverAndPressShowOnTheIndicator) {
@@ -359,6 +427,244 @@ TEST_F(Native, AHandlersChangedKeyCodeReachesTheControl) {
     ASSERT_EQ(typed.count(), 1);
     EXPECT_EQ(typed.at(0).at(0).toString(), "y");
     g->setEventHandler(nullptr);
+}
+
+// ---- the items' own state ------------------------------------------------------------------
+
+// A square icon of one colour.
+QIcon solidIcon(const QColor& c) {
+    QPixmap pix(32, 32);
+    pix.fill(c);
+    return QIcon(pix);
+}
+
+// How many pixels of `img` are (near) `c`.
+int pixelsNear(const QImage& img, const QColor& c) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            n += std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) +
+                     std::abs(p.blue() - c.blue()) <
+                 24;
+        }
+    return n;
+}
+
+TEST_F(Native, ItemStateGoesThroughTheControlAndTellsOfChanges) {
+    QSignalSpy changed(g, &QuorvelWidget::itemChanged);
+    QSignalSpy names(g, &QuorvelWidget::propertyChanged);
+    QSignalSpy errors(g, &QuorvelWidget::error);
+    g->setItemEnabled(1, false);
+    g->setItemVisible(2, false);
+    g->setItemToolTip(0, "Sold out until Monday");
+    g->setItemWhatsThis(0, "Ordered by the dozen");
+    g->setItemIcon(1, solidIcon(Qt::red));
+    EXPECT_EQ(g->control().ItemEnabled(1).value(), host::kFalse);
+    EXPECT_EQ(g->control().ItemVisible(2).value(), host::kFalse);
+    EXPECT_EQ(g->control().ItemToolTip(0).value(), "Sold out until Monday");
+    EXPECT_EQ(g->control().ItemHelpText(0).value(), "Ordered by the dozen");
+    EXPECT_FALSE(g->itemEnabled(1));
+    EXPECT_TRUE(g->itemEnabled(0));
+    EXPECT_FALSE(g->itemVisible(2));
+    EXPECT_EQ(g->itemToolTip(0), "Sold out until Monday");
+    EXPECT_EQ(g->itemWhatsThis(0), "Ordered by the dozen");
+    EXPECT_FALSE(g->itemIcon(1).isNull());
+    EXPECT_TRUE(g->itemIcon(0).isNull());
+    ASSERT_EQ(changed.count(), 5);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(changed.at(4).at(0).toInt(), 1);
+    std::vector<QString> reported;
+    for (const auto& args : names)
+        reported.push_back(args.at(0).toString());
+    EXPECT_EQ(reported,
+              (std::vector<QString>{"ItemEnabled", "ItemVisible", "ItemToolTip", "ItemHelpText"}));
+
+    // Setting what is already there changes nothing; the control's own setter by name is
+    // seen by the getters too.
+    g->setItemEnabled(1, false);
+    g->setItemIcon(0, QIcon());
+    EXPECT_EQ(changed.count(), 5);
+    EXPECT_EQ(host::putItemByName(g->control(), "ItemEnabled", host::Variant::integer(1),
+                                  host::Variant::boolean(true))
+                  .code(),
+              0);
+    EXPECT_TRUE(g->itemEnabled(1));
+
+    // Out of range: refused with the control's subscript error, read as the defaults.
+    EXPECT_TRUE(errors.isEmpty());
+    for (int bad : {-1, 10000}) {
+        g->setItemEnabled(bad, false);
+        g->setItemIcon(bad, solidIcon(Qt::blue));
+        EXPECT_TRUE(g->itemEnabled(bad));
+        EXPECT_TRUE(g->itemVisible(bad));
+        EXPECT_TRUE(g->itemToolTip(bad).isEmpty());
+        EXPECT_TRUE(g->itemIcon(bad).isNull());
+    }
+    ASSERT_EQ(errors.count(), 4);
+    EXPECT_EQ(errors.at(0).at(0).toInt(), static_cast<int>(host::Err::Subscript));
+    EXPECT_EQ(errors.at(1).at(1).toString(), "setItemIcon");
+    EXPECT_EQ(changed.count(), 5);
+}
+
+// Sends the help event Qt sends after the pointer rests at `pos`.
+bool help(QWidget* w, QEvent::Type type, const QPoint& pos) {
+    QHelpEvent e(type, pos, w->mapToGlobal(pos));
+    e.ignore();
+    const bool handled = QApplication::sendEvent(w, &e);
+    return handled && e.isAccepted();
+}
+
+bool toolTipGoes() {
+    for (int k = 0; k < 100 && QToolTip::isVisible(); ++k)
+        QTest::qWait(20);
+    return !QToolTip::isVisible();
+}
+
+TEST_F(Native, TheToolTipOfTheItemUnderThePointerShows) {
+    g->setItemToolTip(0, "Sold out until Monday");
+    g->setItemEnabled(0, false); // a disabled item still says why
+    g->setItemToolTip(2, "Never seen");
+    g->setItemVisible(2, false);
+    const QPoint first = g->captionRect(0).center().toPoint();
+    help(g, QEvent::ToolTip, first);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Sold out until Monday");
+    // Over an item without a tip, and over the hidden item's cell, no tip.
+    help(g, QEvent::ToolTip, g->captionRect(1).center().toPoint());
+    EXPECT_TRUE(toolTipGoes());
+    help(g, QEvent::ToolTip, first);
+    EXPECT_EQ(QToolTip::text(), "Sold out until Monday");
+    help(g, QEvent::ToolTip, g->captionRect(2).center().toPoint());
+    EXPECT_TRUE(toolTipGoes()) << "a hidden item is not hit";
+    // Over no item the widget's own tip shows, as for any widget.
+    g->setToolTip("The size");
+    help(g, QEvent::ToolTip, QPoint(100, 38));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "The size");
+    QToolTip::hideText();
+    EXPECT_TRUE(toolTipGoes());
+}
+
+TEST_F(Native, TheHelpTextIsTheItemsWhatsThisAndStatusTip) {
+    g->setItemWhatsThis(1, "Twice the first");
+    const QPoint second = g->captionRect(1).center().toPoint();
+    EXPECT_TRUE(help(g, QEvent::QueryWhatsThis, second));
+    EXPECT_FALSE(help(g, QEvent::QueryWhatsThis, g->captionRect(0).center().toPoint()));
+    EXPECT_TRUE(help(g, QEvent::WhatsThis, second));
+    // QWhatsThis shows its text in a popup of its own.
+    QWidget* popup = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && QByteArray(t->metaObject()->className()) == "QWhatsThat") popup = t;
+    EXPECT_NE(popup, nullptr);
+    QWhatsThis::hideText();
+
+    // The status tips the container receives as the pointer moves over the items.
+    struct Tips : QObject {
+        QStringList got;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::StatusTip) got << static_cast<QStatusTipEvent*>(e)->tip();
+            return false;
+        }
+    } tips;
+    w.top.installEventFilter(&tips);
+    QTest::mouseMove(g, g->captionRect(0).center().toPoint());
+    QTest::mouseMove(g, second);
+    QTest::mouseMove(g, second + QPoint(1, 0)); // the same item: nothing new
+    QTest::mouseMove(g, g->captionRect(2).center().toPoint());
+    QTest::mouseMove(g, second);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(g, &leave);
+    w.top.removeEventFilter(&tips);
+    EXPECT_EQ(tips.got, (QStringList{"Twice the first", "", "Twice the first", ""}));
+}
+
+TEST_F(Native, DisabledAndHiddenItemsAreDrawnAsTheStyleDrawsThem) {
+    g->setBorderStyle(QuorvelWidget::BorderStyle::NoBorder);
+    const QImage hiddenBefore = grabbed(g, g->captionRect(2).toAlignedRect());
+    g->setItemEnabled(0, false); // the chosen one: checked, disabled
+    g->setItemEnabled(1, false);
+    g->setItemVisible(2, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->value(), 1) << "the program's choice stays";
+    EXPECT_EQ(grabbed(g, indicator(0)), styleIndicator(g, indicator(0).size(), QStyle::State_On));
+    EXPECT_EQ(grabbed(g, indicator(1)), styleIndicator(g, indicator(1).size(), QStyle::State_Off));
+    // The disabled caption in the palette's disabled text colour.
+    const QImage caption = grabbed(g, g->captionRect(1).toAlignedRect());
+    EXPECT_GT(pixelsNear(caption, g->palette().color(QPalette::Disabled, QPalette::WindowText)), 0);
+    if (g->palette().color(QPalette::Disabled, QPalette::WindowText) !=
+        g->palette().color(QPalette::Active, QPalette::WindowText)) {
+        EXPECT_EQ(pixelsNear(caption, g->palette().color(QPalette::Active, QPalette::WindowText)),
+                  0);
+    }
+    // The hidden item: its cell shows only the group's background.
+    const QRect hidden = g->captionRect(2).toAlignedRect() | indicator(2);
+    const QImage empty = grabbed(g, hidden);
+    EXPECT_EQ(pixelsNear(empty, g->palette().color(QPalette::Window)),
+              empty.width() * empty.height());
+    EXPECT_NE(grabbed(g, g->captionRect(2).toAlignedRect()), hiddenBefore);
+
+    // Clicks: the hidden item is not there, the disabled one takes none.
+    EXPECT_EQ(g->itemAt(g->captionRect(2).center()), -1);
+    EXPECT_EQ(g->itemAt(g->captionRect(1).center()), 1);
+    QSignalSpy clicked(g, &QuorvelWidget::clicked);
+    for (int i : {1, 2})
+        QTest::mouseClick(g, Qt::LeftButton, {}, g->captionRect(i).center().toPoint());
+    EXPECT_EQ(g->value(), 1);
+    EXPECT_EQ(clicked.count(), 0);
+    g->setItemVisible(2, true);
+    QTest::mouseClick(g, Qt::LeftButton, {}, g->captionRect(2).center().toPoint());
+    EXPECT_EQ(g->value(), 3);
+}
+
+TEST_F(Native, AnItemsIconIsDrawnBeforeItsCaption) {
+    g->setBorderStyle(QuorvelWidget::BorderStyle::NoBorder);
+    const QRect cell = g->captionRect(1).toAlignedRect();
+    const QImage before = grabbed(g, cell);
+    g->setItemIcon(1, solidIcon(Qt::red));
+    QCoreApplication::processEvents();
+    QStyleOptionButton opt;
+    opt.initFrom(g);
+    const int side = g->style()->pixelMetric(QStyle::PM_ButtonIconSize, &opt, g);
+    const qreal dpr = g->devicePixelRatioF();
+    const QImage after = grabbed(g, cell);
+    // The whole icon, at the style's icon size, at the caption's leading edge.
+    EXPECT_EQ(pixelsNear(after, Qt::red), qRound(side * dpr) * qRound(side * dpr));
+    const QImage lead = grabbed(g, QRect(cell.left() + 2, cell.top(), side, cell.height()));
+    EXPECT_EQ(pixelsNear(lead, Qt::red), qRound(side * dpr) * qRound(side * dpr));
+    // The caption moved along by the icon: its first text pixel lies past it.
+    auto firstInk = [&](const QImage& img) {
+        const QColor text = g->palette().color(QPalette::WindowText);
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (pixelsNear(img.copy(x, y, 1, 1), text) == 1) return x;
+        return -1;
+    };
+    ASSERT_GE(firstInk(before), 0);
+    EXPECT_GE(firstInk(after) - firstInk(before), qRound((side + 4) * dpr) - 1);
+    // Disabled: the style's disabled icon, no longer pure red.
+    g->setItemEnabled(1, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pixelsNear(grabbed(g, cell), Qt::red), 0);
+    EXPECT_GT(pixelsNear(grabbed(g, cell),
+                         QColor(g->style()
+                                    ->generatedIconPixmap(QIcon::Disabled,
+                                                          solidIcon(Qt::red).pixmap(4, 4), &opt)
+                                    .toImage()
+                                    .pixelColor(1, 1))),
+              0);
+    // A caption that no longer fits beside the icon is elided to the room left.
+    g->setItemEnabled(1, true);
+    g->setCaptions({"One", "Considerably longer than its cell", "Three"});
+    QCoreApplication::processEvents();
+    const QImage elided = grabbed(g, cell);
+    EXPECT_EQ(pixelsNear(elided, Qt::red), qRound(side * dpr) * qRound(side * dpr));
+    // Nothing drawn over the icon, and the last column of the cell stays clear of text.
+    const QImage last = elided.copy(elided.width() - 2, 0, 2, elided.height());
+    EXPECT_EQ(pixelsNear(last, g->palette().color(QPalette::Window)), last.width() * last.height());
+    g->setItemIcon(1, QIcon());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pixelsNear(grabbed(g, cell), Qt::red), 0);
 }
 
 } // namespace

@@ -216,11 +216,38 @@ TEST_F(Paint, TheScreenShowsWhatAFullPaintShows) {
         {"disabled", [&] { g->setEnabled(false); }},
         {"enabled", [&] { g->setEnabled(true); }},
         {"smaller", [&] { g->resize(150, 40); }},
+        // A resize by the container repaints only the frame's far edges. (Widths stay within
+        // what the offscreen screen grabs of the window at twice the pixel density.)
+        {"wider and taller", [&] { g->resize(235, 95); }},
+        {"narrower, same height", [&] { g->resize(225, 95); }},
+        {"a title wider than the frame, then narrower",
+         [&] {
+             g->setCaption("A title wider than the whole frame is");
+             settle();
+             g->resize(180, 95);
+         }},
+        {"lower and wider", [&] { g->resize(238, 60); }},
+        // Mirrored, the scene moves with the width.
+        {"right to left, narrower",
+         [&] {
+             g->setLayoutDirection(Qt::RightToLeft);
+             settle();
+             g->resize(200, 60);
+         }},
+        {"right to left, wider", [&] { g->resize(230, 70); }},
     };
-    for (const auto& [what, apply] : steps) {
-        apply();
+    for (const auto look : {QuorvelWidget::Look::Classic, QuorvelWidget::Look::Native}) {
+        g->setLook(look);
+        g->setLayoutDirection(Qt::LeftToRight);
+        g->setCaption("Group");
+        g->resize(210, 70);
         settle();
-        EXPECT_TRUE(screen() == full()) << what;
+        for (const auto& [what, apply] : steps) {
+            apply();
+            settle();
+            EXPECT_TRUE(screen() == full())
+                << what << (look == QuorvelWidget::Look::Native ? " (native)" : " (classic)");
+        }
     }
 }
 
