@@ -37,7 +37,7 @@ public:
     }
     form::PropertySheet& sheet() { return window->propertySheet(); }
     void select(const char* name) {
-        form::PlacedControl* c = window->canvas().find(name);
+        form::CanvasControl* c = window->canvas().find(name);
         ASSERT_NE(c, nullptr) << name;
         QTest::mouseClick(window->canvas().overlay(), Qt::LeftButton, {},
                           c->widget().geometry().center());
