@@ -18,6 +18,7 @@
 
 #include "form_canvas.h"
 #include "form_window.h"
+#include "property_editors.h"
 #include "property_sheet.h"
 #include "sample_form.h"
 #include "support.h"
@@ -172,8 +173,8 @@ QChar mnemonicOf(const QString& text) {
 }
 
 // Every entry of `menu` (a menu bar's, a menu's) has a mnemonic no other entry there has;
-// submenus the same. Returns the menus walked.
-int checkMnemonics(const QList<QAction*>& actions, const QString& where) {
+// submenus the same unless `submenus` is false. Returns the menus walked.
+int checkMnemonics(const QList<QAction*>& actions, const QString& where, bool submenus = true) {
     QMap<QChar, QString> taken;
     int menus = 1;
     for (QAction* a : actions) {
@@ -187,7 +188,7 @@ int checkMnemonics(const QList<QAction*>& actions, const QString& where) {
                 << taken.value(m).toStdString() << "' share " << QString(m).toStdString();
             taken.insert(m, a->text());
         }
-        if (a->menu() != nullptr)
+        if (a->menu() != nullptr && submenus)
             menus += checkMnemonics(a->menu()->actions(), where + " > " + a->text());
     }
     return menus;
@@ -198,6 +199,10 @@ TEST_F(Readable, EveryMenuEntryHasAMnemonicOfItsOwn) {
 
     // The design form's context menu, read while it is up.
     select("Size");
+    // A colour button's menu; its system colours are a list of values, named by their numbers.
+    auto* fore = qobject_cast<form::ColorButton*>(sheet().editor("ForeColor"));
+    ASSERT_NE(fore, nullptr);
+    checkMnemonics(fore->menu()->actions(), "ForeColor", false);
     QStringList seen;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
