@@ -75,7 +75,12 @@ private:
     };
     void rebuild(bool forForm);
     QWidget* makeEditor(Row& row);
+    void nameEditor(const Row& row);
     void fill(Row& row);
+    // Shows the value in the row's editor; the error that kept it from being read, if any.
+    QString fillEditor(Row& row);
+    // The row's value in words, as its editor shows it.
+    QString valueText(const Row& row) const;
     host::Status putRow(const Row& row, const host::Variant& value);
     void finish(const QString& name, host::Status st);
     void editCaptionNames();
