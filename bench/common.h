@@ -10,24 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "host/site.h"
+#include "host/memory/site.h"
 #include "model/quorvel.h"
 
 namespace quorvel::bench {
 
 // A container that only counts what it is told, so that the control's own work is measured.
-class QuietSite : public host::Site {
-public:
-    void PropertyChanged(std::string_view) override { ++changes; }
-    void RaiseEvent(host::EventId, std::span<const host::EventArg>) override { ++events; }
-    host::Font AmbientFont() const override { return {}; }
-    host::OleColor AmbientForeColor() const override { return 0x80000012; }
-    host::OleColor AmbientBackColor() const override { return 0x8000000F; }
-    host::Status ShowModal(host::ModalForm&) override { return host::Err::NotSupported; }
-
-    long changes = 0;
-    long events = 0;
-};
+using QuietSite = host::memory::Site;
 
 // The grid shapes every size-dependent benchmark runs at: 1, 100, 1,024 and 10,000 items.
 inline void gridShapes(benchmark::internal::Benchmark* b) {

@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "common.h"
-#include "host/bag.h"
 #include "host/dispatch.h"
-#include "layout/captions.h"
+#include "host/memory/bag.h"
+#include "model/caption_list.h"
 
 namespace quorvel::bench {
 namespace {
@@ -21,7 +21,7 @@ void finish(benchmark::State& state) {
 
 // Loading a form: creation, the stored settings read from a bag, the first Show.
 void BM_Core_CreateReadShow(benchmark::State& state) {
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     bag.set("Cols", Variant::integer(static_cast<int16_t>(state.range(1))));
     bag.set("Rows", Variant::integer(static_cast<int16_t>(state.range(0))));
     bag.set("CaptionNames", Variant::string(captionList(items(state), "c")));
@@ -116,7 +116,7 @@ BENCHMARK(BM_Core_CaptionsEditGrowth)
 
 void BM_Core_WriteSettings(benchmark::State& state) {
     Control c(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     for (auto _ : state) {
         bag.clear();
         check(c.q.WriteProperties(bag), "WriteProperties");
@@ -128,7 +128,7 @@ BENCHMARK(BM_Core_WriteSettings)->Apply(gridShapes)->Unit(benchmark::kMicrosecon
 
 void BM_Core_ReadSettings(benchmark::State& state) {
     Control c(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     check(c.q.WriteProperties(bag), "WriteProperties");
     for (auto _ : state) {
         check(c.q.ReadProperties(bag), "ReadProperties");

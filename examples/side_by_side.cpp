@@ -117,7 +117,9 @@ int main(int argc, char** argv) {
     }
     window.show();
     QApplication::setActiveWindow(&window);
-    native->setFocus(Qt::OtherFocusReason);
+    // As after Tab: styles show the keyboard focus then.
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    native->setFocus(Qt::TabFocusReason);
 
     const QString file = args.value("screenshot");
     if (file.isEmpty()) return app.exec();

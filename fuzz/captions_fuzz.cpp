@@ -7,7 +7,7 @@
 
 #include "harness/records.h"
 #include "harness/report.h"
-#include "layout/captions.h"
+#include "model/caption_list.h"
 
 namespace {
 using quorvel::fuzz::finding;

@@ -9,6 +9,7 @@
 #include "harness/harness.h"
 #include "harness/records.h"
 #include "harness/report.h"
+#include "host/memory/bag.h"
 
 namespace {
 using quorvel::Err;
@@ -45,7 +46,7 @@ Snapshot take(quorvel::Quorvel& q) {
 void checkCaptionsEdit(int16_t rows, int16_t cols, const std::string& list) {
     quorvel::fuzz::ReactingSite site;
     quorvel::Quorvel q(site);
-    quorvel::host::MemoryBag bag;
+    quorvel::host::memory::Bag bag;
     bag.set("Rows", quorvel::Variant::integer(rows));
     bag.set("Cols", quorvel::Variant::integer(cols));
     (void)q.ReadProperties(bag);
@@ -53,7 +54,7 @@ void checkCaptionsEdit(int16_t rows, int16_t cols, const std::string& list) {
     (void)q.SetCaptionNames(list);
     (void)q.ItemClick(0);
     const Snapshot before = take(q);
-    const int reports = site.changeReports;
+    const long reports = site.changes;
 
     Status st = q.CaptionsEdit();
 
@@ -102,7 +103,7 @@ void checkCaptionsEdit(int16_t rows, int16_t cols, const std::string& list) {
     if (after.selected != before.selected || after.lefts != before.lefts ||
         after.value != before.value || after.names != before.names)
         finding("CaptionsEdit changed more than the captions");
-    if (site.changeReports != reports) finding("CaptionsEdit reported a property change");
+    if (site.changes != reports) finding("CaptionsEdit reported a property change");
 }
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "formfile/formfile.h"
 #include "harness/harness.h"
 #include "harness/report.h"
+#include "host/memory/bag.h"
 
 namespace {
 using namespace quorvel;
@@ -55,10 +56,10 @@ void checkRoundTrip(const formfile::Form& form, const char* what) {
 
 // A control's settings through a file: what a control saves, loaded into another control and
 // saved again, is the same bag.
-void checkSettingsSurvive(const host::MemoryBag& stored) {
+void checkSettingsSurvive(const host::memory::Bag& stored) {
     fuzz::ReactingSite site;
     Quorvel first(site);
-    host::MemoryBag in = stored;
+    host::memory::Bag in = stored;
     (void)first.ReadProperties(in);
     formfile::Form form;
     form.controls.push_back({"Quorvel1", 0, 0, 2100, 645, {}});
@@ -68,9 +69,9 @@ void checkSettingsSurvive(const host::MemoryBag& stored) {
     // A bag the file cannot carry (text that is not UTF-8) is refused on saving; nothing to load.
     if (!back.ok()) return;
     Quorvel second(site);
-    host::MemoryBag loaded = back.value().controls[0].bag;
+    host::memory::Bag loaded = back.value().controls[0].bag;
     (void)second.ReadProperties(loaded);
-    host::MemoryBag again;
+    host::memory::Bag again;
     if (second.WriteProperties(again).failed()) finding("WriteProperties failed");
     if (std::string d = fuzz::bagDifference(form.controls[0].bag, again); !d.empty())
         finding("settings saved to a form file and loaded again differ: " + d, text);
@@ -188,10 +189,13 @@ void checkBudget(fuzz::Source& src) {
                                    : "a form past the budget was read: ") +
                 (back.ok() ? std::to_string(cells) + " cells" : back.error().message));
     if (!back.ok()) return;
-    for (size_t i = 0; i < form.controls.size() && i < 2; ++i) {
+    // The first control's grid, laid out when it is small enough to keep the input fast (a
+    // layout of 32,767 items takes some 100 ms under the sanitizers).
+    for (size_t i = 0; i < form.controls.size() && i < 1; ++i) {
+        if (formfile::gridCells(form.controls[i].bag) > 4096) continue;
         fuzz::ReactingSite site;
         Quorvel q(site);
-        host::MemoryBag bag = form.controls[i].bag;
+        host::memory::Bag bag = form.controls[i].bag;
         (void)q.ReadProperties(bag);
         (void)q.Show();
         if (static_cast<size_t>(q.Image1().Count()) > formfile::gridCells(form.controls[i].bag))

@@ -16,6 +16,7 @@
 #include "harness/harness.h"
 #include "harness/platform_driver.h"
 #include "harness/report.h"
+#include "host/memory/bag.h"
 #include "proppage/quorvel_prprts.h"
 
 namespace {
@@ -185,7 +186,7 @@ private:
 
 class MemoryFiles final : public automation::BagFiles {
 public:
-    automation::Reply save(const host::MemoryBag& bag, const std::string& path) override {
+    automation::Reply save(const host::memory::Bag& bag, const std::string& path) override {
         formfile::Form form;
         form.controls.push_back({"Quorvel1", 0, 0, 2100, 645, bag});
         auto saved = formfile::save(path, form, &ops_);
@@ -199,7 +200,7 @@ public:
             fuzz::finding("bag save lost a setting: " + d, it->second);
         return automation::Reply::ok();
     }
-    automation::Reply load(const std::string& path, host::MemoryBag& bag) override {
+    automation::Reply load(const std::string& path, host::memory::Bag& bag) override {
         auto it = ops_.files.find(path);
         if (it == ops_.files.end()) return automation::Reply::failure(path + ": no such file");
         auto form = formfile::parse(it->second, path);

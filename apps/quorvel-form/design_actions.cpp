@@ -10,7 +10,7 @@
 
 #include "form_clipboard.h"
 #include "form_window.h"
-#include "layout/captions.h"
+#include "model/caption_list.h"
 #include "model/quorvel.h"
 #include "property_sheet.h"
 #include "qt/page/property_dialog.h"
@@ -19,9 +19,9 @@ namespace quorvel::form {
 
 namespace {
 
-QString names(const std::vector<PlacedControl*>& controls) {
+QString names(const std::vector<CanvasControl*>& controls) {
     QStringList out;
-    for (const PlacedControl* c : controls)
+    for (const CanvasControl* c : controls)
         out.append(c->name());
     if (out.size() > 3) return QObject::tr("%1 controls").arg(out.size());
     return out.join(QStringLiteral(", "));
@@ -57,7 +57,7 @@ void FormWindow::edited(const QString& what) {
     checkCaptions();
 }
 
-PlacedControl* FormWindow::addControl() {
+CanvasControl* FormWindow::addControl() {
     if (!designMode()) setDesignMode(true);
     if (design_->controls().size() >= kMaxControls) {
         message(tr("The form holds %1 controls, as many as it can").arg(kMaxControls));
@@ -65,7 +65,7 @@ PlacedControl* FormWindow::addControl() {
     }
     // Newly placed: creation values at the design size, nothing read; on free ground.
     const QPointF at = design_->freePlace({kDesignWidth, kDesignHeight});
-    PlacedControl& c = design_->place(design_->freeName(), at, {}, nullptr);
+    CanvasControl& c = design_->place(design_->freeName(), at, {}, nullptr);
     c.widget().show();
     design_->select(&c, false);
     edited(tr("Add %1").arg(c.name()));
@@ -74,11 +74,11 @@ PlacedControl* FormWindow::addControl() {
 
 void FormWindow::deleteSelection() {
     if (!designMode()) return;
-    const std::vector<PlacedControl*> sel = design_->selection();
+    const std::vector<CanvasControl*> sel = design_->selection();
     if (sel.empty()) return;
     const QString what = tr("Delete %1").arg(names(sel));
     design_->clearSelection();
-    for (PlacedControl* c : sel)
+    for (CanvasControl* c : sel)
         design_->remove(*c);
     edited(what);
 }
@@ -103,11 +103,11 @@ void FormWindow::copySelection() {
 
 void FormWindow::cutSelection() {
     if (!designMode() || design_->selection().empty()) return;
-    const std::vector<PlacedControl*> sel = design_->selection();
+    const std::vector<CanvasControl*> sel = design_->selection();
     QApplication::clipboard()->setMimeData(toMimeData(design_->toForm(sel)));
     const QString what = tr("Cut %1").arg(names(sel));
     design_->clearSelection();
-    for (PlacedControl* c : sel)
+    for (CanvasControl* c : sel)
         design_->remove(*c);
     edited(what);
 }
@@ -152,12 +152,12 @@ int FormWindow::placeControls(const formfile::Form& controls, const QString& wha
     offset = design_->keptInside(box.topLeft() + offset, box.size()) - box.topLeft();
 
     QStringList given;
-    std::vector<PlacedControl*> placed;
+    std::vector<CanvasControl*> placed;
     for (const formfile::FormControl& fc : controls.controls) {
         const QString name = design_->freeNameLike(QString::fromStdString(fc.name), given);
         given.append(name);
         host::Status st;
-        PlacedControl& c = design_->place(name, QPointF(fc.left, fc.top) + offset,
+        CanvasControl& c = design_->place(name, QPointF(fc.left, fc.top) + offset,
                                           {fc.width, fc.height}, &fc.bag, &st);
         c.widget().show();
         if (st.failed()) message(readProblem(name, st));
@@ -170,9 +170,9 @@ int FormWindow::placeControls(const formfile::Form& controls, const QString& wha
 
 void FormWindow::align(Align how) {
     if (!designMode() || design_->selection().size() < 2) return;
-    const std::vector<PlacedControl*> sel = design_->selection();
+    const std::vector<CanvasControl*> sel = design_->selection();
     const QRectF first = design_->rectOf(*sel.front());
-    for (PlacedControl* c : sel) {
+    for (CanvasControl* c : sel) {
         const QRectF r = design_->rectOf(*c);
         QPointF at = r.topLeft();
         switch (how) {
@@ -221,13 +221,13 @@ void FormWindow::sendToBack() {
 
 void FormWindow::selectAll() {
     if (!designMode()) return;
-    std::vector<PlacedControl*> all;
+    std::vector<CanvasControl*> all;
     for (const auto& c : design_->controls())
         all.push_back(c.get());
     design_->setSelection(std::move(all));
 }
 
-bool FormWindow::addMissingCaptions(PlacedControl& c) {
+bool FormWindow::addMissingCaptions(CanvasControl& c) {
     CaptionCount n = countCaptions(c.control());
     if (n.records >= n.cells) return false;
     std::string list = *c.control().CaptionNames();
@@ -237,7 +237,7 @@ bool FormWindow::addMissingCaptions(PlacedControl& c) {
         ++n.records;
     }
     for (int k = n.records; k < n.cells; ++k)
-        list += "RadioButton;";
+        list += kDefaultCaptionNames;
     host::Status st = host::putByName(c.control(), "CaptionNames", host::Variant::string(list));
     if (st.ok()) st = host::callByName(c.control(), "CaptionsEdit");
     if (st.failed()) {
@@ -253,7 +253,7 @@ bool FormWindow::addMissingCaptions(PlacedControl& c) {
 void FormWindow::checkCaptions() {
     warned_ = nullptr;
     CaptionCount count;
-    const auto check = [&](PlacedControl* c) {
+    const auto check = [&](CanvasControl* c) {
         const CaptionCount n = countCaptions(c->control());
         if (n.records >= n.cells) return false;
         warned_ = c;
@@ -261,7 +261,7 @@ void FormWindow::checkCaptions() {
         return true;
     };
     // The selected controls first: that is where the change was made.
-    for (PlacedControl* c : design_->selection())
+    for (CanvasControl* c : design_->selection())
         if (check(c)) break;
     if (warned_ == nullptr)
         for (const auto& c : design_->controls())

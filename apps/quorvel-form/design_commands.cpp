@@ -64,9 +64,9 @@ Parsed<Action> select(const CommandLine& line, FormWindow& w) {
         names.push_back(*n);
     }
     return Action([&w, names](automation::Interpreter&) {
-        std::vector<PlacedControl*> sel;
+        std::vector<CanvasControl*> sel;
         for (const std::string& n : names) {
-            PlacedControl* c = w.canvas().find(QString::fromStdString(n));
+            CanvasControl* c = w.canvas().find(QString::fromStdString(n));
             if (c == nullptr) return Reply::failure("no control " + n + " on the form");
             if (std::find(sel.begin(), sel.end(), c) == sel.end()) sel.push_back(c);
         }
@@ -157,9 +157,9 @@ Parsed<Action> save(const CommandLine& line, FormWindow& w) {
     });
 }
 
-std::string quotedNames(const std::vector<PlacedControl*>& controls) {
+std::string quotedNames(const std::vector<CanvasControl*>& controls) {
     std::string out;
-    for (const PlacedControl* c : controls) {
+    for (const CanvasControl* c : controls) {
         if (!out.empty()) out += ',';
         out += automation::quote(c->name().toStdString());
     }
@@ -190,7 +190,7 @@ Parsed<Action> inspect(const CommandLine& line, FormWindow& w) {
                                automation::quote(canvas.caption().toStdString()) + " look=" +
                                (canvas.look() == formfile::Look::Native ? "Native" : "Classic"));
         }
-        PlacedControl* c = canvas.find(QString::fromStdString(name));
+        CanvasControl* c = canvas.find(QString::fromStdString(name));
         if (c == nullptr) return Reply::failure("no control " + name + " on the form");
         const QRectF r = canvas.rectOf(*c);
         std::string order =

@@ -1,4 +1,5 @@
 #include "form_canvas.h"
+#include "host/memory/bag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 
 #include "automation/format.h"
 #include "formfile/bagjson.h"
+#include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/page/property_dialog.h"
 #include "qt/qt_convert.h"
@@ -39,7 +41,7 @@ QuorvelWidget::Look qtLook(formfile::Look look) {
 
 // ---- one placed control ------------------------------------------------------------------------
 
-PlacedControl::PlacedControl(FormCanvas& canvas, QString name)
+CanvasControl::CanvasControl(FormCanvas& canvas, QString name)
     : canvas_(&canvas), name_(std::move(name)) {
     widget_ = new QuorvelWidget(this, &canvas);
     widget_->setObjectName(name_);
@@ -52,45 +54,45 @@ PlacedControl::PlacedControl(FormCanvas& canvas, QString name)
     }
 }
 
-PlacedControl::~PlacedControl() {
+CanvasControl::~CanvasControl() {
     // The widget goes first: its control reports to this site until it is gone.
     delete widget_;
 }
 
-Quorvel& PlacedControl::control() const {
+Quorvel& CanvasControl::control() const {
     return widget_->control();
 }
 
-void PlacedControl::setName(const QString& name) {
+void CanvasControl::setName(const QString& name) {
     name_ = name;
     widget_->setObjectName(name);
 }
 
-void PlacedControl::moveTo(QPointF twips) {
+void CanvasControl::moveTo(QPointF twips) {
     position_ = twips;
     widget_->move(FormCanvas::toPixels(twips));
 }
 
-void PlacedControl::PropertyChanged(std::string_view name) {
+void CanvasControl::PropertyChanged(std::string_view name) {
     canvas_->reportLine(*this, QString::fromStdString(automation::changedLine(name)));
     canvas_->controlChanged(*this, name);
 }
 
-void PlacedControl::RaiseEvent(host::EventId id, std::span<const host::EventArg> args) {
+void CanvasControl::RaiseEvent(host::EventId id, std::span<const host::EventArg> args) {
     canvas_->reportLine(*this, QString::fromStdString(automation::eventLine(id, args)));
 }
 
-host::Font PlacedControl::AmbientFont() const {
+host::Font CanvasControl::AmbientFont() const {
     return {};
 }
-host::OleColor PlacedControl::AmbientForeColor() const {
+host::OleColor CanvasControl::AmbientForeColor() const {
     return host::systemColor(host::SysColor::ButtonText);
 }
-host::OleColor PlacedControl::AmbientBackColor() const {
+host::OleColor CanvasControl::AmbientBackColor() const {
     return host::systemColor(host::SysColor::ButtonFace);
 }
 
-host::Status PlacedControl::ShowModal(host::ModalForm& form) {
+host::Status CanvasControl::ShowModal(host::ModalForm& form) {
     return canvas_->showModal(form);
 }
 
@@ -119,7 +121,7 @@ void FormCanvas::setFormSize(QSizeF twips) {
     if (overlay_ != nullptr) overlay_->setGeometry(rect());
 }
 
-PlacedControl* FormCanvas::find(const QString& name) const {
+CanvasControl* FormCanvas::find(const QString& name) const {
     for (const auto& c : controls_)
         if (c->name().compare(name, Qt::CaseInsensitive) == 0) return c.get();
     return nullptr;
@@ -131,47 +133,24 @@ QString FormCanvas::freeName() const {
 
 namespace {
 
-// The keys a control reads from its settings, asked of a fresh control once: a bag may hold
-// others (saved by a newer control), which the form keeps as they are.
+// The keys a control reads from its settings: a bag may hold others (saved by a newer
+// control), which the form keeps as they are.
 const std::vector<std::string>& knownKeys() {
     static const std::vector<std::string> keys = [] {
-        class Quiet final : public host::Site {
-        public:
-            void PropertyChanged(std::string_view) override {}
-            void RaiseEvent(host::EventId, std::span<const host::EventArg>) override {}
-            host::Font AmbientFont() const override { return {}; }
-            host::OleColor AmbientForeColor() const override { return 0; }
-            host::OleColor AmbientBackColor() const override { return 0; }
-            host::Status ShowModal(host::ModalForm&) override { return host::Err::NotSupported; }
-        };
-        class Asking final : public host::PropertyBag {
-        public:
-            Result<host::Variant> ReadProperty(std::string_view key,
-                                               const host::Variant& dflt) override {
-                asked.emplace_back(key);
-                return dflt;
-            }
-            host::Status WriteProperty(std::string_view, const host::Variant&,
-                                       const host::Variant&) override {
-                return {};
-            }
-            std::vector<std::string> asked;
-        };
-        Quiet site;
-        Quorvel q(site);
-        Asking bag;
-        (void)q.ReadProperties(bag);
-        return std::move(bag.asked);
+        std::vector<std::string> k;
+        for (const Property& p : quorvelProperties())
+            k.emplace_back(p.name);
+        return k;
     }();
     return keys;
 }
 
 } // namespace
 
-PlacedControl& FormCanvas::place(const QString& name, QPointF position, const QSizeF& size,
-                                 const host::MemoryBag* bag, host::Status* readStatus) {
-    controls_.push_back(std::make_unique<PlacedControl>(*this, name));
-    PlacedControl& c = *controls_.back();
+CanvasControl& FormCanvas::place(const QString& name, QPointF position, const QSizeF& size,
+                                 const host::memory::Bag* bag, host::Status* readStatus) {
+    controls_.push_back(std::make_unique<CanvasControl>(*this, name));
+    CanvasControl& c = *controls_.back();
     c.moveTo(position);
     // The container sizes the control, then (for a saved one) the control reads its settings.
     if (size.isValid())
@@ -179,9 +158,9 @@ PlacedControl& FormCanvas::place(const QString& name, QPointF position, const QS
                                                 static_cast<float>(size.height()));
     host::Status st;
     if (bag != nullptr) {
-        host::MemoryBag copy = *bag;
+        host::memory::Bag copy = *bag;
         st = c.control().ReadProperties(copy);
-        for (const host::MemoryBag::Entry& e : bag->entries()) {
+        for (const host::memory::Bag::Entry& e : bag->entries()) {
             const auto& known = knownKeys();
             if (std::none_of(known.begin(), known.end(), [&](const std::string& k) {
                     return host::equalsIgnoreCase(k, e.first);
@@ -194,7 +173,7 @@ PlacedControl& FormCanvas::place(const QString& name, QPointF position, const QS
     return c;
 }
 
-void FormCanvas::remove(PlacedControl& c) {
+void FormCanvas::remove(CanvasControl& c) {
     if (overlay_ != nullptr) overlay_->cancelDrag();
     std::erase(selection_, &c);
     std::erase_if(controls_, [&](const auto& p) { return p.get() == &c; });
@@ -250,7 +229,7 @@ void FormCanvas::restore(const formfile::Form& form) {
             c->widget().setLook(qtLook(look_));
     }
     if (overlay_ != nullptr) overlay_->cancelDrag();
-    std::vector<std::unique_ptr<PlacedControl>> old = std::move(controls_);
+    std::vector<std::unique_ptr<CanvasControl>> old = std::move(controls_);
     controls_.clear();
     // Names are unique: a control is kept when the one of its name is saved alike.
     std::vector<std::pair<std::string, size_t>> byName;
@@ -265,7 +244,7 @@ void FormCanvas::restore(const formfile::Form& form) {
             controls_.push_back(std::move(old[it->second]));
             continue;
         }
-        PlacedControl& c = place(QString::fromStdString(fc.name), {fc.left, fc.top},
+        CanvasControl& c = place(QString::fromStdString(fc.name), {fc.left, fc.top},
                                  {fc.width, fc.height}, &fc.bag);
         c.widget().show();
     }
@@ -283,7 +262,7 @@ void FormCanvas::restack() {
     }
 }
 
-formfile::FormControl FormCanvas::toFormControl(const PlacedControl& c,
+formfile::FormControl FormCanvas::toFormControl(const CanvasControl& c,
                                                 QStringList* problems) const {
     formfile::FormControl fc;
     fc.name = c.name().toStdString();
@@ -296,7 +275,7 @@ formfile::FormControl FormCanvas::toFormControl(const PlacedControl& c,
     if (st.failed() && problems != nullptr)
         problems->append(
             QStringLiteral("%1: %2 writing its settings").arg(c.name(), qt::page::errorText(st)));
-    for (const host::MemoryBag::Entry& e : c.unknownSettings())
+    for (const host::memory::Bag::Entry& e : c.unknownSettings())
         if (fc.bag.find(e.first) == nullptr) fc.bag.entries().push_back(e);
     return fc;
 }
@@ -312,7 +291,7 @@ formfile::Form FormCanvas::toForm(QStringList* problems) const {
     return form;
 }
 
-formfile::Form FormCanvas::toForm(const std::vector<PlacedControl*>& controls) const {
+formfile::Form FormCanvas::toForm(const std::vector<CanvasControl*>& controls) const {
     formfile::Form form = toForm(nullptr);
     form.controls.clear();
     for (const auto& c : controls_)
@@ -321,8 +300,8 @@ formfile::Form FormCanvas::toForm(const std::vector<PlacedControl*>& controls) c
     return form;
 }
 
-void FormCanvas::select(PlacedControl* c, bool extend) {
-    std::vector<PlacedControl*> s = extend ? selection_ : std::vector<PlacedControl*>{};
+void FormCanvas::select(CanvasControl* c, bool extend) {
+    std::vector<CanvasControl*> s = extend ? selection_ : std::vector<CanvasControl*>{};
     if (c != nullptr) {
         auto it = std::find(s.begin(), s.end(), c);
         if (it == s.end())
@@ -333,14 +312,14 @@ void FormCanvas::select(PlacedControl* c, bool extend) {
     setSelection(std::move(s));
 }
 
-void FormCanvas::setSelection(std::vector<PlacedControl*> s) {
+void FormCanvas::setSelection(std::vector<CanvasControl*> s) {
     if (s == selection_) return;
     selection_ = std::move(s);
     if (overlay_ != nullptr) overlay_->update();
     emit selectionChanged();
 }
 
-void FormCanvas::reportLine(PlacedControl& c, const QString& line) {
+void FormCanvas::reportLine(CanvasControl& c, const QString& line) {
     if (hooks_.report) hooks_.report(c, line);
 }
 
@@ -349,7 +328,7 @@ host::Status FormCanvas::showModal(host::ModalForm& form) {
     return host::Err::NotSupported;
 }
 
-void FormCanvas::controlChanged(PlacedControl& c, std::string_view name) {
+void FormCanvas::controlChanged(CanvasControl& c, std::string_view name) {
     if (overlay_ != nullptr) overlay_->update(); // the size may have changed
     if (mode_ == Mode::Design) emit modified();
     emit propertyChanged(&c, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -363,7 +342,7 @@ DesignOverlay::DesignOverlay(FormCanvas& canvas) : QWidget(&canvas), canvas_(&ca
     setMouseTracking(true);
 }
 
-PlacedControl* DesignOverlay::controlAt(QPoint pos) const {
+CanvasControl* DesignOverlay::controlAt(QPoint pos) const {
     const auto& controls = canvas_->controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it)
         if ((*it)->widget().isVisible() && (*it)->widget().geometry().contains(pos))
@@ -371,7 +350,7 @@ PlacedControl* DesignOverlay::controlAt(QPoint pos) const {
     return nullptr;
 }
 
-QRect DesignOverlay::handleOf(const PlacedControl& c) const {
+QRect DesignOverlay::handleOf(const CanvasControl& c) const {
     const QRect g = c.widget().geometry();
     return {g.right() - kHandle / 2, g.bottom() - kHandle / 2, kHandle + 1, kHandle + 1};
 }
@@ -415,7 +394,7 @@ void DesignOverlay::mousePressEvent(QMouseEvent* e) {
         startSize_ = QSizeF(uc.Width(), uc.Height());
         return;
     }
-    PlacedControl* hit = controlAt(pos);
+    CanvasControl* hit = controlAt(pos);
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     if (e->button() == Qt::RightButton) {
         if (hit != nullptr && std::find(sel.begin(), sel.end(), hit) == sel.end())
@@ -441,7 +420,7 @@ void DesignOverlay::mousePressEvent(QMouseEvent* e) {
     drag_ = Drag::Move;
     anchor_ = hit;
     startPositions_.clear();
-    for (PlacedControl* c : now)
+    for (CanvasControl* c : now)
         startPositions_.push_back(c->position());
 }
 
@@ -525,7 +504,7 @@ void DesignOverlay::keyPressEvent(QKeyEvent* e) {
     // A grid step, or a pixel with Ctrl; Shift resizes the first selected control instead.
     const double step = (e->modifiers() & Qt::ControlModifier) ? 15.0 : FormCanvas::kGrid;
     if (e->modifiers() & Qt::ShiftModifier) {
-        PlacedControl& c = *sel.front();
+        CanvasControl& c = *sel.front();
         const host::UserControl& uc = c.control().userControl();
         const QRectF r = canvas_->rectOf(c);
         const QSizeF form = canvas_->formSize();

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "formfile/formfile.h"
+#include "host/memory/bag.h"
 #include "host/site.h"
 #include "model/quorvel.h"
 
@@ -21,12 +22,12 @@ namespace quorvel::form {
 class FormCanvas;
 
 // One control on the form and its container side.
-class PlacedControl final : public host::Site {
+class CanvasControl final : public host::Site {
 public:
-    PlacedControl(FormCanvas& canvas, QString name);
-    ~PlacedControl() override;
-    PlacedControl(const PlacedControl&) = delete;
-    PlacedControl& operator=(const PlacedControl&) = delete;
+    CanvasControl(FormCanvas& canvas, QString name);
+    ~CanvasControl() override;
+    CanvasControl(const CanvasControl&) = delete;
+    CanvasControl& operator=(const CanvasControl&) = delete;
 
     const QString& name() const { return name_; }
     void setName(const QString& name);
@@ -36,7 +37,9 @@ public:
     QPointF position() const { return position_; }
     void moveTo(QPointF twips);
     // Settings its bag held that the control does not read: saved again as they were.
-    const std::vector<host::MemoryBag::Entry>& unknownSettings() const { return unknownSettings_; }
+    const std::vector<host::memory::Bag::Entry>& unknownSettings() const {
+        return unknownSettings_;
+    }
 
     // ---- host::Site ----
     void PropertyChanged(std::string_view name) override;
@@ -51,7 +54,7 @@ private:
     QString name_;
     QPointF position_;
     QuorvelWidget* widget_;
-    std::vector<host::MemoryBag::Entry> unknownSettings_;
+    std::vector<host::memory::Bag::Entry> unknownSettings_;
     friend class FormCanvas;
 };
 
@@ -72,7 +75,7 @@ public:
     // What a container does with the things its controls tell it.
     struct Hooks {
         // A change report or an event, as a line of the automation language.
-        std::function<void(PlacedControl&, const QString& line)> report;
+        std::function<void(CanvasControl&, const QString& line)> report;
         // Shows a modal form; returns once it closed.
         std::function<host::Status(host::ModalForm&)> showModal;
     };
@@ -81,8 +84,8 @@ public:
     ~FormCanvas() override;
 
     Mode mode() const { return mode_; }
-    const std::vector<std::unique_ptr<PlacedControl>>& controls() const { return controls_; }
-    PlacedControl* find(const QString& name) const;
+    const std::vector<std::unique_ptr<CanvasControl>>& controls() const { return controls_; }
+    CanvasControl* find(const QString& name) const;
     // A name no control has yet: Quorvel1, Quorvel2, ...
     QString freeName() const;
 
@@ -100,9 +103,9 @@ public:
     // it or `show` is called: newly placed (`bag` null, the design size unless `size` is
     // given) or read from `bag`. `readStatus` receives the read's outcome; the control stays
     // either way.
-    PlacedControl& place(const QString& name, QPointF position, const QSizeF& size,
-                         const host::MemoryBag* bag, host::Status* readStatus = nullptr);
-    void remove(PlacedControl& c);
+    CanvasControl& place(const QString& name, QPointF position, const QSizeF& size,
+                         const host::memory::Bag* bag, host::Status* readStatus = nullptr);
+    void remove(CanvasControl& c);
 
     // Loads a form: its size, caption and controls, each read from its bag. Failed reads are
     // listed in `problems` (see readProblem).
@@ -113,15 +116,15 @@ public:
     // The form with each control's settings written into its bag.
     formfile::Form toForm(QStringList* problems = nullptr) const;
     // One control as the form file holds it.
-    formfile::FormControl toFormControl(const PlacedControl& c,
+    formfile::FormControl toFormControl(const CanvasControl& c,
                                         QStringList* problems = nullptr) const;
     // The form holding only `controls`, in the form's order (what the clipboard carries).
-    formfile::Form toForm(const std::vector<PlacedControl*>& controls) const;
+    formfile::Form toForm(const std::vector<CanvasControl*>& controls) const;
 
     // ---- placement (twips) ----
     // The designer's grid: 8 pixels.
     static constexpr double kGrid = 120;
-    QRectF rectOf(const PlacedControl& c) const;
+    QRectF rectOf(const CanvasControl& c) const;
     // The position that keeps a rectangle of `size` inside the form, nearest to `at`.
     QPointF keptInside(QPointF at, QSizeF size) const;
     // Where a control of `size` fits without covering another: the first free grid place,
@@ -132,18 +135,18 @@ public:
     // Moves the selection by `delta`, as far as the form's edges let all of it go.
     void moveSelection(QPointF delta);
     // Stacking: the form's order is the drawing order, the last on top.
-    void bringToFront(const std::vector<PlacedControl*>& controls);
-    void sendToBack(const std::vector<PlacedControl*>& controls);
+    void bringToFront(const std::vector<CanvasControl*>& controls);
+    void sendToBack(const std::vector<CanvasControl*>& controls);
     // Gives a control another name; false when the name is taken or not a valid name.
-    bool rename(PlacedControl& c, const QString& name);
+    bool rename(CanvasControl& c, const QString& name);
     static bool validName(const QString& name);
     // A name no control has: `wanted` itself, or its stem with the first free number.
     QString freeNameLike(const QString& wanted, const QStringList& alsoTaken = {}) const;
 
     // ---- design time ----
-    const std::vector<PlacedControl*>& selection() const { return selection_; }
-    void select(PlacedControl* c, bool extend);
-    void setSelection(std::vector<PlacedControl*> s);
+    const std::vector<CanvasControl*>& selection() const { return selection_; }
+    void select(CanvasControl* c, bool extend);
+    void setSelection(std::vector<CanvasControl*> s);
     void clearSelection() { setSelection({}); }
     DesignOverlay* overlay() const { return overlay_; }
     // Moves and resizes snap to the grid (Alt held while dragging turns it off).
@@ -162,17 +165,17 @@ signals:
     // that joins key presses in a row into one step.
     void edited(const QString& what, const QString& mergeKey);
     // A selected control's property changed (the property list refreshes).
-    void propertyChanged(PlacedControl* c, const QString& name);
+    void propertyChanged(CanvasControl* c, const QString& name);
     // The designer asks for the page or the context menu of the selection.
     void propertiesRequested();
     void contextMenuRequested(QPoint globalPos);
 
 private:
-    friend class PlacedControl;
+    friend class CanvasControl;
     friend class DesignOverlay;
-    void reportLine(PlacedControl& c, const QString& line);
+    void reportLine(CanvasControl& c, const QString& line);
     host::Status showModal(host::ModalForm& form);
-    void controlChanged(PlacedControl& c, std::string_view name);
+    void controlChanged(CanvasControl& c, std::string_view name);
     void restack();
 
     Mode mode_;
@@ -180,8 +183,8 @@ private:
     QSizeF formSize_{6000, 4000};
     QString caption_;
     formfile::Look look_ = formfile::Look::Classic;
-    std::vector<std::unique_ptr<PlacedControl>> controls_;
-    std::vector<PlacedControl*> selection_;
+    std::vector<std::unique_ptr<CanvasControl>> controls_;
+    std::vector<CanvasControl*> selection_;
     DesignOverlay* overlay_ = nullptr;
     bool snap_ = true;
 };
@@ -192,7 +195,7 @@ public:
     explicit DesignOverlay(FormCanvas& canvas);
 
     // The control under a point of the canvas, topmost first; nullptr for the bare form.
-    PlacedControl* controlAt(QPoint pos) const;
+    CanvasControl* controlAt(QPoint pos) const;
     // A drag in progress ends where it is (its controls are about to go).
     void cancelDrag();
 
@@ -208,13 +211,13 @@ protected:
 private:
     enum class Drag { None, Move, Resize };
     // The resize handle at the bottom-right corner of a selected control.
-    QRect handleOf(const PlacedControl& c) const;
+    QRect handleOf(const CanvasControl& c) const;
 
     FormCanvas* canvas_;
     Drag drag_ = Drag::None;
     QPoint pressPos_;
     bool moved_ = false;
-    PlacedControl* anchor_ = nullptr; // the control the drag holds
+    CanvasControl* anchor_ = nullptr; // the control the drag holds
     std::vector<QPointF> startPositions_;
     QSizeF startSize_;
 };

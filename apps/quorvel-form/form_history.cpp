@@ -107,7 +107,7 @@ void FormHistory::revert() {
     pending_ = false;
     if (canvas_ == nullptr) return;
     QStringList names;
-    for (const PlacedControl* c : canvas_->selection())
+    for (const CanvasControl* c : canvas_->selection())
         names.append(c->name());
     apply(snapshot_, names);
     notify();
@@ -132,9 +132,9 @@ void FormHistory::markSaved() {
 void FormHistory::apply(const Shared& form, const QStringList& selection) {
     restoring_ = true;
     canvas_->restore(*form);
-    std::vector<PlacedControl*> sel;
+    std::vector<CanvasControl*> sel;
     for (const QString& n : selection)
-        if (PlacedControl* c = canvas_->find(n)) sel.push_back(c);
+        if (CanvasControl* c = canvas_->find(n)) sel.push_back(c);
     canvas_->setSelection(std::move(sel));
     restoring_ = false;
     snapshot_ = form;

@@ -183,7 +183,7 @@ void FormWindow::buildMenus() {
     pasteAction_ = design(
         edit, tr("&Paste"), [this] { (void)paste(); }, QKeySequence::Paste);
     selectionActions_.append(design(
-        edit, tr("D&uplicate"), [this] { (void)duplicateSelection(); },
+        edit, tr("&Duplicate"), [this] { (void)duplicateSelection(); },
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)));
     edit->addSeparator();
     design(
@@ -224,9 +224,9 @@ void FormWindow::buildMenus() {
         control, tr("Send to &Back"), [this] { sendToBack(); },
         QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)));
     control->addSeparator();
-    propertiesAction_ = control->addAction(tr("&Properties..."), this, &FormWindow::showProperties);
+    propertiesAction_ = control->addAction(tr("P&roperties..."), this, &FormWindow::showProperties);
     propertiesAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
-    aboutAction_ = control->addAction(tr("&About Quorvel..."), this, &FormWindow::showAbout);
+    aboutAction_ = control->addAction(tr("About &Quorvel..."), this, &FormWindow::showAbout);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&About quorvel-form"), this, [this] { (void)showProgramAbout(); });
@@ -318,7 +318,7 @@ void FormWindow::saveSettings() const {
 
 FormCanvas::Hooks FormWindow::hooks() {
     FormCanvas::Hooks h;
-    h.report = [this](PlacedControl& c, const QString& line) { report(c, line); };
+    h.report = [this](CanvasControl& c, const QString& line) { report(c, line); };
     h.showModal = [this](host::ModalForm& f) { return modal_(f); };
     return h;
 }
@@ -396,14 +396,14 @@ void FormWindow::wireDesign() {
     });
     connect(design_, &FormCanvas::edited, this, [this](const QString& what, const QString& key) {
         QString names;
-        for (const PlacedControl* c : design_->selection())
+        for (const CanvasControl* c : design_->selection())
             names += c->name() + QLatin1Char(' ');
         history_.checkpoint(what, key.isEmpty() ? QString() : key + QLatin1Char(':') + names);
         sheet_->refresh();
         checkCaptions();
     });
     connect(design_, &FormCanvas::propertyChanged, this,
-            [this](PlacedControl* c, const QString& n) {
+            [this](CanvasControl* c, const QString& n) {
                 const auto& sel = design_->selection();
                 if (!sel.empty() && sel.front() == c) sheet_->refresh(n);
             });
@@ -431,7 +431,7 @@ formfile::Form FormWindow::currentForm(QStringList* problems) const {
     return stored_;
 }
 
-void FormWindow::report(PlacedControl& c, const QString& line) {
+void FormWindow::report(CanvasControl& c, const QString& line) {
     log_->appendPlainText(c.name() + QStringLiteral(": ") + line);
 }
 
@@ -519,7 +519,7 @@ void FormWindow::showProperties() {
     QuorvelPrprts page;
     qt::page::PropertyDialog dialog(page, this);
     std::vector<host::Dispatch*> selected;
-    for (PlacedControl* c : design_->selection())
+    for (CanvasControl* c : design_->selection())
         selected.push_back(&c->control());
     const host::Status st = page.page().Select(std::move(selected));
     if (st.failed()) message(tr("Properties: %1").arg(qt::page::errorText(st)));

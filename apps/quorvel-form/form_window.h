@@ -57,7 +57,7 @@ public:
     // At most this many controls on a form (each may hold up to 10,000 items).
     static constexpr int kMaxControls = static_cast<int>(formfile::kMaxControls);
     // A newly placed control in free space on the form; nullptr when the form is full.
-    PlacedControl* addControl();
+    CanvasControl* addControl();
     void deleteSelection();
     void undo();
     void redo();
@@ -78,9 +78,9 @@ public:
     int placeControls(const formfile::Form& controls, const QString& what);
     // Writes the missing captions of a control whose caption list is short of its cells, as a
     // designer types them into CaptionNames; false when it had none missing.
-    bool addMissingCaptions(PlacedControl& c);
+    bool addMissingCaptions(CanvasControl& c);
     // The control that the caption warning is about, or nullptr when it is hidden.
-    PlacedControl* captionWarningControl() const { return warned_; }
+    CanvasControl* captionWarningControl() const { return warned_; }
     QFrame* captionWarning() const { return warning_; }
     // Recent files, newest first (kept with QSettings).
     QStringList recentFiles() const;
@@ -109,7 +109,7 @@ private:
     void buildDesignForm();
     void wireDesign();
     FormCanvas::Hooks hooks();
-    void report(PlacedControl& c, const QString& line);
+    void report(CanvasControl& c, const QString& line);
     void updateTitle();
     void updateRecentMenu();
     void addRecent(const QString& path);
@@ -155,7 +155,7 @@ private:
     QMenu* recentMenu_ = nullptr;
     QFrame* warning_ = nullptr;
     QLabel* warningText_ = nullptr;
-    PlacedControl* warned_ = nullptr;
+    CanvasControl* warned_ = nullptr;
 };
 
 } // namespace quorvel::form

@@ -10,7 +10,7 @@
 
 namespace quorvel::form {
 
-QRectF FormCanvas::rectOf(const PlacedControl& c) const {
+QRectF FormCanvas::rectOf(const CanvasControl& c) const {
     const host::UserControl& uc = c.control().userControl();
     return {c.position(), QSizeF(uc.Width(), uc.Height())};
 }
@@ -50,23 +50,23 @@ void FormCanvas::keepAllInside() {
 void FormCanvas::moveSelection(QPointF delta) {
     if (selection_.empty()) return;
     QRectF box = rectOf(*selection_.front());
-    for (const PlacedControl* c : selection_)
+    for (const CanvasControl* c : selection_)
         box = box.united(rectOf(*c));
     // The whole selection stops at the form's edges, keeping its shape.
     const QPointF to = keptInside(box.topLeft() + delta, box.size());
     const QPointF d = to - box.topLeft();
     if (d.isNull()) return;
-    for (PlacedControl* c : selection_)
+    for (CanvasControl* c : selection_)
         c->moveTo(c->position() + d);
     if (overlay_ != nullptr) overlay_->update();
 }
 
 namespace {
 // The controls of `all` in `chosen`, taken out in their order.
-std::vector<std::unique_ptr<PlacedControl>>
-takeOut(std::vector<std::unique_ptr<PlacedControl>>& all,
-        const std::vector<PlacedControl*>& chosen) {
-    std::vector<std::unique_ptr<PlacedControl>> out;
+std::vector<std::unique_ptr<CanvasControl>>
+takeOut(std::vector<std::unique_ptr<CanvasControl>>& all,
+        const std::vector<CanvasControl*>& chosen) {
+    std::vector<std::unique_ptr<CanvasControl>> out;
     for (auto& c : all)
         if (std::find(chosen.begin(), chosen.end(), c.get()) != chosen.end())
             out.push_back(std::move(c));
@@ -75,14 +75,14 @@ takeOut(std::vector<std::unique_ptr<PlacedControl>>& all,
 }
 } // namespace
 
-void FormCanvas::bringToFront(const std::vector<PlacedControl*>& controls) {
+void FormCanvas::bringToFront(const std::vector<CanvasControl*>& controls) {
     auto moved = takeOut(controls_, controls);
     for (auto& c : moved)
         controls_.push_back(std::move(c));
     restack();
 }
 
-void FormCanvas::sendToBack(const std::vector<PlacedControl*>& controls) {
+void FormCanvas::sendToBack(const std::vector<CanvasControl*>& controls) {
     auto moved = takeOut(controls_, controls);
     controls_.insert(controls_.begin(), std::make_move_iterator(moved.begin()),
                      std::make_move_iterator(moved.end()));
@@ -94,9 +94,9 @@ bool FormCanvas::validName(const QString& name) {
     return re.match(name).hasMatch();
 }
 
-bool FormCanvas::rename(PlacedControl& c, const QString& name) {
+bool FormCanvas::rename(CanvasControl& c, const QString& name) {
     if (!validName(name)) return false;
-    PlacedControl* other = find(name);
+    CanvasControl* other = find(name);
     if (other != nullptr && other != &c) return false;
     c.setName(name);
     return true;

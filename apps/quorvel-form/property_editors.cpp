@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "automation/format.h"
-#include "layout/captions.h"
+#include "model/caption_list.h"
 #include "qt/qt_convert.h"
 
 namespace quorvel::form {
@@ -80,7 +80,7 @@ ColorButton::ColorButton(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(true);
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("colorMenu"));
-    QMenu* system = menu->addMenu(tr("System colours"));
+    QMenu* system = menu->addMenu(tr("&System colours"));
     system->setObjectName(QStringLiteral("systemColors"));
     for (uint32_t i = 0; i < kSystemColors.size(); ++i) {
         const host::OleColor c = host::kSystemColorFlag | i;
@@ -88,7 +88,7 @@ ColorButton::ColorButton(QWidget* parent) : QToolButton(parent) {
         a->setData(static_cast<uint>(c));
         connect(a, &QAction::triggered, this, [this, c] { choose(c); });
     }
-    QAction* other = menu->addAction(tr("Other colour..."));
+    QAction* other = menu->addAction(tr("&Other colour..."));
     other->setObjectName(QStringLiteral("otherColor"));
     connect(other, &QAction::triggered, this, &ColorButton::pickOther);
     setMenu(menu);

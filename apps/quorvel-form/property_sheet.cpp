@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -102,6 +103,9 @@ PropertySheet::PropertySheet(QWidget* parent) : QTableWidget(parent) {
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
+    // Tab goes from one row's editor to the next, as in a form, rather than from cell to cell.
+    setTabKeyNavigation(false);
+    setAccessibleName(tr("Properties"));
     rebuild(true);
 }
 
@@ -135,8 +139,14 @@ void PropertySheet::rebuild(bool forForm) {
         label->setFlags(Qt::ItemIsEnabled);
         if (forForm) label->setToolTip(tr("The form's own; sizes in twips"));
         setItem(static_cast<int>(i), 0, label);
+        // The editor covers the value cell; the cell keeps the value's words for a reader that
+        // walks the table (an item view does not show its cells' widgets to one).
+        auto* value = new QTableWidgetItem;
+        value->setFlags(Qt::ItemIsEnabled);
+        setItem(static_cast<int>(i), 1, value);
         rows_[i].editor = makeEditor(rows_[i]);
         setCellWidget(static_cast<int>(i), 1, rows_[i].editor);
+        nameEditor(rows_[i]);
     }
     resizeColumnToContents(0);
 }
@@ -290,12 +300,12 @@ void PropertySheet::editCaptionNames() {
 }
 
 host::Status PropertySheet::putItemSettings(const std::vector<ItemSettings>& items) {
-    const std::vector<PlacedControl*> targets = controls_;
+    const std::vector<CanvasControl*> targets = controls_;
     host::Status first;
     auto keep = [&](host::Status st) {
         if (st.failed() && first.ok()) first = st;
     };
-    for (PlacedControl* c : targets) {
+    for (CanvasControl* c : targets) {
         Quorvel& q = c->control();
         // Rows the dialog no longer shows go back to the defaults.
         std::vector<int> reset = q.itemStates().nonDefaultItems();
@@ -339,61 +349,104 @@ QWidget* PropertySheet::editor(const QString& name) const {
     return row < 0 ? nullptr : rows_[static_cast<size_t>(row)].editor;
 }
 
-void PropertySheet::setControls(std::vector<PlacedControl*> controls) {
+void PropertySheet::setControls(std::vector<CanvasControl*> controls) {
     controls_ = std::move(controls);
     if (controls_.empty() != forForm_) rebuild(controls_.empty());
     refresh();
 }
 
-void PropertySheet::fill(Row& row) {
+void PropertySheet::nameEditor(const Row& row) {
     QWidget* w = row.editor;
-    w->setToolTip({});
+    QWidget* input = w->findChild<QLineEdit*>(QStringLiteral("text"));
+    if (input == nullptr) input = w;
+    w->setAccessibleName(row.name);
+    input->setAccessibleName(row.name);
+    // The row's name as the editor's label, as a form layout's label is: a reader names some
+    // editors (a drop-down) by their label rather than by their own name.
+    auto* label = new QLabel(row.name, input->parentWidget());
+    label->hide();
+    label->setBuddy(input);
+    connect(w, &QObject::destroyed, label, &QObject::deleteLater);
+    if (auto* more = w->findChild<QToolButton*>(QStringLiteral("more")))
+        more->setAccessibleName(tr("Edit %1").arg(row.name));
+    if (row.kind == Kind::About) w->setAccessibleDescription(tr("Shows the control's about box"));
+}
+
+QString PropertySheet::valueText(const Row& row) const {
+    const QWidget* w = row.editor;
+    if (const auto* box = qobject_cast<const QCheckBox*>(w))
+        return box->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    if (const auto* combo = qobject_cast<const QComboBox*>(w)) return combo->currentText();
+    if (const auto* spin = qobject_cast<const QSpinBox*>(w)) return spin->text();
+    if (const auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
+    if (row.kind == Kind::About) return w->accessibleDescription();
+    if (const auto* button = qobject_cast<const QToolButton*>(w)) return button->text();
+    if (const auto* line = w->findChild<const QLineEdit*>(QStringLiteral("text")))
+        return line->text();
+    return {};
+}
+
+void PropertySheet::fill(Row& row) {
+    // What a reader says of the row: the value, or why there is none.
+    const QString error = fillEditor(row);
+    const QString text = error.isEmpty() ? valueText(row) : error;
+    const int index = static_cast<int>(&row - rows_.data());
+    if (QTableWidgetItem* cell = item(index, 1)) cell->setData(Qt::AccessibleTextRole, text);
+    // A button named by its row says its value as its description.
+    if (qobject_cast<QToolButton*>(row.editor) != nullptr)
+        row.editor->setAccessibleDescription(text);
+}
+
+QString PropertySheet::fillEditor(Row& row) {
+    QWidget* w = row.editor;
     const auto setNumber = [&](double v) {
         if (auto* s = qobject_cast<QSpinBox*>(w)) s->setValue(static_cast<int>(std::lround(v)));
     };
-    PlacedControl* first = controls_.empty() ? nullptr : controls_.front();
+    CanvasControl* first = controls_.empty() ? nullptr : controls_.front();
     switch (row.kind) {
     case Kind::About:
         w->setEnabled(first != nullptr);
-        return;
+        return {};
     case Kind::FormCaption:
         if (canvas_ != nullptr) qobject_cast<QLineEdit*>(w)->setText(canvas_->caption());
-        return;
+        return {};
     case Kind::FormWidth:
     case Kind::FormHeight:
-        if (canvas_ == nullptr) return;
+        if (canvas_ == nullptr) return {};
         setNumber(row.kind == Kind::FormWidth ? canvas_->formSize().width()
                                               : canvas_->formSize().height());
-        return;
+        return {};
     case Kind::FormLook:
         if (canvas_ != nullptr)
             qobject_cast<QComboBox*>(w)->setCurrentIndex(
                 canvas_->look() == formfile::Look::Native ? 1 : 0);
-        return;
+        return {};
     case Kind::Name:
         // A name belongs to one control.
         qobject_cast<QLineEdit*>(w)->setText(controls_.size() == 1 ? first->name() : QString());
         w->setEnabled(controls_.size() == 1);
-        return;
+        return {};
     case Kind::Left:
         setNumber(first->position().x());
-        return;
+        return {};
     case Kind::Top:
         setNumber(first->position().y());
-        return;
+        return {};
     case Kind::Width:
         setNumber(first->control().userControl().Width());
-        return;
+        return {};
     case Kind::Height:
         setNumber(first->control().userControl().Height());
-        return;
+        return {};
     case Kind::Property:
         break;
     }
+    // A value that cannot be read says why as its tip.
+    w->setToolTip({});
     auto v = host::getByName(first->control(), row.member->name);
     if (!v.ok()) {
         w->setToolTip(qt::page::errorText(v.status()));
-        return;
+        return w->toolTip();
     }
     if (auto* box = qobject_cast<QCheckBox*>(w)) {
         auto bits = v->toBoolean();
@@ -414,6 +467,7 @@ void PropertySheet::fill(Row& row) {
         line->setText(displayText(*v, row.member->type));
         line->setCursorPosition(0);
     }
+    return {};
 }
 
 void PropertySheet::refresh() {
@@ -458,7 +512,7 @@ host::Status PropertySheet::put(const QString& name, const host::Variant& value)
 
 host::Status PropertySheet::putRow(const Row& row, const host::Variant& value) {
     // A copy: a control's change report may change the selection's view.
-    const std::vector<PlacedControl*> targets = controls_;
+    const std::vector<CanvasControl*> targets = controls_;
     switch (row.kind) {
     case Kind::About:
         return host::Err::NotSupported;
@@ -525,7 +579,7 @@ host::Status PropertySheet::putRow(const Row& row, const host::Variant& value) {
         auto n = numberOf(value);
         if (!n.ok()) return n.status();
         if (!std::isfinite(*n) || *n < 0 || *n > kMaxTwips) return host::Err::InvalidPropertyValue;
-        for (PlacedControl* c : targets) {
+        for (CanvasControl* c : targets) {
             const QRectF r = canvas_ != nullptr ? canvas_->rectOf(*c) : QRectF();
             if (row.kind == Kind::Left || row.kind == Kind::Top) {
                 QPointF at = c->position();
@@ -545,7 +599,7 @@ host::Status PropertySheet::putRow(const Row& row, const host::Variant& value) {
         break;
     }
     host::Status first;
-    for (PlacedControl* c : targets) {
+    for (CanvasControl* c : targets) {
         host::Status st = host::putByName(c->control(), row.member->name, value);
         // The items show a caption list as soon as it is typed. A list short of the grid shows
         // as far as it goes (the designer is warned of it).

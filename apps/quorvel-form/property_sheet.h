@@ -19,7 +19,7 @@
 namespace quorvel::form {
 
 class FormCanvas;
-class PlacedControl;
+class CanvasControl;
 struct ItemSettings;
 
 class PropertySheet final : public QTableWidget {
@@ -29,7 +29,7 @@ public:
 
     // The form whose caption and size the list shows when nothing is selected.
     void setCanvas(FormCanvas* canvas);
-    void setControls(std::vector<PlacedControl*> controls);
+    void setControls(std::vector<CanvasControl*> controls);
     // Reads every row again.
     void refresh();
     void refresh(const QString& name);
@@ -76,7 +76,12 @@ private:
     };
     void rebuild(bool forForm);
     QWidget* makeEditor(Row& row);
+    void nameEditor(const Row& row);
     void fill(Row& row);
+    // Shows the value in the row's editor; the error that kept it from being read, if any.
+    QString fillEditor(Row& row);
+    // The row's value in words, as its editor shows it.
+    QString valueText(const Row& row) const;
     host::Status putRow(const Row& row, const host::Variant& value);
     void finish(const QString& name, host::Status st);
     void editCaptionNames();
@@ -85,7 +90,7 @@ private:
 
     std::vector<const host::MemberInfo*> members_;
     std::vector<Row> rows_;
-    std::vector<PlacedControl*> controls_;
+    std::vector<CanvasControl*> controls_;
     FormCanvas* canvas_ = nullptr;
     bool forForm_ = false;
     bool filling_ = false;

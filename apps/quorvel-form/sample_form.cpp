@@ -2,32 +2,19 @@
 
 #include <functional>
 
+#include "host/memory/site.h"
 #include "model/quorvel.h"
 
 namespace quorvel::form {
 
 namespace {
 
-// The ambient values of the form's controls; the sample's settings are written against them.
-class SampleSite final : public host::Site {
-public:
-    void PropertyChanged(std::string_view) override {}
-    void RaiseEvent(host::EventId, std::span<const host::EventArg>) override {}
-    host::Font AmbientFont() const override { return {}; }
-    host::OleColor AmbientForeColor() const override {
-        return host::systemColor(host::SysColor::ButtonText);
-    }
-    host::OleColor AmbientBackColor() const override {
-        return host::systemColor(host::SysColor::ButtonFace);
-    }
-    host::Status ShowModal(host::ModalForm&) override { return host::Err::NotSupported; }
-};
-
 // A control set up by `setup` through its setters at the given place and size, its settings
 // written to the form as a designer's save would.
 void add(formfile::Form& form, const char* name, float left, float top, float width, float height,
          const std::function<void(Quorvel&)>& setup) {
-    SampleSite site;
+    // The default ambient values; the sample's settings are written against them.
+    host::memory::Site site;
     Quorvel q(site);
     (void)q.userControl().SetSize(width, height);
     (void)q.Show();

@@ -1,4 +1,5 @@
 #include "harness.h"
+#include "host/memory/bag.h"
 
 #include <algorithm>
 #include <array>
@@ -91,7 +92,7 @@ bool sameValue(const Variant& a, const Variant& b) {
     }
 }
 
-std::string bagDifference(const host::MemoryBag& a, const host::MemoryBag& b) {
+std::string bagDifference(const host::memory::Bag& a, const host::memory::Bag& b) {
     const auto& x = a.entries();
     const auto& y = b.entries();
     for (size_t i = 0; i < x.size() && i < y.size(); ++i)
@@ -204,7 +205,7 @@ void DigestObserver::childChanged(const host::Child& child, const host::RectF& b
 // ---- the container ------------------------------------------------------------------------
 
 void ReactingSite::PropertyChanged(std::string_view name) {
-    ++changeReports;
+    ++changes;
     mix(trace, "changed " + std::string(name));
     maybeReact();
 }
@@ -452,7 +453,7 @@ int16_t Harness::anyKey(Source& src) {
     }
 }
 
-void Harness::fillBag(Source& src, host::MemoryBag& bag) {
+void Harness::fillBag(Source& src, host::memory::Bag& bag) {
     switch (src.below(3)) {
     case 0:
         break; // an empty bag: every key at its default
@@ -763,13 +764,13 @@ std::string Harness::checkGridMatches(const char* after) {
     return {};
 }
 
-std::string Harness::checkSavedFormRoundTrip(const host::MemoryBag& saved) {
+std::string Harness::checkSavedFormRoundTrip(const host::memory::Bag& saved) {
     // A second control reads what was saved and saves it again: nothing may be lost or altered.
     ReactingSite site2;
     Quorvel q2(site2);
-    host::MemoryBag in = saved;
+    host::memory::Bag in = saved;
     (void)q2.ReadProperties(in);
-    host::MemoryBag again;
+    host::memory::Bag again;
     if (Status st = q2.WriteProperties(again); !st.ok())
         return "saving a read-back form failed: " + statusText(st);
     if (std::string d = bagDifference(saved, again); !d.empty())

@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "host/bag.h"
+#include "host/memory/bag.h"
+#include "host/memory/site.h"
 #include "host/scene.h"
 #include "host/site.h"
 #include "model/quorvel.h"
@@ -21,22 +22,18 @@ class Harness;
 // A container that takes part the way a container's code may: its event handlers change the
 // by-reference arguments and, now and then, call back into the control from inside the event
 // or the change report.
-class ReactingSite final : public host::Site {
+class ReactingSite final : public host::memory::Site {
 public:
+    ReactingSite() {
+        ambient.font = {"DejaVu Sans", 9, false, false, false, false};
+        onModal = [](host::ModalForm&) { return host::Status{}; };
+    }
     void PropertyChanged(std::string_view name) override;
     void RaiseEvent(host::EventId id, std::span<const host::EventArg> args) override;
-    host::Font AmbientFont() const override {
-        return {"DejaVu Sans", 9, false, false, false, false};
-    }
-    host::OleColor AmbientForeColor() const override { return 0x80000012; }
-    host::OleColor AmbientBackColor() const override { return 0x8000000F; }
-    host::Status ShowModal(host::ModalForm&) override { return {}; }
 
     Harness* harness = nullptr;
     Source* source = nullptr;
     int reactionsLeft = 0;
-    int changeReports = 0;
-    int events = 0;
     // A digest of every change report and event with its arguments, in order.
     uint64_t trace = 0;
 
@@ -60,7 +57,7 @@ public:
     Result<Variant> ReadProperty(std::string_view key, const Variant& dflt) override;
     Status WriteProperty(std::string_view key, const Variant& value, const Variant& dflt) override;
 
-    host::MemoryBag inner;
+    host::memory::Bag inner;
     int failAt = 0; // 0: never
     Err error = Err::TypeMismatch;
 
@@ -127,11 +124,11 @@ private:
     std::string propertyName(Source& src, bool& isGrid);
     int16_t anyIndex(Source& src);
     int16_t anyKey(Source& src);
-    void fillBag(Source& src, host::MemoryBag& bag);
+    void fillBag(Source& src, host::memory::Bag& bag);
 
     // Checks.
     std::string checkGridMatches(const char* after);
-    std::string checkSavedFormRoundTrip(const host::MemoryBag& saved);
+    std::string checkSavedFormRoundTrip(const host::memory::Bag& saved);
 
     Options options_;
     ReactingSite site_;
@@ -158,7 +155,7 @@ uint64_t stateDigest(const Quorvel& q);
 // Values bit for bit, where a NaN equals any NaN; and the first difference of two bags (keys,
 // order and values), empty when they are the same.
 bool sameValue(const Variant& a, const Variant& b);
-std::string bagDifference(const host::MemoryBag& a, const host::MemoryBag& b);
+std::string bagDifference(const host::memory::Bag& a, const host::memory::Bag& b);
 
 // Text for a reproduction.
 std::string describe(const Variant& v);

@@ -16,9 +16,11 @@
 
 #include "automation/targets.h"
 #include "formfile/formfile.h"
-#include "host/bag.h"
 #include "host/dispatch.h"
 #include "host/form.h"
+#include "host/memory/bag.h"
+#include "host/memory/control.h"
+#include "host/memory/site.h"
 #include "host/site.h"
 #include "model/quorvel.h"
 
@@ -210,16 +212,16 @@ std::string valueRepr(const Value& value) {
     return "Value('" + type + "', " + shown + ")";
 }
 
-py::dict bagToDict(const host::MemoryBag& bag) {
+py::dict bagToDict(const host::memory::Bag& bag) {
     py::dict d;
     for (const auto& [key, value] : bag.entries())
         d[text(key)] = Value{value};
     return d;
 }
 
-host::MemoryBag dictToBag(const py::handle& h) {
+host::memory::Bag dictToBag(const py::handle& h) {
     if (!PyDict_Check(h.ptr())) throw py::type_error("a bag is a dict of name to value");
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     for (auto [key, value] : h.cast<py::dict>()) {
         if (!PyUnicode_Check(key.ptr())) throw py::type_error("bag keys are str");
         bag.set(utf8(key), fromPython(value));
@@ -255,22 +257,28 @@ std::optional<host::EventId> eventNamed(std::string_view name) {
     return std::nullopt;
 }
 
-class Control final : public host::Site {
+// The headless control on its in-memory site, whose reports and events go to Python.
+class Control {
 public:
     // Handlers that raise events that run handlers stop at this depth.
     static constexpr int kMaxHandlerDepth = 32;
 
-    Control() : q_(*this) {}
+    Control() : placed_(site_) {
+        site_.onChanged = [this](std::string_view name) { changed(name); };
+        site_.onEvent = [this](host::EventId id, std::span<const host::EventArg> args) {
+            raised(id, args);
+        };
+        site_.onModal = [this](host::ModalForm& form) { return modal(form); };
+    }
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    // ---- host::Site ----
-    void PropertyChanged(std::string_view name) override {
+    void changed(std::string_view name) {
         if (!onChanged_) return;
         callHandler([&] { onChanged_(text(std::string(name))); });
     }
 
-    void RaiseEvent(host::EventId id, std::span<const host::EventArg> args) override {
+    void raised(host::EventId id, std::span<const host::EventArg> args) {
         const py::object& handler = handlers_[static_cast<size_t>(id)];
         if (!handler) return;
         callHandler([&] {
@@ -294,18 +302,16 @@ public:
         });
     }
 
-    host::Font AmbientFont() const override { return font_; }
-    host::OleColor AmbientForeColor() const override { return fore_; }
-    host::OleColor AmbientBackColor() const override { return back_; }
-
     // Nobody can answer a dialog here: it is answered by its default button, as a script's is.
-    host::Status ShowModal(host::ModalForm& form) override {
+    host::Status modal(host::ModalForm& form) {
         if (onModal_) callHandler([&] { onModal_(text(form.Caption())); });
         return form.PressDefaultButton();
     }
 
     // ---- for Python ----
-    Quorvel& q() { return q_; }
+    Quorvel& q() { return placed_.control(); }
+    host::memory::Control& placed() { return placed_; }
+    host::memory::Ambient& ambient() { return site_.ambient; }
 
     // Runs one call into the control, then raises a Python handler's exception, then the
     // control's failure.
@@ -341,10 +347,6 @@ public:
         onModal_ = py::object();
     }
 
-    host::Font font_;
-    host::OleColor fore_ = host::systemColor(host::SysColor::ButtonText);
-    host::OleColor back_ = host::systemColor(host::SysColor::ButtonFace);
-
 private:
     template <class F> void callHandler(F&& f) {
         if (pending_) return; // one failure is enough: the call reports it when it returns
@@ -375,12 +377,20 @@ private:
         throw e;
     }
 
-    Quorvel q_;
+    host::memory::Site site_;
+    host::memory::Control placed_; // after its site: it goes first
     std::array<py::object, 9> handlers_;
     py::object onChanged_, onModal_;
     std::optional<py::error_already_set> pending_;
     int depth_ = 0;
 };
+
+// One button of the pointer: 1 left, 2 right, 4 middle.
+void checkButton(int16_t button) {
+    if (button != 1 && button != 2 && button != 4)
+        throw py::value_error("a mouse button is 1 (left), 2 (right) or 4 (middle), not " +
+                              std::to_string(button));
+}
 
 // The control of a Python object, or nullptr before its __init__ has run.
 Control* constructed(PyObject* self) {
@@ -600,25 +610,25 @@ PYBIND11_MODULE(_core, m) {
                         }))
         .def(py::init<>())
         .def_property(
-            "ambient_font", [](const Control& c) { return c.font_; },
-            [](Control& c, const host::Font& f) { c.font_ = f; })
+            "ambient_font", [](Control& c) { return c.ambient().font; },
+            [](Control& c, const host::Font& f) { c.ambient().font = f; })
         .def_property(
-            "ambient_fore_color", [](const Control& c) { return c.fore_; },
-            [](Control& c, host::OleColor v) { c.fore_ = v; })
+            "ambient_fore_color", [](Control& c) { return c.ambient().foreColor; },
+            [](Control& c, host::OleColor v) { c.ambient().foreColor = v; })
         .def_property(
-            "ambient_back_color", [](const Control& c) { return c.back_; },
-            [](Control& c, host::OleColor v) { c.back_ = v; })
+            "ambient_back_color", [](Control& c) { return c.ambient().backColor; },
+            [](Control& c, host::OleColor v) { c.ambient().backColor = v; })
         // Settings.
         .def(
             "read",
             [](Control& c, const py::object& bag) {
-                host::MemoryBag b = dictToBag(bag);
+                host::memory::Bag b = dictToBag(bag);
                 c.run("ReadProperties", [&] { return c.q().ReadProperties(b); });
             },
             "bag"_a)
         .def("write",
              [](Control& c) {
-                 host::MemoryBag b;
+                 host::memory::Bag b;
                  c.run("WriteProperties", [&] { return c.q().WriteProperties(b); });
                  return bagToDict(b);
              })
@@ -738,6 +748,40 @@ PYBIND11_MODULE(_core, m) {
                 return ascii;
             },
             "ascii"_a)
+        // The pointer at a point in twips: what lies under it decides which handlers run, as on
+        // a screen. A failure is the first one of the handlers the pointer ran.
+        .def(
+            "pointer_press",
+            [](Control& c, int16_t button, int16_t shift, float x, float y) {
+                checkButton(button);
+                c.run("Pointer", [&] { return c.placed().press({x, y}, button, shift); });
+            },
+            "button"_a, "shift"_a, "x"_a, "y"_a)
+        .def(
+            "pointer_move",
+            [](Control& c, int16_t buttons, int16_t shift, float x, float y) {
+                c.run("Pointer", [&] { return c.placed().move({x, y}, buttons, shift); });
+            },
+            "buttons"_a, "shift"_a, "x"_a, "y"_a)
+        .def(
+            "pointer_release",
+            [](Control& c, int16_t button, int16_t shift, float x, float y) {
+                checkButton(button);
+                c.run("Pointer", [&] { return c.placed().release({x, y}, button, shift); });
+            },
+            "button"_a, "shift"_a, "x"_a, "y"_a)
+        .def(
+            "pointer_click",
+            [](Control& c, float x, float y, int16_t shift) {
+                c.run("Pointer", [&] { return c.placed().click({x, y}, shift); });
+            },
+            "x"_a, "y"_a, "shift"_a = 0)
+        .def(
+            "pointer_dblclick",
+            [](Control& c, float x, float y, int16_t shift) {
+                c.run("Pointer", [&] { return c.placed().dblClick({x, y}, shift); });
+            },
+            "x"_a, "y"_a, "shift"_a = 0)
         .def("got_focus", [](Control& c) { c.run("GotFocus", [&] { return c.q().GotFocus(); }); })
         .def("lost_focus",
              [](Control& c) { c.run("LostFocus", [&] { return c.q().LostFocus(); }); })

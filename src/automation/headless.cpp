@@ -1,107 +1,74 @@
 #include "automation/headless.h"
 
-#include "host/pointer.h"
+#include "host/memory/control.h"
 
 namespace quorvel::automation {
 
 namespace {
 
-class HeadlessControl final : public PlacedControl, host::PointerHandlers {
+class HeadlessControl final : public PlacedControl {
 public:
-    explicit HeadlessControl(host::Site& site)
-        : q_(site), router_(q_.userControl(), q_.pointerScene()) {}
+    explicit HeadlessControl(host::Site& site) : c_(site) {}
 
-    Quorvel& control() override { return q_; }
+    Quorvel& control() override { return c_.control(); }
 
-    Reply show() override { return Reply::from(q_.Show()); }
+    Reply show() override { return Reply::from(c_.control().Show()); }
 
     Reply resize(float width, float height) override {
-        if (auto s = q_.userControl().SetWidth(width); s.failed()) return Reply::from(s);
-        return Reply::from(q_.userControl().SetHeight(height));
+        host::UserControl& uc = c_.control().userControl();
+        if (auto s = uc.SetWidth(width); s.failed()) return Reply::from(s);
+        return Reply::from(uc.SetHeight(height));
     }
 
     Reply clickItem(ItemArray array, int index) override {
         // Image1, Image2 and Label1 share one click handler; Image3 has none.
         if (array == ItemArray::Image3) return Reply::ok();
-        return Reply::from(q_.ItemClick(static_cast<int16_t>(index)));
+        return Reply::from(c_.control().ItemClick(static_cast<int16_t>(index)));
     }
-    Reply clickSurface() override { return Reply::from(q_.Click()); }
-    Reply dblClick() override { return Reply::from(q_.DblClick()); }
+    Reply clickSurface() override { return Reply::from(c_.control().Click()); }
+    Reply dblClick() override { return Reply::from(c_.control().DblClick()); }
 
     Reply mouse(MouseAction action, int16_t button, int16_t shift, float x, float y) override {
+        Quorvel& q = c_.control();
         switch (action) {
         case MouseAction::Down:
-            return Reply::from(q_.MouseDown(button, shift, x, y));
+            return Reply::from(q.MouseDown(button, shift, x, y));
         case MouseAction::Move:
-            return Reply::from(q_.MouseMove(button, shift, x, y));
+            return Reply::from(q.MouseMove(button, shift, x, y));
         case MouseAction::Up:
-            return Reply::from(q_.MouseUp(button, shift, x, y));
+            return Reply::from(q.MouseUp(button, shift, x, y));
         }
         return Reply::ok();
     }
     Reply pointer(PointerAction action, int16_t button, int16_t shift, float x, float y) override {
-        first_ = {};
         const host::PointT at{x, y};
         switch (action) {
         case PointerAction::Press:
-            held_ = static_cast<int16_t>(held_ | button);
-            router_.press(*this, at, button, shift);
-            break;
+            return Reply::from(c_.press(at, button, shift));
         case PointerAction::Move:
-            router_.move(*this, at, button, shift);
-            break;
+            return Reply::from(c_.move(at, button, shift));
         case PointerAction::Release:
-            // A button comes up only after it went down.
-            if ((held_ & button) == 0) pointer(PointerAction::Press, button, shift, x, y);
-            held_ = static_cast<int16_t>(held_ & ~button);
-            router_.release(*this, at, button, held_, shift);
-            break;
+            return Reply::from(c_.release(at, button, shift));
         case PointerAction::Click:
-            router_.press(*this, at, host::kLeftButton, shift);
-            router_.release(*this, at, host::kLeftButton, held_, shift);
-            break;
+            return Reply::from(c_.click(at, shift));
         case PointerAction::DblClick:
-            router_.press(*this, at, host::kLeftButton, shift);
-            router_.release(*this, at, host::kLeftButton, held_, shift);
-            router_.doubleClick(*this, at, host::kLeftButton, shift);
-            router_.release(*this, at, host::kLeftButton, held_, shift);
-            break;
+            return Reply::from(c_.dblClick(at, shift));
         }
-        return Reply::from(first_);
+        return Reply::ok();
     }
     Reply key(KeyAction action, int16_t code, int16_t shift) override {
-        return Reply::from(action == KeyAction::Down ? q_.KeyDown(code, shift)
-                                                     : q_.KeyUp(code, shift));
+        Quorvel& q = c_.control();
+        return Reply::from(action == KeyAction::Down ? q.KeyDown(code, shift)
+                                                     : q.KeyUp(code, shift));
     }
-    Reply keyPress(int16_t ascii) override { return Reply::from(q_.KeyPress(ascii)); }
+    Reply keyPress(int16_t ascii) override { return Reply::from(c_.control().KeyPress(ascii)); }
     Reply focus(bool gained) override {
-        return Reply::from(gained ? q_.GotFocus() : q_.LostFocus());
+        Quorvel& q = c_.control();
+        return Reply::from(gained ? q.GotFocus() : q.LostFocus());
     }
 
 private:
-    // ---- the router's calls: the command's result is the first failure ----------------------
-    void note(host::Status s) {
-        if (s.failed() && !first_.failed()) first_ = s;
-    }
-    void ItemClick(int index) override {
-        if (index >= 0 && index <= 32767) note(q_.ItemClick(static_cast<int16_t>(index)));
-    }
-    void MouseDown(int16_t button, int16_t shift, float x, float y) override {
-        note(q_.MouseDown(button, shift, x, y));
-    }
-    void MouseMove(int16_t buttons, int16_t shift, float x, float y) override {
-        note(q_.MouseMove(buttons, shift, x, y));
-    }
-    void MouseUp(int16_t button, int16_t shift, float x, float y) override {
-        note(q_.MouseUp(button, shift, x, y));
-    }
-    void Click() override { note(q_.Click()); }
-    void DblClick() override { note(q_.DblClick()); }
-
-    Quorvel q_;
-    host::PointerRouter router_;
-    int16_t held_ = 0; // the buttons pressed through `pointer` and not yet released
-    host::Status first_;
+    host::memory::Control c_;
 };
 
 } // namespace

@@ -9,40 +9,33 @@
 namespace quorvel::automation {
 
 // The container side of one control: change reports and events become transcript lines.
-class Interpreter::ControlSite final : public host::Site {
-public:
-    ControlSite(Interpreter& interp, Instance& instance) : interp_(interp), instance_(instance) {}
-
-    void PropertyChanged(std::string_view name) override { interp_.print(changedLine(name)); }
-    void RaiseEvent(host::EventId id, std::span<const host::EventArg> args) override {
-        interp_.raise(instance_, id, args);
-    }
-    host::Font AmbientFont() const override { return interp_.ambient_.font; }
-    host::OleColor AmbientForeColor() const override { return interp_.ambient_.foreColor; }
-    host::OleColor AmbientBackColor() const override { return interp_.ambient_.backColor; }
-
-    // A script cannot answer a dialog: the driver answers it by its default button. The title
-    // is printed when the form comes up and again when it unloads, which is before ShowModal
-    // returns when the button closes it.
-    host::Status ShowModal(host::ModalForm& form) override {
-        std::string title = form.Caption();
-        interp_.modalShown(title);
-        return interp_.driver().showModal(
-            form, [&interp = interp_, title = std::move(title)] { interp.modalClosed(title); });
-    }
-
-private:
-    Interpreter& interp_;
-    Instance& instance_;
-};
-
 struct Interpreter::Instance {
-    std::unique_ptr<ControlSite> site;
+    std::unique_ptr<host::memory::Site> site;
     std::unique_ptr<PlacedControl> placed; // destroyed before its site
     // The script's handlers by event id (1 to 8).
     std::array<Action, 9> handlers;
     static constexpr size_t kSlots = 9;
 };
+
+// A control's site prints its change reports and runs the script's handlers of its events;
+// the ambient values are the script's, for every control.
+std::unique_ptr<host::memory::Site> Interpreter::makeSite(Instance& instance) {
+    auto site = std::make_unique<host::memory::Site>();
+    site->shareAmbient(&ambient_);
+    site->onChanged = [this](std::string_view name) { print(changedLine(name)); };
+    site->onEvent = [this, &instance](host::EventId id, std::span<const host::EventArg> args) {
+        raise(instance, id, args);
+    };
+    // A script cannot answer a dialog: the driver answers it by its default button. The title
+    // is printed when the form comes up and again when it unloads, which is before ShowModal
+    // returns when the button closes it.
+    site->onModal = [this](host::ModalForm& form) {
+        std::string title = form.Caption();
+        modalShown(title);
+        return driver().showModal(form, [this, title = std::move(title)] { modalClosed(title); });
+    };
+    return site;
+}
 
 Reply noCurrentControl() {
     return Reply::failure("no current control (use new or read first)");
@@ -110,7 +103,7 @@ void Interpreter::runLine(std::string_view line) {
 PlacedControl* Interpreter::create() {
     if (instanceCount() >= kMaxControls) return nullptr;
     auto instance = std::make_unique<Instance>();
-    instance->site = std::make_unique<ControlSite>(*this, *instance);
+    instance->site = makeSite(*instance);
     instance->placed = driver_->place(*instance->site);
     instances_.push_back(std::move(instance));
     current_ = static_cast<int>(instances_.size()) - 1;

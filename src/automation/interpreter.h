@@ -13,9 +13,10 @@
 
 #include "automation/commands.h"
 #include "automation/driver.h"
-#include "host/bag.h"
 #include "host/color.h"
 #include "host/font.h"
+#include "host/memory/bag.h"
+#include "host/memory/site.h"
 #include "host/site.h"
 
 namespace quorvel::automation {
@@ -24,17 +25,13 @@ namespace quorvel::automation {
 class BagFiles {
 public:
     virtual ~BagFiles() = default;
-    virtual Reply save(const host::MemoryBag& bag, const std::string& path) = 0;
+    virtual Reply save(const host::memory::Bag& bag, const std::string& path) = 0;
     // Replaces the bag's contents with the file's.
-    virtual Reply load(const std::string& path, host::MemoryBag& bag) = 0;
+    virtual Reply load(const std::string& path, host::memory::Bag& bag) = 0;
 };
 
 // The container's ambient values, as the controls fetch them.
-struct Ambient {
-    host::Font font;
-    host::OleColor foreColor = host::systemColor(host::SysColor::ButtonText);
-    host::OleColor backColor = host::systemColor(host::SysColor::ButtonFace);
-};
+using Ambient = host::memory::Ambient;
 
 class Interpreter {
 public:
@@ -92,7 +89,7 @@ public:
     // False when there is no current control.
     bool setHandler(host::EventId event, Action action);
 
-    host::MemoryBag& bag() { return bag_; }
+    host::memory::Bag& bag() { return bag_; }
     Ambient& ambient() { return ambient_; }
 
     // Form files for `bag save` and `bag load`; nullptr (the default) when the container has
@@ -109,8 +106,8 @@ public:
     void modalClosed(std::string_view title);
 
 private:
-    class ControlSite;
     struct Instance;
+    std::unique_ptr<host::memory::Site> makeSite(Instance& instance);
 
     void raise(Instance& instance, host::EventId id, std::span<const host::EventArg> args);
 
@@ -120,7 +117,7 @@ private:
     std::vector<std::unique_ptr<Instance>> instances_;
     int current_ = -1;
     std::unique_ptr<PlacedPage> page_; // points at controls: destroyed before them
-    host::MemoryBag bag_;
+    host::memory::Bag bag_;
     Ambient ambient_;
     BagFiles* bagFiles_ = nullptr;
     int syntaxErrors_ = 0;

@@ -1,4 +1,5 @@
 #include "formfile/bagjson.h"
+#include "host/memory/bag.h"
 
 #include <array>
 #include <cstdint>
@@ -134,7 +135,7 @@ ojson variantToJson(const Variant& v) {
     return nullptr;
 }
 
-ojson bagToJson(const host::MemoryBag& bag) {
+ojson bagToJson(const host::memory::Bag& bag) {
     ojson entries = ojson::array();
     for (const auto& [key, value] : bag.entries()) {
         ojson e = ojson::object();
@@ -146,13 +147,13 @@ ojson bagToJson(const host::MemoryBag& bag) {
     return entries;
 }
 
-Expected<host::MemoryBag> bagFromJson(const json& entries, std::string_view sourceName,
-                                      std::string_view path) {
+Expected<host::memory::Bag> bagFromJson(const json& entries, std::string_view sourceName,
+                                        std::string_view path) {
     auto fail = [&](const Problem& p) { return formError(sourceName, p); };
     if (!entries.is_array())
         return fail(
             {std::string(path), "expected an array of entries, found " + describe(entries)});
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     std::unordered_map<std::string, std::size_t> firstWithKey; // lower-cased key -> entry
     for (std::size_t n = 0; n < entries.size(); ++n) {
         const json& e = entries[n];

@@ -7,15 +7,16 @@
 #include <nlohmann/json.hpp>
 
 #include "formfile/formfile.h"
+#include "host/memory/bag.h"
 
 namespace quorvel::formfile {
 
-nlohmann::ordered_json bagToJson(const host::MemoryBag& bag);
+nlohmann::ordered_json bagToJson(const host::memory::Bag& bag);
 
 // `path` is where the array sits in the document (e.g. "controls[2].bag"); errors name the source
 // and the path of the offending entry.
-Expected<host::MemoryBag> bagFromJson(const nlohmann::json& entries, std::string_view sourceName,
-                                      std::string_view path);
+Expected<host::memory::Bag> bagFromJson(const nlohmann::json& entries, std::string_view sourceName,
+                                        std::string_view path);
 
 nlohmann::ordered_json variantToJson(const host::Variant& v);
 

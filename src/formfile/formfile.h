@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "host/bag.h"
+#include "host/memory/bag.h"
 
 namespace quorvel::formfile {
 
@@ -33,12 +33,12 @@ inline constexpr std::size_t kMaxDepth = 32;
 inline constexpr std::size_t kMaxControls = 1000;
 inline constexpr std::size_t kMaxGridCells = 200000;
 // The cells a control of these settings lays out, as counted against kMaxGridCells.
-std::size_t gridCells(const host::MemoryBag& bag);
+std::size_t gridCells(const host::memory::Bag& bag);
 
 struct FormControl {
     std::string name;
     float left = 0, top = 0, width = 2100, height = 645; // twips
-    host::MemoryBag bag;
+    host::memory::Bag bag;
 };
 
 // How a container draws the form's controls: in the control's own classic look, or in the

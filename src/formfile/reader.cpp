@@ -12,6 +12,7 @@
 
 #include "formfile/bagjson.h"
 #include "formfile/codec.h"
+#include "host/memory/bag.h"
 
 namespace quorvel::formfile {
 
@@ -275,7 +276,7 @@ Expected<Form> decode(const json& root, std::string_view source) {
 
 } // namespace
 
-std::size_t gridCells(const host::MemoryBag& bag) {
+std::size_t gridCells(const host::memory::Bag& bag) {
     // A setting that does not convert fails the read, and the grid stays at its one cell.
     auto side = [&bag](std::string_view key) -> std::size_t {
         const host::Variant* v = bag.find(key);

@@ -26,25 +26,6 @@ public:
 // which reads as 0) by value, strings and fonts exactly.
 QUORVEL_CORE_EXPORT bool sameAsDefault(const Variant& value, const Variant& dflt);
 
-// An ordered, in-memory bag. Keys match without regard to case and keep their first spelling.
-class QUORVEL_CORE_EXPORT MemoryBag : public PropertyBag {
-public:
-    using Entry = std::pair<std::string, Variant>;
-
-    Result<Variant> ReadProperty(std::string_view key, const Variant& dflt) override;
-    Status WriteProperty(std::string_view key, const Variant& value, const Variant& dflt) override;
-
-    void clear() { entries_.clear(); }
-    void set(std::string_view key, Variant value);
-    bool unset(std::string_view key);
-    const Variant* find(std::string_view key) const;
-    const std::vector<Entry>& entries() const { return entries_; }
-    std::vector<Entry>& entries() { return entries_; }
-
-private:
-    std::vector<Entry> entries_;
-};
-
 QUORVEL_CORE_EXPORT bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
 } // namespace quorvel::host

@@ -142,7 +142,7 @@ protected:
     Surface& surface() const { return *surface_; }
 
 private:
-    template <class T> friend class ControlArray;
+    template <class T> friend class IndexedControls;
 
     Surface* surface_;
     const Control* parent_;
@@ -173,9 +173,10 @@ private:
     host::Font font_;
 };
 
-class QUORVEL_CORE_EXPORT Frame : public CaptionedControl {
+class QUORVEL_CORE_EXPORT GroupFrame : public CaptionedControl {
 public:
-    Frame(Surface& s, const Control* parent, std::string name, const Bounds& b, std::string caption)
+    GroupFrame(Surface& s, const Control* parent, std::string name, const Bounds& b,
+               std::string caption)
         : CaptionedControl(Kind::Frame, s, parent, std::move(name), b, std::move(caption)) {}
 };
 
@@ -348,9 +349,9 @@ private:
 
 // A control array: member 0 always exists; Load(i) creates member i as a hidden copy of member
 // 0, Unload(i) removes it. Members keep their addresses while they exist.
-template <class T> class ControlArray {
+template <class T> class IndexedControls {
 public:
-    explicit ControlArray(std::unique_ptr<T> first) {
+    explicit IndexedControls(std::unique_ptr<T> first) {
         first->index_ = 0;
         members_.push_back(std::move(first));
     }

@@ -1,6 +1,6 @@
 // CaptionsEdit: applies the caption list to the items on screen.
 #include "host/arith.h"
-#include "layout/captions.h"
+#include "model/caption_list.h"
 #include "model/quorvel.h"
 
 namespace quorvel {

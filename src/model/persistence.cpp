@@ -1,7 +1,7 @@
 // The item captions and the per-item state read and written with the settings (the settings
 // themselves: properties.cpp).
 #include "host/arith.h"
-#include "layout/captions.h"
+#include "model/caption_list.h"
 #include "model/quorvel.h"
 
 namespace quorvel {

@@ -16,6 +16,7 @@
 #include "host/scene.h"
 #include "host/usercontrol.h"
 #include "host/variant.h"
+#include "model/caption_list.h"
 #include "model/item_captions.h"
 #include "model/item_state.h"
 
@@ -33,10 +34,6 @@ inline constexpr int kMaxItems = 10000;
 // The size a designer gives a newly placed control, twips.
 inline constexpr float kDesignWidth = 2100;
 inline constexpr float kDesignHeight = 645;
-// The caption list of a new control, and the caption of its one item.
-inline constexpr std::string_view kDefaultCaptionNames = "RadioButton;";
-inline constexpr std::string_view kDefaultCaption =
-    kDefaultCaptionNames.substr(0, kDefaultCaptionNames.size() - 1);
 
 // The dispatch ids of the control's members, in their declared order.
 enum class QuorvelMember : int {

@@ -4,7 +4,7 @@
 
 #include "host/arith.h"
 #include "host/keys.h"
-#include "layout/captions.h"
+#include "model/caption_list.h"
 #include "proppage/quorvel_prprts.h"
 
 namespace quorvel {
@@ -13,7 +13,6 @@ using host::Variant;
 namespace ui = host::ui;
 
 namespace {
-constexpr const char* kDefaultCaption = "RadioButton";
 
 std::string columnTitle(int column) {
     return "Column " + std::to_string(column + 1);
@@ -23,15 +22,15 @@ std::string columnTitle(int column) {
 // Fills one list per grid column from the control's caption list, completing the list on the
 // control first when it has fewer records than cells.
 //
-// Missing records: a cell without a terminated record shows "RadioButton", and the control's
-// list grows by "RadioButton;", one put per cell. Text behind the last ';' (a caption without
+// Missing records: a cell without a record shows the default caption, and the control's list
+// grows by the default record, one put per cell. Text behind the last ';' (a caption without
 // its terminator, which the control's split ignores) would otherwise end up glued to the front
-// of the first appended record, so that the control showed "BRadioButton" where the editor
-// shows "RadioButton". Instead, when such a tail falls on a cell that is counted, it is
-// terminated in place (one put appending ";") and shown as that cell's caption: no text the
-// designer typed is lost, and the captions the editor shows are exactly those the control's
-// split gives. A tail behind all the cells is not counted and is left alone, like any record
-// beyond them.
+// of the first appended record, so that the control showed the tail glued to the default
+// caption where the editor shows the default caption alone. Instead, when such a tail falls on a
+// cell that is counted, it is terminated in place (one put appending ";") and shown as that cell's
+// caption: no text the designer typed is lost, and the captions the editor shows are exactly those
+// the control's split gives. A tail behind all the cells is not counted and is left alone, like any
+// record beyond them.
 Status QuorvelPrprts::RebuildCaptionLists() {
     QV_ASSIGN(host::Dispatch * ctl, FirstSelected());
     QV_ASSIGN(const int16_t rows, GetInteger(*ctl, "Rows"));
@@ -42,21 +41,20 @@ Status QuorvelPrprts::RebuildCaptionLists() {
     std::vector<std::string> slot(n + 1); // slot 0 unused
     QV_ASSIGN(const Variant stored, Get(*ctl, "CaptionNames"));
     QV_ASSIGN(const std::string list, stored.toString());
-    size_t pos = 0;
-    for (int k = 1; k <= n; ++k) {
-        const size_t end = list.find(';', pos);
-        if (end != std::string::npos) {
-            slot[k] = list.substr(pos, end - pos);
-            pos = end + 1;
-        } else if (pos < list.size()) {
-            slot[k] = list.substr(pos);
-            pos = list.size();
-            QV_TRY(AppendCaptions(*ctl, ";"));
-        } else {
-            slot[k] = kDefaultCaption;
-            QV_TRY(AppendCaptions(*ctl, "RadioButton;"));
+    QV_TRY(forEachCell(list, n, [&](int k, std::string_view text, CaptionRecord r) -> Status {
+        switch (r) {
+        case CaptionRecord::Terminated:
+            slot[k] = text;
+            return {};
+        case CaptionRecord::Unterminated:
+            slot[k] = text;
+            return AppendCaptions(*ctl, ";");
+        case CaptionRecord::Missing:
+            break;
         }
-    }
+        slot[k] = kDefaultCaption;
+        return AppendCaptions(*ctl, std::string(kDefaultCaptionNames));
+    }));
     // The control shows the (completed) list; for a grid beyond its caption capacity this fails
     // and the lists stay as they were.
     QV_TRY(Call(*ctl, "CaptionsEdit"));

@@ -48,15 +48,15 @@ public:
     const std::string& lastErrorMember() const { return lastErrorMember_; }
 
     // ---- children ----------------------------------------------------------------------------
-    host::ui::Frame& Frame1() { return Frame1_; } // "Settings"
-    host::ui::Frame& Frame2() { return Frame2_; } // "Caption Names"
+    host::ui::GroupFrame& Frame1() { return Frame1_; } // "Settings"
+    host::ui::GroupFrame& Frame2() { return Frame2_; } // "Caption Names"
     // Text1 .. Text7; another k: Subscript.
     Result<host::ui::TextBox*> Text(int k);
     host::ui::CheckBox& Check1() { return Check1_; }
     host::ui::Label& Label7() { return Label7_; }
     host::ui::CommandButton& Command1() { return Command1_; } // next column
     host::ui::CommandButton& Command2() { return Command2_; } // previous column
-    host::ui::ControlArray<host::ui::ListView>& lvw() { return lvw_; }
+    host::ui::IndexedControls<host::ui::ListView>& lvw() { return lvw_; }
     // The list of the current column, the visible one.
     host::ui::ListView& CurrentList() { return lvw_[CurrentColumn_]; }
 
@@ -105,15 +105,15 @@ private:
     void MarkChanged() { page_.SetChanged(true); }
 
     host::PropertyPage page_; // first: the children below register with its surface
-    host::ui::Frame Frame1_;
-    host::ui::Frame Frame2_;
+    host::ui::GroupFrame Frame1_;
+    host::ui::GroupFrame Frame2_;
     // The captions beside the boxes, in the settings frame's order (Label7 is the column title).
     host::ui::Label Label1_, Label2_, Label3_, Label4_, Label5_, Label6_, Label8_, Label9_;
     host::ui::TextBox Text1_, Text2_, Text3_, Text4_, Text5_, Text6_, Text7_;
     host::ui::CheckBox Check1_;
     host::ui::Label Label7_;
     host::ui::CommandButton Command2_, Command1_;
-    host::ui::ControlArray<host::ui::ListView> lvw_;
+    host::ui::IndexedControls<host::ui::ListView> lvw_;
 
     int16_t CurrentColumn_ = 0;
     Status lastError_;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/captions.h"
+#include "model/caption_list.h"
 #include "model/properties.h"
 #include "qt/accessible.h"
 #include "qt/qt_convert.h"

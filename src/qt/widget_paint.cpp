@@ -401,6 +401,10 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     QStyleOptionButton radio;
     radio.initFrom(widget);
     radio.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    // What the window gives every item: active, and whether the focus came by the keyboard
+    // (styles that show the focus on the indicator show it only then).
+    const QStyle::State windowState =
+        radio.state & (QStyle::State_Active | QStyle::State_KeyboardFocusChange);
     const QSize indicator(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &radio, widget),
                           style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &radio, widget));
     const int iconExtent = style->pixelMetric(QStyle::PM_ButtonIconSize, &radio, widget);
@@ -437,21 +441,24 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
         const bool on = widgetOn && glyphOn && (label == nullptr || label->Enabled());
         const bool marked = label != nullptr && label->BorderStyle() != 0;
         QRectF square;
+        QRect mark; // the indicator drawn
         if (glyph != nullptr) {
             square = pixelRect(glyph->bounds(), m);
             // The style's own size, centred in the square on whole pixels.
             const QRect r(QPoint(qRound(square.center().x() - indicator.width() / 2.0),
                                  qRound(square.center().y() - indicator.height() / 2.0)),
                           indicator);
+            if (!square.isEmpty()) mark = r;
             if (!square.isEmpty() && exposed.intersects(r)) {
                 radio.rect = r;
-                radio.state = QStyle::State_None;
+                radio.state = windowState;
                 if (on) radio.state |= QStyle::State_Enabled;
                 radio.state |= checked ? QStyle::State_On : QStyle::State_Off;
                 if (focused && marked) radio.state |= QStyle::State_HasFocus;
                 if (on && hoverIndex == i) radio.state |= QStyle::State_MouseOver;
                 if (on && router.shownPressed() == i) radio.state |= QStyle::State_Sunken;
-                radio.palette.setCurrentColorGroup(on ? QPalette::Active : QPalette::Disabled);
+                radio.palette.setCurrentColorGroup(on ? pal.currentColorGroup()
+                                                      : QPalette::Disabled);
                 clipTo(frameRect);
                 style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &radio, &p, widget);
             }
@@ -517,11 +524,15 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
         }
         if (marked && focused) {
             // Around the text with the margin a radio button's focus rectangle has, inside the
-            // item's cell.
+            // item's cell and clear of an indicator wider than its square.
             focus.rect = (drawn.isEmpty() ? textRect : drawn)
                              .toAlignedRect()
                              .adjusted(-3, -2, 3, 2)
                              .intersected(r.toAlignedRect());
+            if (!mark.isEmpty() && rtl)
+                focus.rect.setRight(std::min(focus.rect.right(), mark.left() - 1));
+            else if (!mark.isEmpty())
+                focus.rect.setLeft(std::max(focus.rect.left(), mark.right() + 1));
             focus.state = (focusState | QStyle::State_HasFocus) & ~QStyle::State_Enabled;
             if (on) focus.state |= QStyle::State_Enabled;
             style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, widget);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 
+#include "host/memory/bag.h"
 #include "support.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct Grid {
     host::FaultPlan plan;
 
     Grid() {
-        host::MemoryBag bag;
+        host::memory::Bag bag;
         bag.set("Rows", Variant::integer(3));
         bag.set("Cols", Variant::integer(4));
         bag.set("ColWidth", Variant::integer(900));
@@ -79,7 +80,7 @@ const Op kOps[] = {
     {"LostFocus", [](Quorvel& q) { return q.LostFocus(); }},
     {"ReadProperties",
      [](Quorvel& q) {
-         host::MemoryBag bag;
+         host::memory::Bag bag;
          bag.set("Rows", Variant::integer(2));
          bag.set("Cols", Variant::integer(2));
          bag.set("CaptionNames", Variant::string("w;x;y;z;"));

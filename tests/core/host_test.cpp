@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "host/arith.h"
-#include "host/bag.h"
+#include "host/memory/bag.h"
 #include "host/scene.h"
 #include "host/variant.h"
 
@@ -107,7 +107,7 @@ TEST(CheckedArithmetic, OverflowsInsteadOfWrapping) {
 }
 
 TEST(MemoryBag, LeavesOutDefaultsAndMatchesKeysWithoutCase) {
-    MemoryBag bag;
+    memory::Bag bag;
     ASSERT_TRUE(bag.WriteProperty("Cols", Variant::integer(1), Variant::integer(1)).ok());
     ASSERT_TRUE(bag.WriteProperty("AutoAlign", Variant(), Variant::boolean(false)).ok());
     ASSERT_TRUE(bag.WriteProperty("Rows", Variant::integer(3), Variant::integer(1)).ok());

@@ -53,15 +53,19 @@ TEST(KeyboardNavigation, MovesTheMarkWithWrapAround) {
         {"home and end", 2, 3, 4, {kHome, kHome, kEnd, kEnd}, {0, 0, 5, 5}},
     };
     for (const auto& c : cases) {
-        GridFixture g(c.rows, c.cols);
-        ASSERT_TRUE(g.q.ItemClick(c.start).ok()) << c.name;
-        for (size_t k = 0; k < c.keys.size(); ++k) {
-            ASSERT_TRUE(g.key(c.keys[k]).ok()) << c.name;
-            EXPECT_EQ(g.q.FocusItem(), c.positions[k]) << c.name << " key " << k;
-            EXPECT_EQ(g.marked(), std::vector<int>{c.positions[k]}) << c.name << " key " << k;
-        }
-        // Moving the cursor never changes the selection.
-        EXPECT_EQ(*g.q.Value(), c.start + 1) << c.name;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            GridFixture g(c.rows, c.cols);
+            ASSERT_TRUE(g.q.ItemClick(c.start).ok()) << c.name;
+            for (size_t k = 0; k < c.keys.size(); ++k) {
+                ASSERT_TRUE(g.key(c.keys[k]).ok()) << c.name;
+                EXPECT_EQ(g.q.FocusItem(), c.positions[k]) << c.name << " key " << k;
+                EXPECT_EQ(g.marked(), std::vector<int>{c.positions[k]}) << c.name << " key " << k;
+            }
+            // Moving the cursor never changes the selection.
+            EXPECT_EQ(*g.q.Value(), c.start + 1) << c.name;
+        }();
     }
 }
 
@@ -163,17 +167,23 @@ TEST(MouseSelection, ClickSequences) {
         {"last item", false, {5}, 6, 5, 5, {5}, {5}, 1},
     };
     for (const auto& c : cases) {
-        GridFixture g(2, 3);
-        ASSERT_TRUE(g.q.SetClearValue(c.clearValue ? host::kTrue : host::kFalse).ok());
-        g.site.take();
-        for (int item : c.clicks)
-            ASSERT_TRUE((item < 0 ? g.q.Click() : g.q.ItemClick(static_cast<int16_t>(item))).ok());
-        EXPECT_EQ(*g.q.Value(), c.value) << c.name;
-        EXPECT_EQ(g.q.CurrentItem(), c.current) << c.name;
-        EXPECT_EQ(g.q.FocusItem(), c.focus) << c.name;
-        EXPECT_EQ(g.selectedLooks(), c.looks) << c.name;
-        EXPECT_EQ(g.marked(), c.marks) << c.name;
-        EXPECT_EQ(g.site.take(), std::vector<std::string>(c.clickEvents, "event Click")) << c.name;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            GridFixture g(2, 3);
+            ASSERT_TRUE(g.q.SetClearValue(c.clearValue ? host::kTrue : host::kFalse).ok());
+            g.site.take();
+            for (int item : c.clicks)
+                ASSERT_TRUE(
+                    (item < 0 ? g.q.Click() : g.q.ItemClick(static_cast<int16_t>(item))).ok());
+            EXPECT_EQ(*g.q.Value(), c.value) << c.name;
+            EXPECT_EQ(g.q.CurrentItem(), c.current) << c.name;
+            EXPECT_EQ(g.q.FocusItem(), c.focus) << c.name;
+            EXPECT_EQ(g.selectedLooks(), c.looks) << c.name;
+            EXPECT_EQ(g.marked(), c.marks) << c.name;
+            EXPECT_EQ(g.site.take(), std::vector<std::string>(c.clickEvents, "event Click"))
+                << c.name;
+        }();
     }
 }
 

@@ -2,6 +2,7 @@
 // cells and survive a save; tool tips and help texts are kept as set.
 #include <gtest/gtest.h>
 
+#include "host/memory/bag.h"
 #include "support.h"
 
 namespace {
@@ -93,15 +94,18 @@ TEST(ItemStateNavigation, KeysSkipDisabledAndHiddenItems) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Grid g(c.rows, c.cols, c.disabled, c.hidden);
-        ASSERT_TRUE(g.q.ItemClick(c.start).ok());
-        for (size_t k = 0; k < c.keys.size(); ++k) {
-            SCOPED_TRACE("key " + std::to_string(k));
-            ASSERT_TRUE(g.key(c.keys[k]).ok());
-            EXPECT_EQ(g.q.FocusItem(), c.positions[k]);
-            EXPECT_EQ(g.marked(), std::vector<int>{c.positions[k]});
-        }
-        EXPECT_EQ(*g.q.Value(), c.start + 1);
+        // A failed check ends this row only.
+        [&] {
+            Grid g(c.rows, c.cols, c.disabled, c.hidden);
+            ASSERT_TRUE(g.q.ItemClick(c.start).ok());
+            for (size_t k = 0; k < c.keys.size(); ++k) {
+                SCOPED_TRACE("key " + std::to_string(k));
+                ASSERT_TRUE(g.key(c.keys[k]).ok());
+                EXPECT_EQ(g.q.FocusItem(), c.positions[k]);
+                EXPECT_EQ(g.marked(), std::vector<int>{c.positions[k]});
+            }
+            EXPECT_EQ(*g.q.Value(), c.start + 1);
+        }();
     }
 }
 
@@ -234,14 +238,14 @@ TEST(ItemStateMembers, SettersReportAndCheckTheIndex) {
     EXPECT_TRUE(g.q.SetItemEnabled(9999, 0).ok());
 }
 
-const host::Variant* find(const host::MemoryBag& bag, std::string_view key) {
+const host::Variant* find(const host::memory::Bag& bag, std::string_view key) {
     for (const auto& [k, v] : bag.entries())
         if (k == key) return &v;
     return nullptr;
 }
 
 TEST(ItemStatePersistence, RoundTripAndNothingWrittenAtTheDefaults) {
-    host::MemoryBag fresh;
+    host::memory::Bag fresh;
     {
         Grid g(2, 2);
         ASSERT_TRUE(g.q.SetCaptionNames("a;b;c;d;").ok());
@@ -249,7 +253,7 @@ TEST(ItemStatePersistence, RoundTripAndNothingWrittenAtTheDefaults) {
         for (const auto& [k, v] : fresh.entries())
             EXPECT_EQ(k.find("Item"), std::string::npos) << k;
     }
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     {
         Grid g(2, 2, {1, 3}, {2});
         ASSERT_TRUE(g.q.SetCaptionNames("a;b;c;d;").ok());
@@ -273,7 +277,7 @@ TEST(ItemStatePersistence, RoundTripAndNothingWrittenAtTheDefaults) {
     EXPECT_EQ(*back.ItemVisible(2), host::kFalse);
     EXPECT_EQ(*back.ItemToolTip(0), "Out; of \\stock");
     EXPECT_EQ(*back.ItemHelpText(3), "=;");
-    host::MemoryBag again;
+    host::memory::Bag again;
     ASSERT_TRUE(back.WriteProperties(again).ok());
     EXPECT_EQ(again.entries(), bag.entries());
 }
@@ -286,7 +290,7 @@ TEST(ItemStatePersistence, MalformedListsAreRefusedAndChangeNothing) {
     };
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(std::string(key) + " " + value);
-        host::MemoryBag bag;
+        host::memory::Bag bag;
         bag.entries().emplace_back(key, host::Variant::string(value));
         quorvel::testing::RecordingSite site;
         Quorvel q(site);

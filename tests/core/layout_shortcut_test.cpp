@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "host/memory/bag.h"
 #include "support.h"
 
 namespace {
@@ -251,7 +252,7 @@ Op randomOp(std::mt19937& rng) {
     case 30: {
         // Settings as a container may hold them: text that reads as a number only with the
         // right decimal separator, and a caption list that may be short.
-        host::MemoryBag bag;
+        host::memory::Bag bag;
         const std::string cols = pick(0, 1) ? "2,5" : "3.5";
         bag.set("Cols", Variant::string(cols));
         bag.set("Rows", Variant::dbl(pick(0, 1) ? 1.5 : 2.5));
@@ -379,7 +380,7 @@ TEST(LayoutShortcuts, RunWhereTheLastLayoutLeftWork) {
         // Text settings convert with the separator in force when the layout runs.
         {"decimal separator",
          [](Quorvel& q) {
-             host::MemoryBag bag;
+             host::memory::Bag bag;
              bag.set("Cols", Variant::string("2,5"));
              host::ScopedDecimalSeparator comma(',');
              (void)q.ReadProperties(bag);
@@ -393,19 +394,23 @@ TEST(LayoutShortcuts, RunWhereTheLastLayoutLeftWork) {
          13},
     };
     for (const auto& c : cases) {
-        Subject reference(false, false);
-        Subject fast(true, false);
-        for (Subject* s : {&reference, &fast}) {
-            ASSERT_TRUE(s->q.userControl().SetSize(kDesignWidth, kDesignHeight).ok());
-            ASSERT_TRUE(s->q.Show().ok());
-            c.setup(s->q);
-        }
-        ASSERT_EQ(dump(reference.q), dump(fast.q)) << c.name;
-        const Status a = c.again(reference.q);
-        const Status b = c.again(fast.q);
-        EXPECT_EQ(a.code(), c.code) << c.name;
-        EXPECT_EQ(b.code(), c.code) << c.name;
-        EXPECT_EQ(dump(reference.q), dump(fast.q)) << c.name;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            Subject reference(false, false);
+            Subject fast(true, false);
+            for (Subject* s : {&reference, &fast}) {
+                ASSERT_TRUE(s->q.userControl().SetSize(kDesignWidth, kDesignHeight).ok());
+                ASSERT_TRUE(s->q.Show().ok());
+                c.setup(s->q);
+            }
+            ASSERT_EQ(dump(reference.q), dump(fast.q)) << c.name;
+            const Status a = c.again(reference.q);
+            const Status b = c.again(fast.q);
+            EXPECT_EQ(a.code(), c.code) << c.name;
+            EXPECT_EQ(b.code(), c.code) << c.name;
+            EXPECT_EQ(dump(reference.q), dump(fast.q)) << c.name;
+        }();
     }
 }
 

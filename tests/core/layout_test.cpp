@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/memory/bag.h"
 #include "support.h"
 
 namespace {
@@ -48,13 +49,17 @@ TEST(LayoutGeometry, PlacesGlyphsAndCaptionsInTheGrid) {
          {2710, 240, 1290, 250}},
     };
     for (const auto& c : cases) {
-        Shown s;
-        ASSERT_TRUE(apply(s.q, c.grid).ok()) << c.name;
-        ASSERT_EQ(s.q.Image1().Count(), c.grid.rows * c.grid.cols) << c.name;
-        for (const auto* arr : {&s.q.Image1(), &s.q.Image2(), &s.q.Image3()})
-            EXPECT_EQ(rectOf((*arr)[c.item]), c.glyph) << c.name;
-        EXPECT_EQ(rectOf(s.q.Label1()[c.item]), c.caption) << c.name;
-        EXPECT_TRUE(s.q.Label1()[c.item].Visible()) << c.name;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            Shown s;
+            ASSERT_TRUE(apply(s.q, c.grid).ok()) << c.name;
+            ASSERT_EQ(s.q.Image1().Count(), c.grid.rows * c.grid.cols) << c.name;
+            for (const auto* arr : {&s.q.Image1(), &s.q.Image2(), &s.q.Image3()})
+                EXPECT_EQ(rectOf((*arr)[c.item]), c.glyph) << c.name;
+            EXPECT_EQ(rectOf(s.q.Label1()[c.item]), c.caption) << c.name;
+            EXPECT_TRUE(s.q.Label1()[c.item].Visible()) << c.name;
+        }();
     }
 }
 
@@ -83,13 +88,19 @@ TEST(LayoutClamps, ReportEachCorrectionThroughItsSetter) {
         {"Value 6 on 2x3", QuorvelMember::Value, 6, {"changed Value"}, 6},
     };
     for (const auto& c : cases) {
-        Shown s;
-        ASSERT_TRUE(s.q.SetCols(3).ok());
-        ASSERT_TRUE(s.q.SetRows(2).ok());
-        s.site.take();
-        ASSERT_TRUE(s.q.PutProperty(static_cast<int>(c.member), Variant::integer(c.value)).ok());
-        EXPECT_EQ(s.site.take(), c.log) << c.name;
-        EXPECT_EQ(s.q.GetProperty(static_cast<int>(c.member))->rawInteger(), c.readBack) << c.name;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            Shown s;
+            ASSERT_TRUE(s.q.SetCols(3).ok());
+            ASSERT_TRUE(s.q.SetRows(2).ok());
+            s.site.take();
+            ASSERT_TRUE(
+                s.q.PutProperty(static_cast<int>(c.member), Variant::integer(c.value)).ok());
+            EXPECT_EQ(s.site.take(), c.log) << c.name;
+            EXPECT_EQ(s.q.GetProperty(static_cast<int>(c.member))->rawInteger(), c.readBack)
+                << c.name;
+        }();
     }
 }
 
@@ -97,7 +108,7 @@ TEST(LayoutClamps, NestedCorrectionsRunInOrderEachOnce) {
     // Settings as a bag could hold them: every grid setting out of range at once.
     RecordingSite site;
     Quorvel q(site);
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     bag.set("Cols", Variant::integer(0));
     bag.set("Rows", Variant::integer(0));
     bag.set("ColWidth", Variant::integer(100));
@@ -159,10 +170,14 @@ TEST(LayoutFailures, StopWithTheErrorAndKeepTheStoredValue) {
          17000},
     };
     for (const auto& c : cases) {
-        Shown s;
-        ASSERT_TRUE(c.setup(s.q).ok()) << c.name;
-        EXPECT_EQ(c.act(s.q).code(), c.code) << c.name;
-        EXPECT_EQ(s.q.GetProperty(static_cast<int>(c.member))->rawInteger(), c.kept) << c.name;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            Shown s;
+            ASSERT_TRUE(c.setup(s.q).ok()) << c.name;
+            EXPECT_EQ(c.act(s.q).code(), c.code) << c.name;
+            EXPECT_EQ(s.q.GetProperty(static_cast<int>(c.member))->rawInteger(), c.kept) << c.name;
+        }();
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "layout/captions.h"
+#include "host/memory/bag.h"
+#include "model/caption_list.h"
 #include "support.h"
 
 namespace {
@@ -57,20 +58,24 @@ TEST(CaptionsEdit, AppliesTheListToTheItemsOnScreen) {
         {"A;B", 5, {"A", "", ""}},
     };
     for (const auto& c : cases) {
-        Shown s;
-        ASSERT_TRUE(s.q.SetCols(3).ok());
-        ASSERT_TRUE(s.q.SetValue(2).ok());
-        ASSERT_TRUE(s.q.SetCaptionNames(c.list).ok());
-        s.site.take();
-        EXPECT_EQ(s.q.CaptionsEdit().code(), c.code) << c.list;
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(s.q.Label1()[i].Caption(), c.shown[i]) << c.list << " item " << i;
-            EXPECT_EQ(*s.q.ItemCaptions(i + 1), c.shown[i]) << c.list << " item " << i;
-        }
-        // Nothing else changes: no report, the list and the selection stay.
-        EXPECT_TRUE(s.site.take().empty()) << c.list;
-        EXPECT_EQ(*s.q.CaptionNames(), c.list);
-        EXPECT_TRUE(s.q.Image2()[1].Visible());
+        SCOPED_TRACE("row " + std::to_string(&c - &*std::begin(cases)));
+        // A failed check ends this row only.
+        [&] {
+            Shown s;
+            ASSERT_TRUE(s.q.SetCols(3).ok());
+            ASSERT_TRUE(s.q.SetValue(2).ok());
+            ASSERT_TRUE(s.q.SetCaptionNames(c.list).ok());
+            s.site.take();
+            EXPECT_EQ(s.q.CaptionsEdit().code(), c.code) << c.list;
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(s.q.Label1()[i].Caption(), c.shown[i]) << c.list << " item " << i;
+                EXPECT_EQ(*s.q.ItemCaptions(i + 1), c.shown[i]) << c.list << " item " << i;
+            }
+            // Nothing else changes: no report, the list and the selection stay.
+            EXPECT_TRUE(s.site.take().empty()) << c.list;
+            EXPECT_EQ(*s.q.CaptionNames(), c.list);
+            EXPECT_TRUE(s.q.Image2()[1].Visible());
+        }();
     }
 }
 
@@ -91,7 +96,7 @@ TEST(CaptionsEdit, PastTenThousandItemsSetsTheLabelThenFails) {
 TEST(ReadProperties, AnEmptyBagGivesEveryDefault) {
     RecordingSite site;
     Quorvel q(site);
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     ASSERT_TRUE(q.ReadProperties(bag).ok());
     EXPECT_TRUE(site.log.empty());
     EXPECT_EQ(*q.CaptionNames(), "RadioButton;");
@@ -100,11 +105,11 @@ TEST(ReadProperties, AnEmptyBagGivesEveryDefault) {
     EXPECT_EQ(*q.ColWidth(), 2000);
     EXPECT_EQ(*q.RowHeight(), 250);
     EXPECT_EQ(*q.Value(), 0);
-    EXPECT_EQ(*q.FontValue(), site.font);
+    EXPECT_EQ(*q.FontValue(), site.ambient.font);
     EXPECT_EQ(*q.Caption(), "Quorvel");
     EXPECT_EQ(*q.AutoAlign(), 0);
-    EXPECT_EQ(*q.ForeColor(), site.fore);
-    EXPECT_EQ(*q.BackColor(), site.back);
+    EXPECT_EQ(*q.ForeColor(), site.ambient.foreColor);
+    EXPECT_EQ(*q.BackColor(), site.ambient.backColor);
     EXPECT_EQ(*q.BorderStyle(), 1);
     EXPECT_EQ(*q.Appearance(), 1);
     EXPECT_EQ(*q.X_Distance(), 0);
@@ -134,23 +139,27 @@ TEST(ReadProperties, StoredValuesKeepTheirTypeUntilAGetterConvertsThem) {
         {"ClearValueKey", Variant::dbl(112.5), QuorvelMember::ClearValueKey, 0, 112},
     };
     for (const auto& c : cases) {
-        RecordingSite site;
-        Quorvel q(site);
-        host::MemoryBag bag;
-        bag.set(c.key, c.stored);
-        ASSERT_TRUE(q.ReadProperties(bag).ok()) << c.key;
-        auto got = q.GetProperty(static_cast<int>(c.member));
-        EXPECT_EQ(got.status().code(), c.code) << c.key;
-        if (c.code == 0) {
-            EXPECT_EQ(*got->toInteger(), c.value) << c.key;
-        }
-        // Written back as held.
-        host::MemoryBag out;
-        ASSERT_TRUE(q.WriteProperties(out).ok());
-        if (c.member != QuorvelMember::ClearValue && c.member != QuorvelMember::ClearValueKey) {
-            ASSERT_NE(out.find(c.key), nullptr) << c.key;
-            EXPECT_EQ(*out.find(c.key), c.stored) << c.key;
-        }
+        SCOPED_TRACE("row " + std::to_string(&c - &*std::begin(cases)));
+        // A failed check ends this row only.
+        [&] {
+            RecordingSite site;
+            Quorvel q(site);
+            host::memory::Bag bag;
+            bag.set(c.key, c.stored);
+            ASSERT_TRUE(q.ReadProperties(bag).ok()) << c.key;
+            auto got = q.GetProperty(static_cast<int>(c.member));
+            EXPECT_EQ(got.status().code(), c.code) << c.key;
+            if (c.code == 0) {
+                EXPECT_EQ(*got->toInteger(), c.value) << c.key;
+            }
+            // Written back as held.
+            host::memory::Bag out;
+            ASSERT_TRUE(q.WriteProperties(out).ok());
+            if (c.member != QuorvelMember::ClearValue && c.member != QuorvelMember::ClearValueKey) {
+                ASSERT_NE(out.find(c.key), nullptr) << c.key;
+                EXPECT_EQ(*out.find(c.key), c.stored) << c.key;
+            }
+        }();
     }
 }
 
@@ -220,7 +229,7 @@ TEST(ReadProperties, AFailureStopsAtItsKey) {
     for (const auto& c : cases) {
         RecordingSite site;
         Quorvel q(site);
-        host::MemoryBag bag;
+        host::memory::Bag bag;
         for (const auto& [k, v] : c.bag)
             bag.set(k, v);
         EXPECT_EQ(q.ReadProperties(bag).code(), c.code) << c.name;
@@ -233,7 +242,7 @@ TEST(ReadProperties, AFailureStopsAtItsKey) {
 TEST(ReadProperties, ZeroRowsSplitNothingAndTheLayoutRaisesThem) {
     RecordingSite site;
     Quorvel q(site);
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     bag.set("Rows", Variant::integer(0));
     ASSERT_TRUE(q.ReadProperties(bag).ok());
     ASSERT_TRUE(q.Show().ok());
@@ -247,7 +256,7 @@ TEST(WriteProperties, RoundTripRestoresTheCaptionsFromTheList) {
     ASSERT_TRUE(s.q.SetCaption("Pick").ok());
     ASSERT_TRUE(s.q.SetClearValue(1).ok());
     ASSERT_TRUE(s.q.SetCaptionNames("Left;Right;").ok()); // never applied with CaptionsEdit
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     ASSERT_TRUE(s.q.WriteProperties(bag).ok());
     // Defaults are left out (the never-set distances are empty, which equals 0); ClearValue is
     // written as a Boolean.

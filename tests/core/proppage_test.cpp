@@ -150,7 +150,7 @@ TEST(PropertyPageDesign, ChildrenSitWhereTheDesignPutsThem) {
     auto captionOf = [](const ui::Control& c) -> std::string {
         switch (c.kind()) {
         case ui::Kind::Frame:
-            return static_cast<const ui::Frame&>(c).Caption();
+            return static_cast<const ui::GroupFrame&>(c).Caption();
         case ui::Kind::Label:
             return static_cast<const ui::Label&>(c).Caption();
         case ui::Kind::TextBox:
@@ -162,11 +162,16 @@ TEST(PropertyPageDesign, ChildrenSitWhereTheDesignPutsThem) {
         }
     };
     for (const auto& c : cases) {
-        const ui::Control* ctl = p.page().surface().find(c.name);
-        ASSERT_NE(ctl, nullptr) << c.name;
-        EXPECT_EQ(ctl->bounds(), c.bounds) << c.name;
-        EXPECT_EQ(ctl->Parent() ? ctl->Parent()->Name() : "", c.parent ? c.parent : "") << c.name;
-        EXPECT_EQ(captionOf(*ctl), c.caption ? c.caption : "(none)") << c.name;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            const ui::Control* ctl = p.page().surface().find(c.name);
+            ASSERT_NE(ctl, nullptr) << c.name;
+            EXPECT_EQ(ctl->bounds(), c.bounds) << c.name;
+            EXPECT_EQ(ctl->Parent() ? ctl->Parent()->Name() : "", c.parent ? c.parent : "")
+                << c.name;
+            EXPECT_EQ(captionOf(*ctl), c.caption ? c.caption : "(none)") << c.name;
+        }();
     }
     const ui::Control* list = p.page().surface().find("lvw", 0);
     ASSERT_NE(list, nullptr);
@@ -371,15 +376,19 @@ TEST(PropertyPageApply, ChecksCorrectsAndWritesEachBox) {
          {{"Y_Distance", 0}}},
     };
     for (const auto& c : cases) {
-        Rig r(c.rows, c.cols, "1;2;3;4;5;6;");
-        ASSERT_TRUE(r.open().ok()) << c.name;
-        for (const auto& [k, text] : c.typed)
-            ASSERT_TRUE(r.prp.TypeText(k, text).ok()) << c.name;
-        ASSERT_TRUE(r.prp.page().Apply().ok()) << c.name;
-        for (const auto& [k, text] : c.boxes)
-            EXPECT_EQ(r.text(k), text) << c.name << ": Text" << k;
-        for (const auto& [name, value] : c.props)
-            EXPECT_EQ(r.prop(name), value) << c.name << ": " << name;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            Rig r(c.rows, c.cols, "1;2;3;4;5;6;");
+            ASSERT_TRUE(r.open().ok()) << c.name;
+            for (const auto& [k, text] : c.typed)
+                ASSERT_TRUE(r.prp.TypeText(k, text).ok()) << c.name;
+            ASSERT_TRUE(r.prp.page().Apply().ok()) << c.name;
+            for (const auto& [k, text] : c.boxes)
+                EXPECT_EQ(r.text(k), text) << c.name << ": Text" << k;
+            for (const auto& [name, value] : c.props)
+                EXPECT_EQ(r.prop(name), value) << c.name << ": " << name;
+        }();
     }
 }
 
@@ -428,14 +437,18 @@ TEST(PropertyPageApply, CheckStateWritesAutoAlign) {
                  {1, "put AutoAlign True", host::kTrue},
                  {2, "put AutoAlign True", host::kTrue}}; // greyed counts as ticked
     for (const auto& c : cases) {
-        Rig r;
-        ASSERT_TRUE(r.open().ok());
-        ASSERT_TRUE(r.prp.SetCheck(c.state).ok());
-        r.take();
-        ASSERT_TRUE(r.prp.page().Apply().ok());
-        Log log = r.take();
-        EXPECT_NE(std::find(log.begin(), log.end(), c.written), log.end()) << c.state;
-        EXPECT_EQ(*r.q.AutoAlign(), c.autoAlign) << c.state;
+        SCOPED_TRACE("row " + std::to_string(&c - &*std::begin(cases)));
+        // A failed check ends this row only.
+        [&] {
+            Rig r;
+            ASSERT_TRUE(r.open().ok());
+            ASSERT_TRUE(r.prp.SetCheck(c.state).ok());
+            r.take();
+            ASSERT_TRUE(r.prp.page().Apply().ok());
+            Log log = r.take();
+            EXPECT_NE(std::find(log.begin(), log.end(), c.written), log.end()) << c.state;
+            EXPECT_EQ(*r.q.AutoAlign(), c.autoAlign) << c.state;
+        }();
     }
     QuorvelPrprts p;
     EXPECT_EQ(p.SetCheck(3), host::Err::InvalidPropertyValue);
@@ -512,17 +525,21 @@ TEST(PropertyPageApply, OtherCheckFailuresEndTheApplySilently) {
         {"grid size unreadable", {{5, "2"}, {6, "x"}}, "Cols", {{5, "2"}, {6, "x"}}},
     };
     for (const auto& c : cases) {
-        Rig r;
-        ASSERT_TRUE(r.open().ok()) << c.name;
-        for (const auto& [k, text] : c.typed)
-            ASSERT_TRUE(r.prp.TypeText(k, text).ok()) << c.name;
-        r.ctl.failGet = c.failGet;
-        r.take();
-        EXPECT_TRUE(r.prp.page().Apply().ok()) << c.name;
-        EXPECT_TRUE(r.take().empty()) << c.name; // nothing written, no rebuild
-        EXPECT_TRUE(r.prp.lastError().ok()) << c.name;
-        for (const auto& [k, text] : c.boxes)
-            EXPECT_EQ(r.text(k), text) << c.name << ": Text" << k;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            Rig r;
+            ASSERT_TRUE(r.open().ok()) << c.name;
+            for (const auto& [k, text] : c.typed)
+                ASSERT_TRUE(r.prp.TypeText(k, text).ok()) << c.name;
+            r.ctl.failGet = c.failGet;
+            r.take();
+            EXPECT_TRUE(r.prp.page().Apply().ok()) << c.name;
+            EXPECT_TRUE(r.take().empty()) << c.name; // nothing written, no rebuild
+            EXPECT_TRUE(r.prp.lastError().ok()) << c.name;
+            for (const auto& [k, text] : c.boxes)
+                EXPECT_EQ(r.text(k), text) << c.name << ": Text" << k;
+        }();
     }
 }
 
@@ -588,17 +605,21 @@ TEST(CaptionEditorRebuild, CompletesShortListsOnTheControl) {
          " A ;; B;"},
     };
     for (const auto& c : cases) {
-        Rig r(c.rows, c.cols, c.stored);
-        ASSERT_TRUE(r.open().ok()) << c.name;
-        EXPECT_EQ(r.take(), c.log) << c.name;
-        EXPECT_EQ(lists(r.prp), c.lists) << c.name;
-        EXPECT_EQ(r.captionNames(), c.storedAfter) << c.name;
-        // What the editor shows is what the control shows.
-        std::vector<std::string> rowMajor;
-        for (int i = 0; i < c.rows; ++i)
-            for (int j = 0; j < c.cols; ++j)
-                rowMajor.push_back(c.lists[j][i]);
-        EXPECT_EQ(r.shownCaptions(), rowMajor) << c.name;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            Rig r(c.rows, c.cols, c.stored);
+            ASSERT_TRUE(r.open().ok()) << c.name;
+            EXPECT_EQ(r.take(), c.log) << c.name;
+            EXPECT_EQ(lists(r.prp), c.lists) << c.name;
+            EXPECT_EQ(r.captionNames(), c.storedAfter) << c.name;
+            // What the editor shows is what the control shows.
+            std::vector<std::string> rowMajor;
+            for (int i = 0; i < c.rows; ++i)
+                for (int j = 0; j < c.cols; ++j)
+                    rowMajor.push_back(c.lists[j][i]);
+            EXPECT_EQ(r.shownCaptions(), rowMajor) << c.name;
+        }();
     }
 }
 
@@ -620,23 +641,28 @@ TEST(CaptionEditorRebuild, ColumnsFollowColsThroughApply) {
         {"3 to 1", 3, 1, "1", 1, 0, "Column 1", false, false},
     };
     for (const auto& c : cases) {
-        Rig r(2, c.colsBefore, "a;b;c;d;e;f;");
-        ASSERT_TRUE(r.open().ok()) << c.name;
-        for (int i = 0; i < c.clicksNext; ++i)
-            ASSERT_TRUE(r.prp.Command1().Click().ok()) << c.name;
-        ASSERT_TRUE(r.prp.TypeText(1, c.colsTyped).ok()) << c.name;
-        ASSERT_TRUE(r.prp.page().Apply().ok()) << c.name;
-        EXPECT_EQ(r.prp.lvw().Count(), c.lists) << c.name;
-        EXPECT_EQ(r.prp.CurrentColumn(), c.column) << c.name;
-        EXPECT_EQ(visibleList(r.prp), c.column) << c.name;
-        EXPECT_EQ(r.prp.Label7().Caption(), c.title) << c.name;
-        EXPECT_EQ(r.prp.Command1().Enabled(), c.next) << c.name;
-        EXPECT_EQ(r.prp.Command2().Enabled(), c.previous) << c.name;
-        for (int j = 0; j < c.lists; ++j) {
-            EXPECT_EQ(r.prp.lvw()[j].ItemCount(), 2) << c.name;
-            EXPECT_EQ(r.prp.lvw()[j].ColumnHeaders().at(0).text, "Column " + std::to_string(j + 1))
-                << c.name;
-        }
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            Rig r(2, c.colsBefore, "a;b;c;d;e;f;");
+            ASSERT_TRUE(r.open().ok()) << c.name;
+            for (int i = 0; i < c.clicksNext; ++i)
+                ASSERT_TRUE(r.prp.Command1().Click().ok()) << c.name;
+            ASSERT_TRUE(r.prp.TypeText(1, c.colsTyped).ok()) << c.name;
+            ASSERT_TRUE(r.prp.page().Apply().ok()) << c.name;
+            EXPECT_EQ(r.prp.lvw().Count(), c.lists) << c.name;
+            EXPECT_EQ(r.prp.CurrentColumn(), c.column) << c.name;
+            EXPECT_EQ(visibleList(r.prp), c.column) << c.name;
+            EXPECT_EQ(r.prp.Label7().Caption(), c.title) << c.name;
+            EXPECT_EQ(r.prp.Command1().Enabled(), c.next) << c.name;
+            EXPECT_EQ(r.prp.Command2().Enabled(), c.previous) << c.name;
+            for (int j = 0; j < c.lists; ++j) {
+                EXPECT_EQ(r.prp.lvw()[j].ItemCount(), 2) << c.name;
+                EXPECT_EQ(r.prp.lvw()[j].ColumnHeaders().at(0).text,
+                          "Column " + std::to_string(j + 1))
+                    << c.name;
+            }
+        }();
     }
 }
 
@@ -675,19 +701,23 @@ TEST(CaptionEditorColumns, ButtonsFollowTheColumn) {
         {2, 1, 1, false, true},
     };
     for (const auto& c : cases) {
-        Rig r(1, c.cols, "a;b;c;");
-        ASSERT_TRUE(r.open().ok());
-        for (int i = 0; i < c.clicksNext; ++i)
-            ASSERT_TRUE(r.prp.Command1().Click().ok());
-        EXPECT_EQ(r.prp.CurrentColumn(), c.column) << c.cols << "/" << c.clicksNext;
-        EXPECT_EQ(visibleList(r.prp), c.column);
-        EXPECT_EQ(r.prp.Label7().Caption(), "Column " + std::to_string(c.column + 1));
-        EXPECT_EQ(r.prp.Command1().Enabled(), c.next) << c.cols << "/" << c.clicksNext;
-        EXPECT_EQ(r.prp.Command2().Enabled(), c.previous) << c.cols << "/" << c.clicksNext;
-        EXPECT_EQ(r.prp.Command1().shownPicture(),
-                  c.next ? host::Picture::ArrowNextRed : host::Picture::ArrowNextBlue);
-        EXPECT_EQ(r.prp.Command2().shownPicture(),
-                  c.previous ? host::Picture::ArrowPrevRed : host::Picture::ArrowPrevBlue);
+        SCOPED_TRACE("row " + std::to_string(&c - &*std::begin(cases)));
+        // A failed check ends this row only.
+        [&] {
+            Rig r(1, c.cols, "a;b;c;");
+            ASSERT_TRUE(r.open().ok());
+            for (int i = 0; i < c.clicksNext; ++i)
+                ASSERT_TRUE(r.prp.Command1().Click().ok());
+            EXPECT_EQ(r.prp.CurrentColumn(), c.column) << c.cols << "/" << c.clicksNext;
+            EXPECT_EQ(visibleList(r.prp), c.column);
+            EXPECT_EQ(r.prp.Label7().Caption(), "Column " + std::to_string(c.column + 1));
+            EXPECT_EQ(r.prp.Command1().Enabled(), c.next) << c.cols << "/" << c.clicksNext;
+            EXPECT_EQ(r.prp.Command2().Enabled(), c.previous) << c.cols << "/" << c.clicksNext;
+            EXPECT_EQ(r.prp.Command1().shownPicture(),
+                      c.next ? host::Picture::ArrowNextRed : host::Picture::ArrowNextBlue);
+            EXPECT_EQ(r.prp.Command2().shownPicture(),
+                      c.previous ? host::Picture::ArrowPrevRed : host::Picture::ArrowPrevBlue);
+        }();
     }
     // Back again with the previous button.
     Rig r(1, 3, "a;b;c;");
@@ -718,18 +748,22 @@ TEST(CaptionEditorKeys, ArrowsMoveColumnsOtherKeysStartEditing) {
         {"Enter", 13, 0, 1, true, 1},    {"a digit with control", 49, 2, 1, true, 1},
     };
     for (const auto& c : cases) {
-        Rig r(2, 3, "a;b;c;d;e;f;");
-        ASSERT_TRUE(r.open().ok());
-        ASSERT_TRUE(r.prp.Command1().Click().ok());
-        ASSERT_TRUE(r.prp.SelectItem(1).ok());
-        ui::ListView& list = r.prp.CurrentList();
-        Result<bool> started = r.prp.KeyDownInList(c.key, c.shift);
-        ASSERT_TRUE(started.ok()) << c.name;
-        EXPECT_EQ(*started, c.editing) << c.name;
-        EXPECT_EQ(list.LabelEditing(), c.editing) << c.name;
-        EXPECT_EQ(r.prp.CurrentColumn(), c.column) << c.name;
-        EXPECT_EQ(visibleList(r.prp), c.column) << c.name;
-        EXPECT_EQ(list.SelectedIndex(), c.selected) << c.name;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            Rig r(2, 3, "a;b;c;d;e;f;");
+            ASSERT_TRUE(r.open().ok());
+            ASSERT_TRUE(r.prp.Command1().Click().ok());
+            ASSERT_TRUE(r.prp.SelectItem(1).ok());
+            ui::ListView& list = r.prp.CurrentList();
+            Result<bool> started = r.prp.KeyDownInList(c.key, c.shift);
+            ASSERT_TRUE(started.ok()) << c.name;
+            EXPECT_EQ(*started, c.editing) << c.name;
+            EXPECT_EQ(list.LabelEditing(), c.editing) << c.name;
+            EXPECT_EQ(r.prp.CurrentColumn(), c.column) << c.name;
+            EXPECT_EQ(visibleList(r.prp), c.column) << c.name;
+            EXPECT_EQ(list.SelectedIndex(), c.selected) << c.name;
+        }();
     }
 }
 
@@ -804,35 +838,39 @@ TEST(CaptionEditorEdit, WritesTheWholeListBackOnePutPerCaption) {
          {{"A"}, {""}, {"C"}}},
     };
     for (const auto& c : cases) {
-        Rig r(c.rows, c.cols, c.stored);
-        ASSERT_TRUE(r.open().ok()) << c.name;
-        for (int i = 0; i < c.column; ++i)
-            ASSERT_TRUE(r.prp.Command1().Click().ok()) << c.name;
-        ASSERT_TRUE(r.prp.SelectItem(c.row).ok()) << c.name;
-        ASSERT_TRUE(*r.prp.KeyDownInList(113, 0)) << c.name;
-        const bool changedBefore = r.prp.page().Changed();
-        r.prp.page().SetChanged(false);
-        r.take();
-        ASSERT_TRUE(r.prp.EndEdit(c.typed).ok()) << c.name;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            Rig r(c.rows, c.cols, c.stored);
+            ASSERT_TRUE(r.open().ok()) << c.name;
+            for (int i = 0; i < c.column; ++i)
+                ASSERT_TRUE(r.prp.Command1().Click().ok()) << c.name;
+            ASSERT_TRUE(r.prp.SelectItem(c.row).ok()) << c.name;
+            ASSERT_TRUE(*r.prp.KeyDownInList(113, 0)) << c.name;
+            const bool changedBefore = r.prp.page().Changed();
+            r.prp.page().SetChanged(false);
+            r.take();
+            ASSERT_TRUE(r.prp.EndEdit(c.typed).ok()) << c.name;
 
-        Log expected;
-        for (const std::string& v : c.puts) {
-            expected.push_back("put CaptionNames \"" + v + "\"");
-            expected.push_back("changed CaptionNames");
-        }
-        expected.push_back("call CaptionsEdit");
-        EXPECT_EQ(r.take(), expected) << c.name;
-        EXPECT_EQ(lists(r.prp), c.lists) << c.name;
-        EXPECT_EQ(r.captionNames(), c.puts.back()) << c.name;
-        std::vector<std::string> rowMajor;
-        for (int i = 0; i < c.rows; ++i)
-            for (int j = 0; j < c.cols; ++j)
-                rowMajor.push_back(c.lists[j][i]);
-        EXPECT_EQ(r.shownCaptions(), rowMajor) << c.name;
-        EXPECT_FALSE(r.prp.CurrentList().LabelEditing()) << c.name;
-        // A caption edit does not mark the page changed.
-        EXPECT_TRUE(changedBefore) << c.name;
-        EXPECT_FALSE(r.prp.page().Changed()) << c.name;
+            Log expected;
+            for (const std::string& v : c.puts) {
+                expected.push_back("put CaptionNames \"" + v + "\"");
+                expected.push_back("changed CaptionNames");
+            }
+            expected.push_back("call CaptionsEdit");
+            EXPECT_EQ(r.take(), expected) << c.name;
+            EXPECT_EQ(lists(r.prp), c.lists) << c.name;
+            EXPECT_EQ(r.captionNames(), c.puts.back()) << c.name;
+            std::vector<std::string> rowMajor;
+            for (int i = 0; i < c.rows; ++i)
+                for (int j = 0; j < c.cols; ++j)
+                    rowMajor.push_back(c.lists[j][i]);
+            EXPECT_EQ(r.shownCaptions(), rowMajor) << c.name;
+            EXPECT_FALSE(r.prp.CurrentList().LabelEditing()) << c.name;
+            // A caption edit does not mark the page changed.
+            EXPECT_TRUE(changedBefore) << c.name;
+            EXPECT_FALSE(r.prp.page().Changed()) << c.name;
+        }();
     }
 }
 
@@ -969,7 +1007,7 @@ TEST(FormControls, ArrayMembersAreHiddenCopiesOfMemberZero) {
         }
     } rec;
     ui::Surface surface;
-    ui::ControlArray<ui::ListView> arr(
+    ui::IndexedControls<ui::ListView> arr(
         std::make_unique<ui::ListView>(surface, nullptr, "lv", ui::Bounds{1, 2, 3, 4}));
     surface.setObserver(&rec);
     arr[0].SetHideColumnHeaders(true);

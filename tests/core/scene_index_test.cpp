@@ -90,33 +90,37 @@ TEST(SceneIndex, OffersEveryItemThatMeetsAnArea) {
          [](std::mt19937&) { return std::vector<Extent>(50, rect(7, 7, 0, 0)); }},
     };
     for (const Case& c : cases) {
-        std::mt19937 rng(12345);
-        const std::vector<Extent> items = c.make(rng);
-        SceneIndex index;
-        index.build(items);
-        std::uniform_real_distribution<float> pos(-4000, 24000), side(0, 6000);
-        std::vector<host::RectF> areas = {{7, 7, 0, 0}, {-1e9f, -1e9f, 2e9f, 2e9f}};
-        for (int k = 0; k < 300; ++k)
-            areas.push_back({pos(rng), pos(rng), k % 3 == 0 ? 0.0f : side(rng), side(rng)});
-        for (const host::RectF& a : areas) {
-            const std::vector<int> got = query(index, a);
-            ASSERT_TRUE(std::adjacent_find(got.begin(), got.end(), std::greater_equal<int>()) ==
-                        got.end())
-                << c.name << ": ascending, each once";
-            for (size_t i = 0; i < items.size(); ++i) {
-                const bool offered = std::binary_search(got.begin(), got.end(), int(i));
-                // An item at no finite place may be anywhere: it is offered for every area.
-                const bool unplaced =
-                    items[i].any && (!finite(items[i]) || items[i].left > items[i].right);
-                if (meets(items[i], a) || unplaced) {
-                    EXPECT_TRUE(offered) << c.name << ": item " << i << " for the area at "
-                                         << a.left << ", " << a.top;
-                }
-                if (!items[i].any) {
-                    EXPECT_FALSE(offered) << c.name << ": item " << i;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            std::mt19937 rng(12345);
+            const std::vector<Extent> items = c.make(rng);
+            SceneIndex index;
+            index.build(items);
+            std::uniform_real_distribution<float> pos(-4000, 24000), side(0, 6000);
+            std::vector<host::RectF> areas = {{7, 7, 0, 0}, {-1e9f, -1e9f, 2e9f, 2e9f}};
+            for (int k = 0; k < 300; ++k)
+                areas.push_back({pos(rng), pos(rng), k % 3 == 0 ? 0.0f : side(rng), side(rng)});
+            for (const host::RectF& a : areas) {
+                const std::vector<int> got = query(index, a);
+                ASSERT_TRUE(std::adjacent_find(got.begin(), got.end(), std::greater_equal<int>()) ==
+                            got.end())
+                    << c.name << ": ascending, each once";
+                for (size_t i = 0; i < items.size(); ++i) {
+                    const bool offered = std::binary_search(got.begin(), got.end(), int(i));
+                    // An item at no finite place may be anywhere: it is offered for every area.
+                    const bool unplaced =
+                        items[i].any && (!finite(items[i]) || items[i].left > items[i].right);
+                    if (meets(items[i], a) || unplaced) {
+                        EXPECT_TRUE(offered) << c.name << ": item " << i << " for the area at "
+                                             << a.left << ", " << a.top;
+                    }
+                    if (!items[i].any) {
+                        EXPECT_FALSE(offered) << c.name << ": item " << i;
+                    }
                 }
             }
-        }
+        }();
     }
 }
 

@@ -5,16 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "host/site.h"
+#include "host/memory/site.h"
 #include "model/quorvel.h"
 
 namespace quorvel::testing {
 
-class RecordingSite : public host::Site {
+class RecordingSite : public host::memory::Site {
 public:
+    RecordingSite() { ambient.font = {"Arial", 10, false, false, false, false}; }
     void PropertyChanged(std::string_view name) override {
         log.push_back("changed " + std::string(name));
+        host::memory::Site::PropertyChanged(name);
     }
+    // Logs the event with its arguments, then runs onEvent.
     void RaiseEvent(host::EventId id, std::span<const host::EventArg> args) override {
         std::string line = "event " + std::string(quorvelEvents()[static_cast<int>(id) - 1].name);
         for (const host::EventArg& a : args) {
@@ -24,20 +27,12 @@ public:
                 line += " " + host::formatSingle(*std::get<float*>(a));
         }
         log.push_back(line);
-        if (onEvent) onEvent(id, args);
+        host::memory::Site::RaiseEvent(id, args);
     }
-    host::Font AmbientFont() const override { return font; }
-    host::OleColor AmbientForeColor() const override { return fore; }
-    host::OleColor AmbientBackColor() const override { return back; }
-    host::Status ShowModal(host::ModalForm&) override { return host::Err::NotSupported; }
 
     std::vector<std::string> take() { return std::exchange(log, {}); }
 
     std::vector<std::string> log;
-    std::function<void(host::EventId, std::span<const host::EventArg>)> onEvent;
-    host::Font font{"Arial", 10, false, false, false, false};
-    host::OleColor fore = 0x80000012;
-    host::OleColor back = 0x8000000F;
 };
 
 // A control on a recording site, shown once (the layout ran), with the log cleared.

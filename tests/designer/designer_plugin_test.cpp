@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QPushButton>
 #include <QTest>
@@ -118,6 +119,28 @@ Core& core() {
         return made;
     }();
     return *c;
+}
+
+// Designer saves the properties in declaration order, and a loaded form sets them in that order
+// on a new widget: that alone must rebuild the widget.
+TEST(DesignerPlugin, PropertiesSetInDeclarationOrderRebuildTheWidget) {
+    QuorvelWidget made;
+    made.setRows(2);
+    made.setCols(3);
+    made.setCaptions({"a", "b", "c", "d", "e", "f"});
+    made.setValue(5);
+    made.setCaption(QStringLiteral("Grid"));
+
+    QuorvelWidget loaded;
+    const QMetaObject& mo = QuorvelWidget::staticMetaObject;
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < mo.propertyCount(); ++i) {
+        const QMetaProperty p = mo.property(i);
+        if (p.isWritable() && p.isStored() && p.isDesignable() && p.read(&made) != p.read(&loaded))
+            p.write(&loaded, p.read(&made));
+    }
+    EXPECT_EQ(loaded.captions(), made.captions());
+    EXPECT_EQ(loaded.value(), 5);
+    EXPECT_EQ(loaded.caption(), QStringLiteral("Grid"));
 }
 
 class TaskMenu : public ::testing::Test {

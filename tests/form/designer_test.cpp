@@ -37,9 +37,9 @@
 namespace quorvel::formtest {
 namespace {
 
+using form::CanvasControl;
 using form::FormCanvas;
 using form::FormWindow;
-using form::PlacedControl;
 
 void whenModal(std::function<void(QWidget*)> f) {
     auto* timer = new QTimer;
@@ -66,12 +66,12 @@ public:
     }
     FormCanvas& canvas() { return window->canvas(); }
     QWidget* overlay() { return canvas().overlay(); }
-    PlacedControl& control(const char* name) {
-        PlacedControl* c = canvas().find(name);
+    CanvasControl& control(const char* name) {
+        CanvasControl* c = canvas().find(name);
         EXPECT_NE(c, nullptr) << name;
         return *c;
     }
-    void designClick(PlacedControl& c, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    void designClick(CanvasControl& c, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::mouseClick(overlay(), Qt::LeftButton, m, c.widget().geometry().center());
     }
     void drag(QPoint from, QPoint to, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -394,7 +394,7 @@ TEST_F(Designer, CopiedControlsPasteIntoAnotherWindowWithFreshNamesInsideTheForm
 }
 
 TEST_F(Designer, MovesSnapToTheGridUnlessAltIsHeldAndStayInsideTheForm) {
-    PlacedControl& c = control("Extras");
+    CanvasControl& c = control("Extras");
     const QPoint at = c.widget().geometry().center();
     drag(at, at + QPoint(13, 5));
     EXPECT_EQ(std::fmod(c.position().x(), 120.0), 0.0);
@@ -417,7 +417,7 @@ TEST_F(Designer, MovesSnapToTheGridUnlessAltIsHeldAndStayInsideTheForm) {
 
     // A control that grows stays inside: Alignment fits its grid (AutoAlign), so wider columns
     // make it wider than the room to its right.
-    PlacedControl& align = control("Alignment");
+    CanvasControl& align = control("Alignment");
     canvas().setSelection({&align});
     typeInto(editor<QSpinBox>("ColWidth"), "2400");
     EXPECT_GT(align.control().userControl().Width(), 8040 - 4740);
@@ -454,7 +454,7 @@ TEST_F(Designer, AddPlacesInFreeSpaceAndAlignAndStackingFollowTheFirstSelected) 
     for (const auto& c : canvas().controls())
         taken.push_back(canvas().rectOf(*c));
     for (int i = 0; i < 3; ++i) {
-        PlacedControl* added = window->addControl();
+        CanvasControl* added = window->addControl();
         ASSERT_NE(added, nullptr);
         const QRectF r = canvas().rectOf(*added);
         EXPECT_TRUE(QRectF({0, 0}, canvas().formSize()).contains(r));
@@ -644,7 +644,7 @@ TEST_F(Designer, SettingsTheControlDoesNotReadAreSavedAgainAsTheyWere) {
     designClick(control("Newer"));
     typeInto(editor<QSpinBox>("ColWidth"), "900");
     const auto saved = [&] { return window->currentForm().controls.front().bag; };
-    const host::MemoryBag bag = saved();
+    const host::memory::Bag bag = saved();
     const host::Variant* weight = bag.find("weight");
     ASSERT_NE(weight, nullptr);
     EXPECT_EQ(*weight, host::Variant::single(0.1f));

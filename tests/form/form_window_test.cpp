@@ -32,9 +32,9 @@
 namespace quorvel::formtest {
 namespace {
 
+using form::CanvasControl;
 using form::FormCanvas;
 using form::FormWindow;
-using form::PlacedControl;
 
 // Runs `f` on the modal dialog once one is up (from inside its modal loop).
 void whenModal(std::function<void(QWidget*)> f) {
@@ -77,13 +77,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     FormCanvas& canvas() { return window->canvas(); }
-    PlacedControl& control(const char* name) {
-        PlacedControl* c = canvas().find(name);
+    CanvasControl& control(const char* name) {
+        CanvasControl* c = canvas().find(name);
         EXPECT_NE(c, nullptr) << name;
         return *c;
     }
     // A designer's click on a control, on the design overlay.
-    void designClick(PlacedControl& c, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    void designClick(CanvasControl& c, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::mouseClick(canvas().overlay(), Qt::LeftButton, m, c.widget().geometry().center());
     }
     QStringList logLines() { return window->eventLog().toPlainText().split('\n'); }
@@ -94,7 +94,7 @@ protected:
 TEST_F(Window, RunModeLogsTheControlsEventsAsScriptLines) {
     open(false);
     EXPECT_FALSE(window->designMode());
-    PlacedControl& size = control("Size");
+    CanvasControl& size = control("Size");
     QuorvelWidget& w = size.widget();
     // Item 4 of the 2 x 3 grid ("XX-Large"), clicked by a person.
     click(&w, w.captionRect(4).center().toPoint());
@@ -177,7 +177,7 @@ TEST_F(Window, PropertyListHoldsNamePlaceSizeAboutAndTheNineteenPropertiesInDecl
 
 TEST_F(Window, DesignMovesAndResizesWithTheMouseOnTheGrid) {
     open(true);
-    PlacedControl& c = control("Extras");
+    CanvasControl& c = control("Extras");
     const QPointF before = c.position();
     QWidget* overlay = canvas().overlay();
     const QPoint from = c.widget().geometry().center();
@@ -206,7 +206,7 @@ TEST_F(Window, DesignMovesAndResizesWithTheMouseOnTheGrid) {
 
 TEST_F(Window, AddedControlIsNewlyPlacedAtTheDesignSize) {
     open(true);
-    PlacedControl& c = *window->addControl();
+    CanvasControl& c = *window->addControl();
     EXPECT_EQ(c.name(), "Quorvel1");
     EXPECT_TRUE(c.widget().isVisible());
     EXPECT_EQ(c.control().userControl().Width(), kDesignWidth);
@@ -266,7 +266,7 @@ TEST_F(Window, SavedFormReopensWithTheSameControls) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("form.json");
     open(true);
-    PlacedControl& added = *window->addControl();
+    CanvasControl& added = *window->addControl();
     ASSERT_TRUE(window->propertySheet().edit("CaptionNames", "One;Two;").ok());
     ASSERT_TRUE(window->propertySheet().edit("Cols", "2").ok());
     ASSERT_TRUE(host::callByName(added.control(), "CaptionsEdit").ok());
@@ -300,13 +300,16 @@ TEST(ExampleForms, SampleFileIsTheBuiltInSampleAndEveryExampleOpensCleanly) {
     EXPECT_GE(files.size(), 2);
     for (const QString& f : files) {
         SCOPED_TRACE(f.toStdString());
-        auto form = formfile::load(dir.filePath(f).toStdString());
-        ASSERT_TRUE(form.ok()) << form.error().message;
-        FormCanvas canvas(FormCanvas::Mode::Run, {});
-        QStringList problems;
-        canvas.load(form.value(), &problems);
-        EXPECT_TRUE(problems.isEmpty()) << problems.join("; ").toStdString();
-        EXPECT_EQ(canvas.controls().size(), form.value().controls.size());
+        // A failed check ends this row only.
+        [&] {
+            auto form = formfile::load(dir.filePath(f).toStdString());
+            ASSERT_TRUE(form.ok()) << form.error().message;
+            FormCanvas canvas(FormCanvas::Mode::Run, {});
+            QStringList problems;
+            canvas.load(form.value(), &problems);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join("; ").toStdString();
+            EXPECT_EQ(canvas.controls().size(), form.value().controls.size());
+        }();
     }
 }
 

@@ -11,26 +11,25 @@
 #include <QTest>
 #include <QWidget>
 
-#include "host/site.h"
+#include "host/memory/site.h"
 #include "model/quorvel.h"
 #include "qt/page/modal_dialog.h"
 
 namespace quorvel::formtest {
 
-class Site : public host::Site {
+class Site : public host::memory::Site {
 public:
-    void PropertyChanged(std::string_view name) override {
-        log.push_back("changed " + std::string(name));
-    }
-    void RaiseEvent(host::EventId id, std::span<const host::EventArg>) override {
-        log.push_back("event " + std::string(quorvelEvents()[static_cast<int>(id) - 1].name));
-    }
-    host::Font AmbientFont() const override { return {}; }
-    host::OleColor AmbientForeColor() const override { return 0x80000012; }
-    host::OleColor AmbientBackColor() const override { return 0x8000000F; }
-    host::Status ShowModal(host::ModalForm& form) override {
-        ++modals;
-        return qt::page::showModal(form, whenShown);
+    Site() {
+        onChanged = [this](std::string_view name) {
+            log.push_back("changed " + std::string(name));
+        };
+        onEvent = [this](host::EventId id, std::span<const host::EventArg>) {
+            log.push_back("event " + std::string(quorvelEvents()[static_cast<int>(id) - 1].name));
+        };
+        onModal = [this](host::ModalForm& form) {
+            ++modals;
+            return qt::page::showModal(form, whenShown);
+        };
     }
 
     std::vector<std::string> take() { return std::exchange(log, {}); }

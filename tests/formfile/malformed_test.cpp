@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/memory/bag.h"
 #include "support.h"
 
 namespace formfile_test {
@@ -254,7 +255,7 @@ TEST(Malformed, PathLeadsToTheValueInTheThirdControl) {
 
 TEST(Malformed, EveryTruncationOfAValidFileIsRefused) {
     formfile::Form f;
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     bag.set("Caption", Variant::string("Größe"));
     bag.set("Font", Variant::font(host::Font{}));
     bag.set("BackColor", Variant::long32(static_cast<int32_t>(0x8000000F)));
@@ -273,7 +274,7 @@ TEST(Malformed, EveryTruncationOfAValidFileIsRefused) {
 // crashes or returns an error without naming the file.
 TEST(Malformed, DamagedBytesNeverCrashTheReader) {
     formfile::Form f;
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     bag.set("Cols", Variant::integer(3));
     bag.set("Single", Variant::single(8.25f));
     bag.set("On", Variant::booleanBits(-1));
@@ -416,13 +417,16 @@ TEST(FormBudget, ControlsAndGridCellsPastItAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        auto r = formfile::parse(c.text, "budget.json");
-        if (c.error.empty()) {
-            EXPECT_TRUE(r.ok()) << r.error().message;
-        } else {
-            ASSERT_FALSE(r.ok());
-            EXPECT_EQ(r.error().message, c.error);
-        }
+        // A failed check ends this row only.
+        [&] {
+            auto r = formfile::parse(c.text, "budget.json");
+            if (c.error.empty()) {
+                EXPECT_TRUE(r.ok()) << r.error().message;
+            } else {
+                ASSERT_FALSE(r.ok());
+                EXPECT_EQ(r.error().message, c.error);
+            }
+        }();
     }
 }
 

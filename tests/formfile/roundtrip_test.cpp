@@ -7,6 +7,7 @@
 #include <random>
 
 #include "formfile/bagjson.h"
+#include "host/memory/bag.h"
 #include "support.h"
 
 namespace formfile_test {
@@ -16,13 +17,13 @@ using formfile::Form;
 using formfile::FormControl;
 using formfile::Look;
 
-Form withBag(host::MemoryBag bag) {
+Form withBag(host::memory::Bag bag) {
     Form f;
     f.controls.push_back(FormControl{"Quorvel1", 120, 240, 2100, 645, std::move(bag)});
     return f;
 }
 
-host::MemoryBag reread(const host::MemoryBag& bag) {
+host::memory::Bag reread(const host::memory::Bag& bag) {
     auto back = formfile::parse(formfile::serialize(withBag(bag)), "mem");
     EXPECT_TRUE(back.ok()) << back.error().message;
     if (!back.ok() || back.value().controls.size() != 1) return {};
@@ -94,7 +95,7 @@ class ValueRoundTrip : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(ValueRoundTrip, KeepsTypeAndBits) {
     const ValueCase& c = GetParam();
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     bag.set("Key", c.value);
 
     auto entries = formfile::bagToJson(bag);
@@ -104,7 +105,7 @@ TEST_P(ValueRoundTrip, KeepsTypeAndBits) {
         EXPECT_EQ(entries[0]["value"].dump(), c.json);
     }
 
-    host::MemoryBag back = reread(bag);
+    host::memory::Bag back = reread(bag);
     ASSERT_EQ(back.entries().size(), 1u);
     EXPECT_EQ(back.entries()[0].first, "Key");
     EXPECT_TRUE(sameValue(back.entries()[0].second, c.value))
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(AllTypes, ValueRoundTrip, ::testing::ValuesIn(kValues),
                          });
 
 TEST(RoundTrip, AllValuesTogetherKeepTheirOrder) {
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     // Keys out of alphabetical order, so that a sorted writer would show.
     int n = 0;
     for (const auto& c : kValues)
@@ -130,7 +131,7 @@ TEST(RoundTrip, AllValuesTogetherKeepTheirOrder) {
 
 TEST(RoundTrip, RandomSinglesAndDoublesComeBackBitForBit) {
     std::mt19937_64 rng(20240611);
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     for (int i = 0; i < 3000; ++i) {
         auto bits = rng();
         float f = std::bit_cast<float>(static_cast<uint32_t>(bits));
@@ -149,7 +150,7 @@ TEST(RoundTrip, FormGeometryCaptionAndControlsThroughAFile) {
     f.width = 9000.5f;
     f.height = 0.1f;
     f.caption = "Réglages";
-    host::MemoryBag a, b;
+    host::memory::Bag a, b;
     a.set("Caption", Variant::string("Größe"));
     b.set("Cols", Variant::integer(3));
     f.controls.push_back(FormControl{"Quorvel1", -120.25f, 1e-3f, 0, 645, a});
@@ -195,7 +196,7 @@ TEST(RoundTrip, KeysTheControlDoesNotKnowSurviveASave) {
 })";
     auto loaded = formfile::parse(text, "in.json");
     ASSERT_TRUE(loaded.ok()) << loaded.error().message;
-    host::MemoryBag& bag = loaded.value().controls[0].bag;
+    host::memory::Bag& bag = loaded.value().controls[0].bag;
     ASSERT_TRUE(bag.WriteProperty("Cols", Variant::integer(4), Variant::integer(1)).ok());
     ASSERT_TRUE(bag.WriteProperty("rows", Variant::integer(1), Variant::integer(1)).ok());
     ASSERT_TRUE(
@@ -203,7 +204,7 @@ TEST(RoundTrip, KeysTheControlDoesNotKnowSurviveASave) {
 
     auto again = formfile::parse(formfile::serialize(loaded.value()), "out.json");
     ASSERT_TRUE(again.ok()) << again.error().message;
-    host::MemoryBag expected;
+    host::memory::Bag expected;
     expected.set("Cols", Variant::integer(4));
     expected.set("Vendor_Extra", Variant::dbl(0.1));
     expected.set("Caption", Variant::string("T"));

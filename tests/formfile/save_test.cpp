@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "host/memory/bag.h"
 #include "support.h"
 
 namespace formfile_test {
@@ -19,7 +20,7 @@ using Log = std::vector<std::string>;
 formfile::Form sampleForm() {
     formfile::Form f;
     f.caption = "Form1";
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     bag.set("Cols", Variant::integer(2));
     bag.set("Caption", Variant::string("Options"));
     f.controls.push_back(formfile::FormControl{"Quorvel1", 120, 120, 2100, 645, bag});
@@ -181,12 +182,15 @@ TEST_F(Save, RefusesAFormThatWouldNotLoadBack) {
     writeBytes(file, kOldBytes);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        FailingFileOps ops({});
-        auto r = formfile::save(file, c.form, &ops);
-        ASSERT_FALSE(r.ok());
-        EXPECT_EQ(r.error().message, c.expected);
-        EXPECT_EQ(ops.log, Log{});
-        EXPECT_EQ(readBytes(file), kOldBytes);
+        // A failed check ends this row only.
+        [&] {
+            FailingFileOps ops({});
+            auto r = formfile::save(file, c.form, &ops);
+            ASSERT_FALSE(r.ok());
+            EXPECT_EQ(r.error().message, c.expected);
+            EXPECT_EQ(ops.log, Log{});
+            EXPECT_EQ(readBytes(file), kOldBytes);
+        }();
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include "formfile/fileops.h"
 #include "formfile/formfile.h"
+#include "host/memory/bag.h"
 
 namespace formfile_test {
 
@@ -38,7 +39,7 @@ inline bool sameValue(const Variant& a, const Variant& b) {
     return a == b;
 }
 
-inline ::testing::AssertionResult sameBag(const host::MemoryBag& a, const host::MemoryBag& b) {
+inline ::testing::AssertionResult sameBag(const host::memory::Bag& a, const host::memory::Bag& b) {
     if (a.entries().size() != b.entries().size())
         return ::testing::AssertionFailure()
                << a.entries().size() << " entries against " << b.entries().size();

@@ -304,3 +304,29 @@ def test_a_control_whose_handlers_refer_to_it_is_collected():
     alive = placed()
     gc.collect()
     assert alive() is None
+
+
+def test_the_pointer_goes_to_what_lies_under_it():
+    # The frame covers the control but for a strip 50 twips high along its bottom edge.
+    c = shown()
+    log = []
+    for name in ("Click", "DblClick", "MouseDown", "MouseMove", "MouseUp"):
+        c.on(name, lambda event: log.append((event.name, *event.args)))
+    c.pointer_click(150, 300)  # the item's caption
+    assert log == [("Click",)] and c.get("Value") == 1
+    c.pointer_click(1000, 100)  # the frame: nothing
+    c.pointer_move(0, 0, 1000, 100)
+    assert log == [("Click",)]
+    log.clear()
+    # A button held on the surface keeps the pointer there.
+    c.pointer_press(1, 0, 120, 615)
+    c.pointer_move(1, 0, 1000, 100)
+    c.pointer_release(1, 0, 1000, 100)
+    assert log == [("MouseDown", 1, 0, 120, 615), ("MouseMove", 1, 0, 1000, 100),
+                   ("MouseUp", 1, 0, 1000, 100)]
+    log.clear()
+    c.pointer_dblclick(300, 620, 1)
+    assert log == [("MouseDown", 1, 1, 300, 620), ("MouseUp", 1, 1, 300, 620), ("Click",),
+                   ("DblClick",), ("MouseUp", 1, 1, 300, 620)]
+    with pytest.raises(ValueError, match="not 3"):
+        c.pointer_press(3, 0, 1, 1)

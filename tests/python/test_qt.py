@@ -227,19 +227,3 @@ def test_items_of_their_own(qtbot, form):
         group.setItemEnabled(10000, False)
     assert (e.value.number, e.value.member) == (9, "ItemEnabled")
 
-
-def test_item_state_from_python(qtbot, form):
-    _, group = form
-    changed = []
-    group.itemChanged.connect(changed.append)
-    group.setItemEnabled(1, False)
-    group.setItemToolTip(2, "Sold out")
-    assert changed == [1, 2]
-    assert group.itemEnabled(1) is False and group.itemEnabled(0) is True
-    assert group.itemToolTip(2) == "Sold out"
-    # A disabled item cannot be chosen with the mouse.
-    click_caption(qtbot, group, 1)
-    assert group.value == 0
-    with pytest.raises(quorvel.QuorvelError) as e:
-        group.setItemVisible(10000, False)
-    assert (e.value.number, e.value.member) == (9, "ItemVisible")

@@ -133,9 +133,10 @@ TEST_F(Native, TheFrameKeepsClearOfTheFirstRowsIndicators) {
             // nothing else paints.
             const QStyle::State state =
                 QStyle::State_Enabled | (i == 0 ? QStyle::State_On : QStyle::State_Off);
-            if (dpr == std::floor(dpr))
+            if (dpr == std::floor(dpr)) {
                 EXPECT_EQ(grabbed(g, r), styleIndicator(g, r.size(), state, QColor(inside)))
                     << "item " << i;
+            }
             const QRect ring = r.adjusted(-1, -1, 1, 1);
             int touched = 0;
             for (int y = ring.top(); y <= ring.bottom(); ++y)

@@ -3,6 +3,7 @@
 #include <QMetaProperty>
 #include <QSignalSpy>
 
+#include "host/memory/site.h"
 #include "model/properties.h"
 
 #include "support.h"
@@ -11,25 +12,19 @@ namespace quorvel::qttest {
 namespace {
 
 // A container's site that logs into a shared list, next to the widget's signals.
-class LoggingSite : public host::Site {
+class LoggingSite : public host::memory::Site {
 public:
-    explicit LoggingSite(std::vector<std::string>& log) : log_(log) {}
-    void PropertyChanged(std::string_view name) override {
-        log_.push_back("site changed " + std::string(name));
+    explicit LoggingSite(std::vector<std::string>& log) {
+        ambient = {
+            {"DejaVu Serif", 9, true, false, false, false}, host::rgb(1, 2, 3), host::rgb(4, 5, 6)};
+        onChanged = [&log](std::string_view name) {
+            log.push_back("site changed " + std::string(name));
+        };
+        onEvent = [&log](host::EventId id, std::span<const host::EventArg> args) {
+            log.push_back("site event " + std::to_string(static_cast<int>(id)));
+            if (id == host::EventId::KeyDown) *std::get<int16_t*>(args[0]) = 99;
+        };
     }
-    void RaiseEvent(host::EventId id, std::span<const host::EventArg> args) override {
-        log_.push_back("site event " + std::to_string(static_cast<int>(id)));
-        if (id == host::EventId::KeyDown) *std::get<int16_t*>(args[0]) = 99;
-    }
-    host::Font AmbientFont() const override {
-        return {"DejaVu Serif", 9, true, false, false, false};
-    }
-    host::OleColor AmbientForeColor() const override { return host::rgb(1, 2, 3); }
-    host::OleColor AmbientBackColor() const override { return host::rgb(4, 5, 6); }
-    host::Status ShowModal(host::ModalForm&) override { return host::Err::NotSupported; }
-
-private:
-    std::vector<std::string>& log_;
 };
 
 class Properties : public ::testing::Test {

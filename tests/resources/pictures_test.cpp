@@ -40,13 +40,16 @@ TEST(Pictures, EachLoadsFromItsPathAtItsSize) {
     res::init(); // a second call must be harmless
     for (const Entry& e : kPictures) {
         SCOPED_TRACE(e.file);
-        EXPECT_EQ(res::path(e.picture), QStringLiteral(":/quorvel/") + QLatin1String(e.file));
-        const QImage image = res::image(e.picture);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.width(), e.width);
-        EXPECT_EQ(image.height(), e.height);
-        EXPECT_TRUE(image.hasAlphaChannel());
-        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "background must be transparent";
+        // A failed check ends this row only.
+        [&] {
+            EXPECT_EQ(res::path(e.picture), QStringLiteral(":/quorvel/") + QLatin1String(e.file));
+            const QImage image = res::image(e.picture);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.width(), e.width);
+            EXPECT_EQ(image.height(), e.height);
+            EXPECT_TRUE(image.hasAlphaChannel());
+            EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "background must be transparent";
+        }();
     }
 }
 

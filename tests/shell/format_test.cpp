@@ -70,10 +70,14 @@ TEST(FormatValue, PrintedLiteralsParseBackToTheSameValue) {
         Variant::font(host::Font{"Odd \"name\", x", 9.75, false, true, false, true}),
     };
     for (const Variant& v : values) {
-        const std::string text = formatValue(v);
-        auto back = parseValue(text);
-        ASSERT_TRUE(back.ok()) << text << ": " << back.error().reason;
-        EXPECT_EQ(*back, v) << text;
+        SCOPED_TRACE("row " + std::to_string(&v - &*std::begin(values)));
+        // A failed check ends this row only.
+        [&] {
+            const std::string text = formatValue(v);
+            auto back = parseValue(text);
+            ASSERT_TRUE(back.ok()) << text << ": " << back.error().reason;
+            EXPECT_EQ(*back, v) << text;
+        }();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "automation/headless.h"
 #include "automation/interpreter.h"
+#include "host/memory/bag.h"
 #include "proppage/quorvel_prprts.h"
 
 namespace quorvel::automation {
@@ -205,11 +206,11 @@ TEST(Interpreter, ControlsStopAtTheLimit) {
 
 TEST(Interpreter, FormFilesGoThroughTheApplicationsHook) {
     struct Files final : BagFiles {
-        Reply save(const host::MemoryBag& bag, const std::string& path) override {
+        Reply save(const host::memory::Bag& bag, const std::string& path) override {
             saved = path + " " + std::to_string(bag.entries().size());
             return Reply::ok();
         }
-        Reply load(const std::string& path, host::MemoryBag& bag) override {
+        Reply load(const std::string& path, host::memory::Bag& bag) override {
             bag.clear();
             bag.set("Cols", host::Variant::integer(4));
             return path == "missing" ? Reply::failure("cannot read missing") : Reply::ok();

@@ -9,6 +9,7 @@
 
 #include "automation/headless.h"
 #include "automation/interpreter.h"
+#include "host/memory/bag.h"
 
 #include "harness/harness.h"
 #include "harness/platform_driver.h"
@@ -37,7 +38,7 @@ TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
     } cases[] = {
         {"negative Cols read from a bag", 2, 2, 0,
          [](Quorvel& q) {
-             host::MemoryBag bag;
+             host::memory::Bag bag;
              bag.set("Rows", Variant::integer(2));
              bag.set("Cols", Variant::boolean(true)); // -1
              (void)q.ReadProperties(bag);
@@ -45,7 +46,7 @@ TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
          kDown},
         {"more Rows read from a bag", 1, 3, 1,
          [](Quorvel& q) {
-             host::MemoryBag bag;
+             host::memory::Bag bag;
              bag.set("Rows", Variant::integer(5));
              bag.set("Cols", Variant::integer(3));
              (void)q.ReadProperties(bag);
@@ -55,20 +56,24 @@ TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
          [](Quorvel& q) { EXPECT_EQ(q.SetCols(20000), Err::Overflow); }, kDown},
     };
     for (const Case& c : cases) {
-        fuzz::ReactingSite site;
-        Quorvel q(site);
-        ASSERT_TRUE(q.SetCols(c.cols).ok());
-        ASSERT_TRUE(q.SetRows(c.rows).ok());
-        ASSERT_TRUE(q.ItemClick(c.start).ok());
-        c.unsettle(q);
-        const int events = site.events;
+        SCOPED_TRACE(c.name);
+        // A failed check ends this row only.
+        [&] {
+            fuzz::ReactingSite site;
+            Quorvel q(site);
+            ASSERT_TRUE(q.SetCols(c.cols).ok());
+            ASSERT_TRUE(q.SetRows(c.rows).ok());
+            ASSERT_TRUE(q.ItemClick(c.start).ok());
+            c.unsettle(q);
+            const int events = site.events;
 
-        EXPECT_EQ(key(q, c.key), Err::Subscript) << c.name;
-        EXPECT_EQ(q.FocusItem(), c.start) << c.name;
-        EXPECT_EQ(site.events, events) << c.name << ": a failed key raises no KeyDown";
-        // The cursor still works along the items that exist.
-        EXPECT_TRUE(key(q, kRight).ok()) << c.name;
-        EXPECT_EQ(q.FocusItem(), c.start + 1) << c.name;
+            EXPECT_EQ(key(q, c.key), Err::Subscript) << c.name;
+            EXPECT_EQ(q.FocusItem(), c.start) << c.name;
+            EXPECT_EQ(site.events, events) << c.name << ": a failed key raises no KeyDown";
+            // The cursor still works along the items that exist.
+            EXPECT_TRUE(key(q, kRight).ok()) << c.name;
+            EXPECT_EQ(q.FocusItem(), c.start + 1) << c.name;
+        }();
     }
 }
 
@@ -180,7 +185,7 @@ TEST(ItemCaptionsOfEmptyControls, CostOnlyWhatTheyHold) {
 
     // Three captions read from a bag on 1 x 3 take the indices up to 3; a full table of 10,000
     // takes them all, and a shorter list read later leaves the records beyond it as they were.
-    host::MemoryBag bag;
+    host::memory::Bag bag;
     bag.set("Cols", Variant::integer(3));
     bag.set("CaptionNames", Variant::string("a;b;c;"));
     ASSERT_TRUE(q.ReadProperties(bag).ok());

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "harness/harness.h"
+#include "host/memory/bag.h"
 
 namespace {
 using namespace quorvel;
@@ -21,8 +22,8 @@ std::string history(const Harness& h) {
 }
 
 // The grid the run starts from and returns to.
-host::MemoryBag fullGrid() {
-    host::MemoryBag bag;
+host::memory::Bag fullGrid() {
+    host::memory::Bag bag;
     bag.set("Rows", Variant::integer(100));
     bag.set("Cols", Variant::integer(100));
     bag.set("ColWidth", Variant::integer(600));
@@ -47,10 +48,10 @@ TEST_P(FullGridStress, InvariantsHoldThroughRandomOperations) {
     Harness h(options);
     Quorvel& q = h.control();
 
-    const host::MemoryBag grid = fullGrid();
+    const host::memory::Bag grid = fullGrid();
     auto restore = [&](const char* when) {
         q.userControl().scene().faults = nullptr;
-        host::MemoryBag bag = grid;
+        host::memory::Bag bag = grid;
         ASSERT_TRUE(q.ReadProperties(bag).ok()) << when;
         ASSERT_TRUE(q.Show().ok()) << when << history(h);
         ASSERT_EQ(q.Image1().Count(), 10000) << when;

@@ -1,10 +1,11 @@
 #include "automation/files/form_bag_files.h"
+#include "host/memory/bag.h"
 
 #include "formfile/formfile.h"
 
 namespace quorvel::automation {
 
-Reply FormBagFiles::save(const host::MemoryBag& bag, const std::string& path) {
+Reply FormBagFiles::save(const host::memory::Bag& bag, const std::string& path) {
     formfile::Form form;
     formfile::FormControl control;
     control.name = "Quorvel1";
@@ -15,7 +16,7 @@ Reply FormBagFiles::save(const host::MemoryBag& bag, const std::string& path) {
     return Reply::ok();
 }
 
-Reply FormBagFiles::load(const std::string& path, host::MemoryBag& bag) {
+Reply FormBagFiles::load(const std::string& path, host::memory::Bag& bag) {
     auto form = formfile::load(path);
     if (!form) return Reply::failure(form.error().message);
     if (form.value().controls.empty()) return Reply::failure(path + ": the form holds no control");

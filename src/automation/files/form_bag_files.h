@@ -2,14 +2,15 @@
 #pragma once
 
 #include "automation/interpreter.h"
+#include "host/memory/bag.h"
 
 namespace quorvel::automation {
 
 class FormBagFiles : public BagFiles {
 public:
-    Reply save(const host::MemoryBag& bag, const std::string& path) override;
+    Reply save(const host::memory::Bag& bag, const std::string& path) override;
     // Takes the bag of the file's first control; a form without controls is an error.
-    Reply load(const std::string& path, host::MemoryBag& bag) override;
+    Reply load(const std::string& path, host::memory::Bag& bag) override;
 };
 
 } // namespace quorvel::automation

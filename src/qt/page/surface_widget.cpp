@@ -408,7 +408,7 @@ void SurfaceWidget::sync(const ui::Control& c, ui::Aspect what) {
 
     switch (c.kind()) {
     case ui::Kind::Frame: {
-        const auto& f = static_cast<const ui::Frame&>(c);
+        const auto& f = static_cast<const ui::GroupFrame&>(c);
         auto* g = static_cast<QGroupBox*>(w);
         if (what == A::Caption) g->setTitle(qs(f.Caption()));
         if (what == A::Font) g->setFont(qt::toQFont(f.FontValue()));

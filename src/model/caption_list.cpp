@@ -1,4 +1,4 @@
-#include "layout/captions.h"
+#include "model/caption_list.h"
 
 #include <algorithm>
 
