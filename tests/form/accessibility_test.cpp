@@ -83,16 +83,19 @@ public:
                 labels << label->text(QAccessible::Name);
             EXPECT_EQ(labels, QStringList{name});
             // On Linux Qt names a drop-down by its text, and its label names it to a reader.
-            if (qobject_cast<QComboBox*>(w) == nullptr)
+            if (qobject_cast<QComboBox*>(w) == nullptr) {
                 EXPECT_EQ(editor->text(QAccessible::Name), name);
-            if (editor->valueInterface() != nullptr) // spin boxes
+            }
+            if (editor->valueInterface() != nullptr) { // spin boxes
                 EXPECT_EQ(editor->valueInterface()->currentValue().toString(), words);
-            else if (qobject_cast<QCheckBox*>(w) != nullptr)
+            } else if (qobject_cast<QCheckBox*>(w) != nullptr) {
                 EXPECT_EQ(editor->state().checked ? "True" : "False", words);
-            else if (qobject_cast<QToolButton*>(w) != nullptr || qobject_cast<QPushButton*>(w))
+            } else if (qobject_cast<QToolButton*>(w) != nullptr ||
+                       qobject_cast<QPushButton*>(w) != nullptr) {
                 EXPECT_EQ(editor->text(QAccessible::Description), words);
-            else // lines and drop-downs
+            } else { // lines and drop-downs
                 EXPECT_EQ(editor->text(QAccessible::Value), words);
+            }
         }
     }
 
