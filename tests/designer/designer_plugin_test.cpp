@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 
+#include "../support/when_modal.h"
+
 namespace {
 
 QDesignerCustomWidgetInterface* plugin() {
@@ -30,19 +32,7 @@ QDesignerCustomWidgetInterface* plugin() {
     return qobject_cast<QDesignerCustomWidgetInterface*>(loader.instance());
 }
 
-// Runs `f` on the modal dialog once one is up (from inside its modal loop).
-void whenModal(std::function<void(QWidget*)> f) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        f(modal);
-    });
-    timer->start();
-}
+using quorvel::testsupport::whenModal;
 
 void type(QWidget* dialog, const char* box, const QString& text) {
     auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(box));

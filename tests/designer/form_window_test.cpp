@@ -23,6 +23,8 @@
 
 #include <cstdlib>
 
+#include "../support/when_modal.h"
+
 namespace {
 
 const char* const kForm = R"(<ui version="4.0">
@@ -59,13 +61,7 @@ TEST(FormWindow, PropertyPageEditIsOneUndoableCommandThatTheUiFileSees) {
     ASSERT_NE(properties, nullptr);
 
     const int commandsBefore = form->commandHistory()->count();
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog == nullptr || !dialog->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
+    quorvel::testsupport::whenModal([](QWidget* dialog) {
         auto* rows = dialog->findChild<QLineEdit*>(QStringLiteral("Text2"));
         ASSERT_NE(rows, nullptr);
         QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
@@ -73,7 +69,6 @@ TEST(FormWindow, PropertyPageEditIsOneUndoableCommandThatTheUiFileSees) {
         QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
     });
-    timer->start();
     properties->trigger();
 
     // One command: rows and the padded captions together.

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/when_modal.h"
 #include "form_clipboard.h"
 #include "form_window.h"
 #include "formfile/bagjson.h"
@@ -41,18 +42,7 @@ using form::CanvasControl;
 using form::FormCanvas;
 using form::FormWindow;
 
-void whenModal(std::function<void(QWidget*)> f) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        f(modal);
-    });
-    timer->start();
-}
+using testsupport::whenModal;
 
 class Designer : public ::testing::Test {
 public:
