@@ -275,10 +275,67 @@ QWidget* PropertySheet::makeEditor(Row& row) {
 
 void PropertySheet::editCaptionNames() {
     if (controls_.empty()) return;
-    auto list = controls_.front()->control().CaptionNames();
-    CaptionNamesDialog dialog(QString::fromStdString(list.ok() ? *list : std::string()), this);
+    const Quorvel& first = controls_.front()->control();
+    auto list = first.CaptionNames();
+    // The items' own state: the grid's items, and any past them that hold something.
+    const ItemStates& states = first.itemStates();
+    const std::vector<int> set = states.nonDefaultItems();
+    const int count = first.Label1().Count();
+    std::vector<ItemSettings> items(
+        static_cast<size_t>(std::max(count, set.empty() ? 0 : set.back() + 1)));
+    for (int i : set)
+        items[static_cast<size_t>(i)] = {states.enabled(i), states.visible(i),
+                                         QString::fromStdString(states.toolTip(i)),
+                                         QString::fromStdString(states.helpText(i))};
+    CaptionNamesDialog dialog(QString::fromStdString(list.ok() ? *list : std::string()),
+                              std::move(items), count, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    // The item states first: the caption list's step then holds the whole edit.
+    const host::Status st = putItemSettings(dialog.items());
+    if (st.failed()) {
+        finish(QStringLiteral("CaptionNames"), st);
+        return;
+    }
     (void)put(QStringLiteral("CaptionNames"), host::Variant::string(dialog.list().toStdString()));
+}
+
+host::Status PropertySheet::putItemSettings(const std::vector<ItemSettings>& items) {
+    const std::vector<CanvasControl*> targets = controls_;
+    host::Status first;
+    auto keep = [&](host::Status st) {
+        if (st.failed() && first.ok()) first = st;
+    };
+    for (CanvasControl* c : targets) {
+        Quorvel& q = c->control();
+        // Rows the dialog no longer shows go back to the defaults.
+        std::vector<int> reset = q.itemStates().nonDefaultItems();
+        for (int i : reset)
+            if (static_cast<size_t>(i) >= items.size()) {
+                keep(q.SetItemEnabled(static_cast<int16_t>(i), host::kTrue));
+                keep(q.SetItemVisible(static_cast<int16_t>(i), host::kTrue));
+                keep(q.SetItemToolTip(static_cast<int16_t>(i), {}));
+                keep(q.SetItemHelpText(static_cast<int16_t>(i), {}));
+            }
+        for (size_t k = 0; k < items.size(); ++k) {
+            const auto i = static_cast<int16_t>(k);
+            const ItemSettings& s = items[k];
+            const ItemStates& now = q.itemStates();
+            // Only what differs, so that an item left alone reports nothing.
+            if (now.enabled(i) != s.enabled)
+                keep(host::putItemByName(q, "ItemEnabled", host::Variant::integer(i),
+                                         host::Variant::boolean(s.enabled)));
+            if (now.visible(i) != s.shown)
+                keep(host::putItemByName(q, "ItemVisible", host::Variant::integer(i),
+                                         host::Variant::boolean(s.shown)));
+            if (QString::fromStdString(now.toolTip(i)) != s.toolTip)
+                keep(host::putItemByName(q, "ItemToolTip", host::Variant::integer(i),
+                                         host::Variant::string(s.toolTip.toStdString())));
+            if (QString::fromStdString(now.helpText(i)) != s.helpText)
+                keep(host::putItemByName(q, "ItemHelpText", host::Variant::integer(i),
+                                         host::Variant::string(s.helpText.toStdString())));
+        }
+    }
+    return first;
 }
 
 int PropertySheet::rowOf(const QString& name) const {

@@ -20,6 +20,7 @@ namespace quorvel::form {
 
 class FormCanvas;
 class CanvasControl;
+struct ItemSettings;
 
 class PropertySheet final : public QTableWidget {
     Q_OBJECT
@@ -84,6 +85,8 @@ private:
     host::Status putRow(const Row& row, const host::Variant& value);
     void finish(const QString& name, host::Status st);
     void editCaptionNames();
+    // Each item's enabled, shown, tool tip and help text on every selected control.
+    host::Status putItemSettings(const std::vector<ItemSettings>& items);
 
     std::vector<const host::MemberInfo*> members_;
     std::vector<Row> rows_;

@@ -305,8 +305,8 @@ public slots:
 
     /// Applies CaptionNames to the items.
     void captionsEdit();
-    /// Shows the control's about box, through the container's site (see setSiteDelegate());
-    /// without one, error() reports that the container cannot show it.
+    /// Shows the control's about box modally: through the container's site when one is set
+    /// (see setSiteDelegate()), otherwise as a dialog over this widget's window.
     void showAboutBox();
 
 signals:

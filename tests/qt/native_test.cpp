@@ -622,6 +622,23 @@ TEST_F(Native, DisabledAndHiddenItemsAreDrawnAsTheStyleDrawsThem) {
     EXPECT_EQ(g->value(), 3);
 }
 
+TEST_F(Native, ADisabledItemsCaptionIsGreyedInBothLooks) {
+    const QColor active = g->palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor disabled = g->palette().color(QPalette::Disabled, QPalette::WindowText);
+    ASSERT_NE(active, disabled) << "the style's palette greys disabled text";
+    g->setItemEnabled(1, false);
+    for (const auto look : {QuorvelWidget::Look::Native, QuorvelWidget::Look::Classic}) {
+        SCOPED_TRACE(look == QuorvelWidget::Look::Native ? "native" : "classic");
+        g->setLook(look);
+        QCoreApplication::processEvents();
+        const QImage off = grabbed(g, g->captionRect(1).toAlignedRect());
+        const QImage on = grabbed(g, g->captionRect(2).toAlignedRect());
+        EXPECT_GT(pixelsNear(off, disabled), 0);
+        EXPECT_EQ(pixelsNear(off, active), 0);
+        EXPECT_GT(pixelsNear(on, active), 0);
+    }
+}
+
 TEST_F(Native, AnItemsIconIsDrawnBeforeItsCaption) {
     g->setBorderStyle(QuorvelWidget::BorderStyle::NoBorder);
     const QRect cell = g->captionRect(1).toAlignedRect();
