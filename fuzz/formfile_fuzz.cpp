@@ -189,7 +189,10 @@ void checkBudget(fuzz::Source& src) {
                                    : "a form past the budget was read: ") +
                 (back.ok() ? std::to_string(cells) + " cells" : back.error().message));
     if (!back.ok()) return;
-    for (size_t i = 0; i < form.controls.size() && i < 2; ++i) {
+    // The first control's grid, laid out when it is small enough to keep the input fast (a
+    // layout of 32,767 items takes some 100 ms under the sanitizers).
+    for (size_t i = 0; i < form.controls.size() && i < 1; ++i) {
+        if (formfile::gridCells(form.controls[i].bag) > 4096) continue;
         fuzz::ReactingSite site;
         Quorvel q(site);
         host::memory::Bag bag = form.controls[i].bag;

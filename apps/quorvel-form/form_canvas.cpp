@@ -140,6 +140,8 @@ const std::vector<std::string>& knownKeys() {
         std::vector<std::string> k;
         for (const Property& p : quorvelProperties())
             k.emplace_back(p.name);
+        for (std::string_view key : itemStateKeys())
+            k.emplace_back(key);
         return k;
     }();
     return keys;

@@ -183,7 +183,7 @@ void FormWindow::buildMenus() {
     pasteAction_ = design(
         edit, tr("&Paste"), [this] { (void)paste(); }, QKeySequence::Paste);
     selectionActions_.append(design(
-        edit, tr("D&uplicate"), [this] { (void)duplicateSelection(); },
+        edit, tr("&Duplicate"), [this] { (void)duplicateSelection(); },
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)));
     edit->addSeparator();
     design(
@@ -224,9 +224,9 @@ void FormWindow::buildMenus() {
         control, tr("Send to &Back"), [this] { sendToBack(); },
         QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)));
     control->addSeparator();
-    propertiesAction_ = control->addAction(tr("&Properties..."), this, &FormWindow::showProperties);
+    propertiesAction_ = control->addAction(tr("P&roperties..."), this, &FormWindow::showProperties);
     propertiesAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
-    aboutAction_ = control->addAction(tr("&About Quorvel..."), this, &FormWindow::showAbout);
+    aboutAction_ = control->addAction(tr("About &Quorvel..."), this, &FormWindow::showAbout);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&About quorvel-form"), this, [this] { (void)showProgramAbout(); });

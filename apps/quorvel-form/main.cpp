@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <string_view>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -31,13 +33,31 @@ int fail(const QString& message) {
     return 1;
 }
 
+// --version and --help need no display: they are answered before the GUI starts.
+bool onlyAsksForInformation(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--version" || a == "-v" || a == "--help" || a == "-h" || a == "--help-all")
+            return true;
+    }
+    return false;
+}
+
+void nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("quorvel-form"));
+    QCoreApplication::setOrganizationName(QStringLiteral("quorvel"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(quorvel::version()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quorvel-form"));
-    QApplication::setOrganizationName(QStringLiteral("quorvel"));
-    QApplication::setApplicationVersion(QString::fromLatin1(quorvel::version()));
+    std::unique_ptr<QCoreApplication> app;
+    if (onlyAsksForInformation(argc, argv))
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
+    nameApplication();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The Qt container of the Quorvel control."));
@@ -59,7 +79,7 @@ int main(int argc, char** argv) {
     parser.addOptions({design, screenshot, pageShot, script});
     parser.addPositionalArgument(QStringLiteral("FORM"),
                                  QStringLiteral("A form file; the built-in sample without it."));
-    parser.process(app);
+    parser.process(*app);
 
     if (parser.isSet(script)) {
         if (parser.positionalArguments().size() > 1)
@@ -81,7 +101,7 @@ int main(int argc, char** argv) {
     }
 
     if (parser.isSet(screenshot)) {
-        const QString why = quorvel::form::formShotRefusal(form, app.devicePixelRatio());
+        const QString why = quorvel::form::formShotRefusal(form, qApp->devicePixelRatio());
         if (!why.isEmpty())
             return fail((path.isEmpty() ? QStringLiteral("the sample form") : path) +
                         QStringLiteral(": ") + why);

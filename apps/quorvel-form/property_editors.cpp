@@ -1,15 +1,18 @@
 #include "property_editors.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "automation/format.h"
@@ -77,7 +80,7 @@ ColorButton::ColorButton(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(true);
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("colorMenu"));
-    QMenu* system = menu->addMenu(tr("System colours"));
+    QMenu* system = menu->addMenu(tr("&System colours"));
     system->setObjectName(QStringLiteral("systemColors"));
     for (uint32_t i = 0; i < kSystemColors.size(); ++i) {
         const host::OleColor c = host::kSystemColorFlag | i;
@@ -85,7 +88,7 @@ ColorButton::ColorButton(QWidget* parent) : QToolButton(parent) {
         a->setData(static_cast<uint>(c));
         connect(a, &QAction::triggered, this, [this, c] { choose(c); });
     }
-    QAction* other = menu->addAction(tr("Other colour..."));
+    QAction* other = menu->addAction(tr("&Other colour..."));
     other->setObjectName(QStringLiteral("otherColor"));
     connect(other, &QAction::triggered, this, &ColorButton::pickOther);
     setMenu(menu);
@@ -140,7 +143,32 @@ void FontButton::setHostFont(const host::Font& f) {
     setToolTip(QString::fromStdString(automation::formatFont(f)));
 }
 
-CaptionNamesDialog::CaptionNamesDialog(const QString& list, QWidget* parent) : QDialog(parent) {
+namespace {
+// The items that can carry a caption.
+constexpr int kMaxItemRows = 10000;
+
+// A cell still being typed in when the dialog is accepted counts, as it does when the designer
+// clicks OK (the editor loses the focus and hands its text on).
+class ItemTable final : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    void commitOpenEditor() {
+        for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) commitData(w);
+    }
+};
+
+QTableWidgetItem* checkCell(bool on) {
+    auto* cell = new QTableWidgetItem;
+    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    cell->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    return cell;
+}
+} // namespace
+
+CaptionNamesDialog::CaptionNamesDialog(const QString& list, std::vector<ItemSettings> items,
+                                       int itemCount, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("captionNamesDialog"));
     setWindowTitle(tr("CaptionNames"));
     auto* layout = new QVBoxLayout(this);
@@ -148,12 +176,92 @@ CaptionNamesDialog::CaptionNamesDialog(const QString& list, QWidget* parent) : Q
     edit_ = new QPlainTextEdit(this);
     edit_->setPlainText(captionsOf(list).join(QLatin1Char('\n')));
     edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(edit_);
+    layout->addWidget(edit_, 1);
+
+    layout->addWidget(new QLabel(tr("Each item:"), this));
+    table_ = new ItemTable(0, 5, this);
+    table_->setObjectName(QStringLiteral("itemTable"));
+    table_->setHorizontalHeaderLabels(
+        {tr("Caption"), tr("Enabled"), tr("Shown"), tr("Tool tip"), tr("Help text")});
+    table_->horizontalHeader()->setSectionResizeMode(CaptionColumn, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(EnabledColumn, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(ShownColumn, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(ToolTipColumn, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(HelpTextColumn, QHeaderView::Stretch);
+    layout->addWidget(table_, 2);
+    leastRows_ = std::clamp(std::max(itemCount, static_cast<int>(items.size())), 0, kMaxItemRows);
+    setRows(leastRows_);
+    for (int i = 0; i < leastRows_; ++i) {
+        const ItemSettings& s = items.size() > static_cast<size_t>(i) ? items[i] : ItemSettings{};
+        table_->item(i, EnabledColumn)->setCheckState(s.enabled ? Qt::Checked : Qt::Unchecked);
+        table_->item(i, ShownColumn)->setCheckState(s.shown ? Qt::Checked : Qt::Unchecked);
+        table_->item(i, ToolTipColumn)->setText(s.toolTip);
+        table_->item(i, HelpTextColumn)->setText(s.helpText);
+    }
+    followCaptions();
+    connect(edit_, &QPlainTextEdit::textChanged, this, &CaptionNamesDialog::followCaptions);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(320, 260);
+    resize(560, 420);
+}
+
+void CaptionNamesDialog::accept() {
+    static_cast<ItemTable*>(table_)->commitOpenEditor();
+    QDialog::accept();
+}
+
+void CaptionNamesDialog::setRows(int rows) {
+    const int before = table_->rowCount();
+    if (rows == before) return;
+    table_->setRowCount(rows);
+    // New rows hold the defaults; rows that go were at them (see followCaptions).
+    for (int i = before; i < rows; ++i) {
+        auto* caption = new QTableWidgetItem;
+        caption->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        table_->setItem(i, CaptionColumn, caption);
+        table_->setItem(i, EnabledColumn, checkCell(true));
+        table_->setItem(i, ShownColumn, checkCell(true));
+        table_->setItem(i, ToolTipColumn, new QTableWidgetItem);
+        table_->setItem(i, HelpTextColumn, new QTableWidgetItem);
+    }
+}
+
+void CaptionNamesDialog::followCaptions() {
+    QStringList lines = edit_->toPlainText().split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+    const int typed = std::min(static_cast<int>(lines.size()), kMaxItemRows);
+    const int want = std::max(leastRows_, typed);
+    if (want >= table_->rowCount()) {
+        setRows(want);
+    } else {
+        // Rows past the grid's items and the captions go while they hold only the defaults.
+        int keep = table_->rowCount();
+        while (keep > want && row(keep - 1) == ItemSettings{})
+            --keep;
+        setRows(keep);
+    }
+    for (int i = 0; i < table_->rowCount(); ++i)
+        table_->item(i, CaptionColumn)->setText(i < typed ? lines[i] : QString());
+}
+
+ItemSettings CaptionNamesDialog::row(int i) const {
+    ItemSettings s;
+    s.enabled = table_->item(i, EnabledColumn)->checkState() == Qt::Checked;
+    s.shown = table_->item(i, ShownColumn)->checkState() == Qt::Checked;
+    s.toolTip = table_->item(i, ToolTipColumn)->text();
+    s.helpText = table_->item(i, HelpTextColumn)->text();
+    return s;
+}
+
+std::vector<ItemSettings> CaptionNamesDialog::items() const {
+    std::vector<ItemSettings> out;
+    out.reserve(static_cast<size_t>(table_->rowCount()));
+    for (int i = 0; i < table_->rowCount(); ++i)
+        out.push_back(row(i));
+    return out;
 }
 
 QStringList CaptionNamesDialog::captionsOf(const QString& list) {

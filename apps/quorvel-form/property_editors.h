@@ -5,10 +5,13 @@
 #include <QDialog>
 #include <QToolButton>
 
+#include <vector>
+
 #include "host/color.h"
 #include "host/font.h"
 
 class QPlainTextEdit;
+class QTableWidget;
 
 namespace quorvel::form {
 
@@ -50,18 +53,45 @@ private:
     host::Font font_;
 };
 
-// The caption list one caption a line: what a designer types, without the ';' separators.
+// One item's own state as the caption editor shows it.
+struct ItemSettings {
+    bool enabled = true;
+    bool shown = true;
+    QString toolTip, helpText;
+    bool operator==(const ItemSettings&) const = default;
+};
+
+// The caption list one caption a line: what a designer types, without the ';' separators; and
+// below it each item's enabled, shown, tool tip and help text, one row an item.
 class CaptionNamesDialog final : public QDialog {
 public:
-    explicit CaptionNamesDialog(const QString& list, QWidget* parent = nullptr);
+    // `items`: the state of the items from 0; at least `itemCount` rows show (the grid's
+    // items), more where the captions or the states go further.
+    explicit CaptionNamesDialog(const QString& list, std::vector<ItemSettings> items = {},
+                                int itemCount = 0, QWidget* parent = nullptr);
     QPlainTextEdit* editor() const { return edit_; }
+    // The items' table: caption (as typed above), Enabled, Shown (check boxes), Tool tip, Help
+    // text.
+    QTableWidget* itemTable() const { return table_; }
+    enum Column { CaptionColumn, EnabledColumn, ShownColumn, ToolTipColumn, HelpTextColumn };
     // The lines as a caption list, each caption followed by ';' (a ';' typed becomes a blank).
     QString list() const;
+    // The state of every row, from item 0.
+    std::vector<ItemSettings> items() const;
 
     static QStringList captionsOf(const QString& list);
 
+    void accept() override;
+
 private:
+    // Rows for every caption typed, and the captions shown in them.
+    void followCaptions();
+    void setRows(int rows);
+    ItemSettings row(int i) const;
+
     QPlainTextEdit* edit_;
+    QTableWidget* table_;
+    int leastRows_ = 0;
 };
 
 } // namespace quorvel::form

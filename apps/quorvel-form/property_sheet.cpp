@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -102,6 +103,9 @@ PropertySheet::PropertySheet(QWidget* parent) : QTableWidget(parent) {
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
+    // Tab goes from one row's editor to the next, as in a form, rather than from cell to cell.
+    setTabKeyNavigation(false);
+    setAccessibleName(tr("Properties"));
     rebuild(true);
 }
 
@@ -135,8 +139,14 @@ void PropertySheet::rebuild(bool forForm) {
         label->setFlags(Qt::ItemIsEnabled);
         if (forForm) label->setToolTip(tr("The form's own; sizes in twips"));
         setItem(static_cast<int>(i), 0, label);
+        // The editor covers the value cell; the cell keeps the value's words for a reader that
+        // walks the table (an item view does not show its cells' widgets to one).
+        auto* value = new QTableWidgetItem;
+        value->setFlags(Qt::ItemIsEnabled);
+        setItem(static_cast<int>(i), 1, value);
         rows_[i].editor = makeEditor(rows_[i]);
         setCellWidget(static_cast<int>(i), 1, rows_[i].editor);
+        nameEditor(rows_[i]);
     }
     resizeColumnToContents(0);
 }
@@ -265,10 +275,67 @@ QWidget* PropertySheet::makeEditor(Row& row) {
 
 void PropertySheet::editCaptionNames() {
     if (controls_.empty()) return;
-    auto list = controls_.front()->control().CaptionNames();
-    CaptionNamesDialog dialog(QString::fromStdString(list.ok() ? *list : std::string()), this);
+    const Quorvel& first = controls_.front()->control();
+    auto list = first.CaptionNames();
+    // The items' own state: the grid's items, and any past them that hold something.
+    const ItemStates& states = first.itemStates();
+    const std::vector<int> set = states.nonDefaultItems();
+    const int count = first.Label1().Count();
+    std::vector<ItemSettings> items(
+        static_cast<size_t>(std::max(count, set.empty() ? 0 : set.back() + 1)));
+    for (int i : set)
+        items[static_cast<size_t>(i)] = {states.enabled(i), states.visible(i),
+                                         QString::fromStdString(states.toolTip(i)),
+                                         QString::fromStdString(states.helpText(i))};
+    CaptionNamesDialog dialog(QString::fromStdString(list.ok() ? *list : std::string()),
+                              std::move(items), count, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    // The item states first: the caption list's step then holds the whole edit.
+    const host::Status st = putItemSettings(dialog.items());
+    if (st.failed()) {
+        finish(QStringLiteral("CaptionNames"), st);
+        return;
+    }
     (void)put(QStringLiteral("CaptionNames"), host::Variant::string(dialog.list().toStdString()));
+}
+
+host::Status PropertySheet::putItemSettings(const std::vector<ItemSettings>& items) {
+    const std::vector<CanvasControl*> targets = controls_;
+    host::Status first;
+    auto keep = [&](host::Status st) {
+        if (st.failed() && first.ok()) first = st;
+    };
+    for (CanvasControl* c : targets) {
+        Quorvel& q = c->control();
+        // Rows the dialog no longer shows go back to the defaults.
+        std::vector<int> reset = q.itemStates().nonDefaultItems();
+        for (int i : reset)
+            if (static_cast<size_t>(i) >= items.size()) {
+                keep(q.SetItemEnabled(static_cast<int16_t>(i), host::kTrue));
+                keep(q.SetItemVisible(static_cast<int16_t>(i), host::kTrue));
+                keep(q.SetItemToolTip(static_cast<int16_t>(i), {}));
+                keep(q.SetItemHelpText(static_cast<int16_t>(i), {}));
+            }
+        for (size_t k = 0; k < items.size(); ++k) {
+            const auto i = static_cast<int16_t>(k);
+            const ItemSettings& s = items[k];
+            const ItemStates& now = q.itemStates();
+            // Only what differs, so that an item left alone reports nothing.
+            if (now.enabled(i) != s.enabled)
+                keep(host::putItemByName(q, "ItemEnabled", host::Variant::integer(i),
+                                         host::Variant::boolean(s.enabled)));
+            if (now.visible(i) != s.shown)
+                keep(host::putItemByName(q, "ItemVisible", host::Variant::integer(i),
+                                         host::Variant::boolean(s.shown)));
+            if (QString::fromStdString(now.toolTip(i)) != s.toolTip)
+                keep(host::putItemByName(q, "ItemToolTip", host::Variant::integer(i),
+                                         host::Variant::string(s.toolTip.toStdString())));
+            if (QString::fromStdString(now.helpText(i)) != s.helpText)
+                keep(host::putItemByName(q, "ItemHelpText", host::Variant::integer(i),
+                                         host::Variant::string(s.helpText.toStdString())));
+        }
+    }
+    return first;
 }
 
 int PropertySheet::rowOf(const QString& name) const {
@@ -288,9 +355,50 @@ void PropertySheet::setControls(std::vector<CanvasControl*> controls) {
     refresh();
 }
 
-void PropertySheet::fill(Row& row) {
+void PropertySheet::nameEditor(const Row& row) {
     QWidget* w = row.editor;
-    w->setToolTip({});
+    QWidget* input = w->findChild<QLineEdit*>(QStringLiteral("text"));
+    if (input == nullptr) input = w;
+    w->setAccessibleName(row.name);
+    input->setAccessibleName(row.name);
+    // The row's name as the editor's label, as a form layout's label is: a reader names some
+    // editors (a drop-down) by their label rather than by their own name.
+    auto* label = new QLabel(row.name, input->parentWidget());
+    label->hide();
+    label->setBuddy(input);
+    connect(w, &QObject::destroyed, label, &QObject::deleteLater);
+    if (auto* more = w->findChild<QToolButton*>(QStringLiteral("more")))
+        more->setAccessibleName(tr("Edit %1").arg(row.name));
+    if (row.kind == Kind::About) w->setAccessibleDescription(tr("Shows the control's about box"));
+}
+
+QString PropertySheet::valueText(const Row& row) const {
+    const QWidget* w = row.editor;
+    if (const auto* box = qobject_cast<const QCheckBox*>(w))
+        return box->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    if (const auto* combo = qobject_cast<const QComboBox*>(w)) return combo->currentText();
+    if (const auto* spin = qobject_cast<const QSpinBox*>(w)) return spin->text();
+    if (const auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
+    if (row.kind == Kind::About) return w->accessibleDescription();
+    if (const auto* button = qobject_cast<const QToolButton*>(w)) return button->text();
+    if (const auto* line = w->findChild<const QLineEdit*>(QStringLiteral("text")))
+        return line->text();
+    return {};
+}
+
+void PropertySheet::fill(Row& row) {
+    // What a reader says of the row: the value, or why there is none.
+    const QString error = fillEditor(row);
+    const QString text = error.isEmpty() ? valueText(row) : error;
+    const int index = static_cast<int>(&row - rows_.data());
+    if (QTableWidgetItem* cell = item(index, 1)) cell->setData(Qt::AccessibleTextRole, text);
+    // A button named by its row says its value as its description.
+    if (qobject_cast<QToolButton*>(row.editor) != nullptr)
+        row.editor->setAccessibleDescription(text);
+}
+
+QString PropertySheet::fillEditor(Row& row) {
+    QWidget* w = row.editor;
     const auto setNumber = [&](double v) {
         if (auto* s = qobject_cast<QSpinBox*>(w)) s->setValue(static_cast<int>(std::lround(v)));
     };
@@ -298,45 +406,47 @@ void PropertySheet::fill(Row& row) {
     switch (row.kind) {
     case Kind::About:
         w->setEnabled(first != nullptr);
-        return;
+        return {};
     case Kind::FormCaption:
         if (canvas_ != nullptr) qobject_cast<QLineEdit*>(w)->setText(canvas_->caption());
-        return;
+        return {};
     case Kind::FormWidth:
     case Kind::FormHeight:
-        if (canvas_ == nullptr) return;
+        if (canvas_ == nullptr) return {};
         setNumber(row.kind == Kind::FormWidth ? canvas_->formSize().width()
                                               : canvas_->formSize().height());
-        return;
+        return {};
     case Kind::FormLook:
         if (canvas_ != nullptr)
             qobject_cast<QComboBox*>(w)->setCurrentIndex(
                 canvas_->look() == formfile::Look::Native ? 1 : 0);
-        return;
+        return {};
     case Kind::Name:
         // A name belongs to one control.
         qobject_cast<QLineEdit*>(w)->setText(controls_.size() == 1 ? first->name() : QString());
         w->setEnabled(controls_.size() == 1);
-        return;
+        return {};
     case Kind::Left:
         setNumber(first->position().x());
-        return;
+        return {};
     case Kind::Top:
         setNumber(first->position().y());
-        return;
+        return {};
     case Kind::Width:
         setNumber(first->control().userControl().Width());
-        return;
+        return {};
     case Kind::Height:
         setNumber(first->control().userControl().Height());
-        return;
+        return {};
     case Kind::Property:
         break;
     }
+    // A value that cannot be read says why as its tip.
+    w->setToolTip({});
     auto v = host::getByName(first->control(), row.member->name);
     if (!v.ok()) {
         w->setToolTip(qt::page::errorText(v.status()));
-        return;
+        return w->toolTip();
     }
     if (auto* box = qobject_cast<QCheckBox*>(w)) {
         auto bits = v->toBoolean();
@@ -357,6 +467,7 @@ void PropertySheet::fill(Row& row) {
         line->setText(displayText(*v, row.member->type));
         line->setCursorPosition(0);
     }
+    return {};
 }
 
 void PropertySheet::refresh() {

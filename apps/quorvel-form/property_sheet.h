@@ -20,6 +20,7 @@ namespace quorvel::form {
 
 class FormCanvas;
 class CanvasControl;
+struct ItemSettings;
 
 class PropertySheet final : public QTableWidget {
     Q_OBJECT
@@ -75,10 +76,17 @@ private:
     };
     void rebuild(bool forForm);
     QWidget* makeEditor(Row& row);
+    void nameEditor(const Row& row);
     void fill(Row& row);
+    // Shows the value in the row's editor; the error that kept it from being read, if any.
+    QString fillEditor(Row& row);
+    // The row's value in words, as its editor shows it.
+    QString valueText(const Row& row) const;
     host::Status putRow(const Row& row, const host::Variant& value);
     void finish(const QString& name, host::Status st);
     void editCaptionNames();
+    // Each item's enabled, shown, tool tip and help text on every selected control.
+    host::Status putItemSettings(const std::vector<ItemSettings>& items);
 
     std::vector<const host::MemberInfo*> members_;
     std::vector<Row> rows_;

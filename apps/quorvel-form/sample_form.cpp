@@ -37,7 +37,8 @@ formfile::Form sampleForm() {
     form.height = 2880;
     form.caption = "Quorvel sample";
 
-    // A 2 x 3 grid under a title, the second item chosen.
+    // A 2 x 3 grid under a title, the second item chosen, the last one not to be had and
+    // saying why.
     add(form, "Size", 240, 180, 4320, 1005, [](Quorvel& q) {
         (void)q.SetCaption("T-shirt size");
         (void)q.SetRows(2);
@@ -47,6 +48,8 @@ formfile::Form sampleForm() {
         (void)q.SetCaptionNames("Small;Medium;Large;X-Large;XX-Large;3X-Large;");
         (void)q.CaptionsEdit();
         (void)q.SetValue(2);
+        (void)q.SetItemEnabled(5, host::kFalse);
+        (void)q.SetItemToolTip(5, "Sold out until Monday");
     });
     // No border; the control sizes itself to its grid.
     add(form, "Alignment", 4740, 180, 2100, 645, [](Quorvel& q) {

@@ -520,6 +520,9 @@ void Harness::nested(Source& src) {
 
 std::string Harness::step(Source& src) {
     site_.source = &src;
+    // This harness's separator holds for its own steps only: a second harness beside it keeps
+    // its own, and none is left behind.
+    if (separator_ != 0) separatorScope_.emplace(separator_);
     const auto start = std::chrono::steady_clock::now();
     std::string broken = run(src, true);
     disarmSpentFault();
@@ -530,6 +533,7 @@ std::string Harness::step(Source& src) {
         slowestOp_ = recent_.empty() ? "" : recent_.back();
     }
     if (broken.empty()) broken = checkInvariants();
+    separatorScope_.reset();
     site_.source = nullptr;
     return broken;
 }
@@ -538,7 +542,22 @@ std::string Harness::run(Source& src, bool top) {
     Quorvel& q = *q_;
     const uint32_t pick = src.byte();
     if (pick < static_cast<uint32_t>(options_.layoutShare)) {
-        switch (src.below(6)) {
+        switch (src.below(7)) {
+        case 6: {
+            // A property put back to the value it has: the layout's inputs did not change.
+            bool isGrid = false;
+            std::string name = propertyName(src, isGrid);
+            auto v = host::getByName(q, name);
+            if (!v.ok()) {
+                note("again " + name + ": get -> " + statusText(v.status()));
+                return {};
+            }
+            Status st = host::putByName(q, name, *v);
+            note("again " + name + " = " + describe(*v) + " -> " + statusText(st));
+            if (top && st.ok() && !host::equalsIgnoreCase(name, "ClearValue"))
+                return checkGridMatches("putting a property back");
+            return {};
+        }
         case 5: {
             // An item's own state, by name, index first.
             constexpr std::array<std::string_view, 4> names{"ItemEnabled", "ItemVisible",
@@ -584,8 +603,8 @@ std::string Harness::run(Source& src, bool top) {
 
     // Input and persistence, keys and clicks the most often; the fault comes last in the table
     // so that it drops out when faults are off.
-    constexpr std::array<uint8_t, 24> kOps{0, 0, 0, 1, 1, 2, 3, 3,  3,  4,  5,  5,
-                                           5, 5, 5, 6, 7, 8, 9, 10, 11, 12, 13, 13};
+    constexpr std::array<uint8_t, 25> kOps{0, 0, 0, 1, 1, 2, 3,  3,  3,  4,  5,  5, 5,
+                                           5, 5, 6, 7, 8, 9, 10, 11, 12, 14, 13, 13};
     switch (kOps[src.below(options_.faults ? kOps.size() : kOps.size() - 2)]) {
     case 0: {
         FailingBag bag;
@@ -706,6 +725,17 @@ std::string Harness::run(Source& src, bool top) {
         note("ItemCaptions " + std::to_string(k) + " -> " + statusText(r.status()));
         if (top && r.ok() != (k >= 0 && k <= kMaxItems))
             return "ItemCaptions(" + std::to_string(k) + ") answered " + statusText(r.status());
+        return {};
+    }
+    case 14: {
+        // The user's decimal separator changes between operations: text settings convert with
+        // the one in force when the layout runs. 0: the locale's again.
+        constexpr std::array<char, 3> separators{',', '.', 0};
+        separator_ = separators[src.below(separators.size())];
+        separatorScope_.reset();
+        if (separator_ != 0) separatorScope_.emplace(separator_);
+        note(std::string("decimal separator ") +
+             (separator_ != 0 ? std::string(1, separator_) : std::string("of the locale")));
         return {};
     }
     default: {

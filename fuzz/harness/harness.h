@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/memory/bag.h"
 #include "host/memory/site.h"
 #include "host/scene.h"
 #include "host/site.h"
+#include "host/variant.h"
 #include "model/quorvel.h"
 #include "source.h"
 
@@ -135,6 +137,8 @@ private:
     DigestObserver observer_;
     std::unique_ptr<Quorvel> q_;
     host::FaultPlan faults_;
+    char separator_ = 0;                                         // 0: the locale's
+    std::optional<host::ScopedDecimalSeparator> separatorScope_; // during a step
     int nesting_ = 0;
     std::deque<std::string> recent_;
     std::chrono::nanoseconds slowest_{0};

@@ -1,7 +1,6 @@
-// The property page on the in-memory host: no dialog around it, each designer action is the one
-// call on the page that stands for it.
+// The container's view of the in-memory property page: replies from its results.
 #include "automation/driver.h"
-#include "proppage/quorvel_prprts.h"
+#include "host/memory/page.h"
 
 namespace quorvel::automation {
 
@@ -9,34 +8,34 @@ namespace {
 
 class MemoryPage final : public PlacedPage {
 public:
-    QuorvelPrprts& page() override { return prp_; }
+    QuorvelPrprts& page() override { return page_.page(); }
 
     Reply select(const std::vector<PlacedControl*>& controls) override {
         std::vector<host::Dispatch*> selection;
         selection.reserve(controls.size());
         for (PlacedControl* c : controls)
             selection.push_back(&c->control());
-        return Reply::from(prp_.page().Select(std::move(selection)));
+        return Reply::from(page_.select(std::move(selection)));
     }
     Reply typeText(int k, const std::string& text) override {
-        return Reply::from(prp_.TypeText(k, text));
+        return Reply::from(page_.typeText(k, text));
     }
-    Reply setCheck(int16_t state) override { return Reply::from(prp_.SetCheck(state)); }
-    Reply apply() override { return Reply::from(prp_.page().Apply()); }
+    Reply setCheck(int16_t state) override { return Reply::from(page_.setCheck(state)); }
+    Reply apply() override { return Reply::from(page_.apply()); }
     Reply click(ColumnButton button) override {
-        return Reply::from(button == ColumnButton::Next ? prp_.Command1().Click()
-                                                        : prp_.Command2().Click());
+        return Reply::from(button == ColumnButton::Next ? page_.nextColumn()
+                                                        : page_.previousColumn());
     }
-    Reply selectItem(int row) override { return Reply::from(prp_.SelectItem(row)); }
+    Reply selectItem(int row) override { return Reply::from(page_.selectItem(row)); }
     ListKeyReply keyDown(int16_t code, int16_t shift) override {
-        host::Result<bool> started = prp_.KeyDownInList(code, shift);
+        host::Result<bool> started = page_.keyDown(code, shift);
         if (!started.ok()) return {Reply::from(started.status())};
         return {Reply::ok(), *started};
     }
-    Reply endEdit(const std::string& text) override { return Reply::from(prp_.EndEdit(text)); }
+    Reply endEdit(const std::string& text) override { return Reply::from(page_.endEdit(text)); }
 
 private:
-    QuorvelPrprts prp_;
+    host::memory::Page page_;
 };
 
 } // namespace

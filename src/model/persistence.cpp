@@ -2,6 +2,7 @@
 // themselves: properties.cpp).
 #include "host/arith.h"
 #include "model/caption_list.h"
+#include "model/properties.h"
 #include "model/quorvel.h"
 
 namespace quorvel {
@@ -21,17 +22,23 @@ Status Quorvel::ReadCaptions() {
 
 namespace {
 // The keys of the per-item state, after the 19 settings; each left out while empty.
+constexpr std::string_view kItemStateKeyNames[] = {"DisabledItems", "HiddenItems", "ItemToolTips",
+                                                   "ItemHelpTexts"};
 struct ItemStateKey {
     std::string_view key;
     std::string SavedItemStates::*field;
 };
 constexpr ItemStateKey kItemStateKeys[] = {
-    {"DisabledItems", &SavedItemStates::disabled},
-    {"HiddenItems", &SavedItemStates::hidden},
-    {"ItemToolTips", &SavedItemStates::toolTips},
-    {"ItemHelpTexts", &SavedItemStates::helpTexts},
+    {kItemStateKeyNames[0], &SavedItemStates::disabled},
+    {kItemStateKeyNames[1], &SavedItemStates::hidden},
+    {kItemStateKeyNames[2], &SavedItemStates::toolTips},
+    {kItemStateKeyNames[3], &SavedItemStates::helpTexts},
 };
 } // namespace
+
+std::span<const std::string_view> itemStateKeys() {
+    return kItemStateKeyNames;
+}
 
 Status Quorvel::ReadItemStates(host::PropertyBag& bag) {
     SavedItemStates saved;

@@ -66,6 +66,9 @@ struct QUORVEL_CORE_EXPORT ItemProperty {
 // The 4 item properties, in declared order (ids 22 to 25).
 QUORVEL_CORE_EXPORT std::span<const ItemProperty> quorvelItemProperties();
 QUORVEL_CORE_EXPORT const ItemProperty* findItemProperty(int dispid);
+// The keys the items' own state is saved under, after the 19 settings (each written only while
+// some item is not at its default).
+QUORVEL_CORE_EXPORT std::span<const std::string_view> itemStateKeys();
 
 // The 19 properties in declared order; row k has dispatch id k + 1.
 QUORVEL_CORE_EXPORT std::span<const Property> quorvelProperties();

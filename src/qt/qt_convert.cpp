@@ -346,7 +346,8 @@ int keyAscii(const QKeyEvent& e) {
     case Qt::Key_Escape:
         return 27;
     case Qt::Key_Backspace:
-        return 8;
+        // Ctrl+Backspace types DEL, as on the platform whose key codes the control speaks.
+        return e.modifiers() & Qt::ControlModifier ? 127 : 8;
     case Qt::Key_Delete:
         return -1; // deletes, types nothing
     case Qt::Key_Tab:
@@ -436,6 +437,8 @@ QtKey keyForCharacter(int16_t ascii) {
         return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
     case 27:
         return {Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))};
+    case 127:
+        return {Qt::Key_Backspace, Qt::ControlModifier, QString(QChar(127))};
     default:
         break;
     }

@@ -14,6 +14,7 @@
 #include "model/caption_list.h"
 #include "model/properties.h"
 #include "qt/accessible.h"
+#include "qt/page/modal_dialog.h"
 #include "qt/qt_convert.h"
 #include "qt/widget_private.h"
 #include "resources/pictures.h"
@@ -139,7 +140,8 @@ host::OleColor QuorvelWidget::Private::AmbientBackColor() const {
 
 host::Status QuorvelWidget::Private::ShowModal(host::ModalForm& form) {
     if (delegate != nullptr) return delegate->ShowModal(form);
-    return host::Err::NotSupported;
+    // A widget without a container of its own shows the form as a dialog over its window.
+    return quorvel::qt::page::showModal(form, widget);
 }
 
 // ---- observers --------------------------------------------------------------------------------

@@ -155,8 +155,12 @@ bool QuorvelWidget::event(QEvent* e) {
         break;
     }
     if (e->type() == QEvent::ShortcutOverride) {
-        // The keys the control acts on come to it before any shortcut of the window.
+        // The keys the control acts on come to it before any shortcut of the window; with Ctrl,
+        // Alt or Meta held they are the window's first (menu mnemonics, Ctrl+arrow actions), as
+        // Qt's own editors leave them, and reach the control only when no shortcut takes them.
         auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return QWidget::event(e);
         const int16_t code = qtc::virtualKey(*k);
         switch (code) {
         case host::vk::kEnter:

@@ -203,8 +203,12 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
             const bool on = label.Enabled() && !greyed;
             if (!tpFor || tpFor->first != fore || tpFor->second != on) {
                 tp = pal;
-                tp.setColor(QPalette::WindowText, fore);
-                if (!on) tp.setCurrentColorGroup(QPalette::Disabled);
+                // A disabled caption is the palette's disabled text, whatever its own colour
+                // (an item disabled in an enabled control too).
+                if (on)
+                    tp.setColor(QPalette::WindowText, fore);
+                else
+                    tp.setCurrentColorGroup(QPalette::Disabled);
                 tpFor.emplace(fore, on);
             }
             // Captions are transparent over the group's background. The text starts one

@@ -17,6 +17,7 @@ WAIT = 10  # seconds for any one thing to happen
 
 KEY_RIGHT, KEY_UP, KEY_RETURN, KEY_F2 = 0xFF53, 0xFF52, 0xFF0D, 0xFFBF
 KEY_F4 = 0xFFC1
+KEY_TAB = 0xFF09
 
 
 class Failed(Exception):
@@ -160,6 +161,7 @@ class Ears:
 
     def __init__(self):
         self.heard = []
+        self.focused = []  # the sources of the focus events, for reading them
         pyatspi.Registry.registerEventListener(self.on_event, *self.TYPES)
 
     def on_event(self, e):
@@ -168,10 +170,13 @@ class Ears:
         except Exception:  # the source may be gone by now
             name = "?"
         self.heard.append((e.type if isinstance(e.type, str) else str(e.type), name, e.detail1))
+        if str(e.type).startswith("focus:"):
+            self.focused.append(e.source)
 
     def clear(self):
         pump(0.2)
         self.heard.clear()
+        self.focused.clear()
 
     def took(self, kind):
         return [(n, d) for t, n, d in self.heard if t.startswith(kind)]
@@ -459,6 +464,57 @@ def click(acc):
     pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "b1c")
 
 
+def check_property_list(frame, ears, out):
+    """The designer's property list of the selected group: each row says its name and its
+    value; the editor that takes the focus is named and labelled by its row."""
+    table = wait_for(lambda: next((a for a in walk(frame) if a.getRole() == pyatspi.ROLE_TABLE
+                                   and a.name == "Properties" and "showing" in states(a)), None),
+                     "the property list")
+    t = table.queryTable()
+
+    def rows():
+        return {t.getAccessibleAt(r, 0).name: t.getAccessibleAt(r, 1) for r in range(t.nRows)}
+
+    # The list is rebuilt for the selection: read it once it holds the control's rows.
+    cells = wait_for(lambda: (lambda r: r if "Cols" in r else None)(rows()), "the control's rows")
+    listed = []
+    dump(table, 0, listed)
+    # The table, its corner and column headers, then three lines a row: the first eight rows.
+    out += ["", "The property list of 'T-shirt size' (its first rows):", ""] + listed[:4 + 3 * 8]
+    want = {"(Name)": "Size", "Cols": "3", "Value": "2", "Caption": "T-shirt size",
+            "AutoAlign": "False", "Left": "240"}
+    got = {n: cells[n].name for n in want if n in cells}
+    check(got == want, f"the rows say their values {want}: {got}")
+
+    # The editors, reached as a keyboard user reaches them: a click on the first, then Tab.
+    ears.clear()
+    click(cells["(Name)"])
+
+    def focused(name, role):
+        """The first focus event from the editor of row `name`; what had the focus if none."""
+        def look():
+            return next((a for a in ears.focused if a.name == name and a.getRole() == role), None)
+        try:
+            return wait_for(look, f"the focus on the {name} editor")
+        except Failed:
+            raise Failed(f"no focus event from a {pyatspi.Role(role)} '{name}': "
+                         f"{[describe(a) for a in ears.focused]}")
+
+    editor = focused("(Name)", pyatspi.ROLE_TEXT)
+    check(editor.queryText().getText(0, -1) == "Size", "the (Name) box holds 'Size'")
+    for name, value in (("Left", 240), ("Top", 180)):
+        ears.clear()
+        key(KEY_TAB)
+        editor = focused(name, pyatspi.ROLE_SPIN_BUTTON)
+        check(editor.queryValue().currentValue == value,
+              f"the {name} box holds {value}: {editor.queryValue().currentValue}")
+        labelled = [a.name for a in relations(editor).get("labelled by", [])]
+        check(labelled == [name], f"the {name} box is labelled by its row: {labelled}")
+    # Back to the form: the page's shortcut is the form's.
+    click(find(frame, pyatspi.ROLE_PANEL, "T-shirt size"))
+    pump(0.3)
+
+
 def check_page_and_about(app, frame, ears, out):
     """Opens the property page of the first group in design mode, then its about box."""
     key(ord("d"), ctrl=True)  # View > Design mode
@@ -467,6 +523,7 @@ def check_page_and_about(app, frame, ears, out):
                                    None), "the design form")
     click(design)  # selects it
     pump(0.3)
+    check_property_list(frame, ears, out)
     key(KEY_F4, shift=True)  # Control > Properties...
     page = wait_for(lambda: top_level(app, pyatspi.ROLE_DIALOG, "Quorvel Properties"),
                     "the property page")
@@ -531,11 +588,12 @@ def check_page_and_about(app, frame, ears, out):
     wait_for(lambda: top_level(app, pyatspi.ROLE_DIALOG, "Quorvel Properties") is None,
              "the property page to close")
 
-    # The about box, from the Control menu (by keys: its entry opens a modal dialog, which an
-    # action would wait for).
-    pump(0.3)
-    menu = find(frame, pyatspi.ROLE_MENU_ITEM, "Control")
-    do_action(menu, "ShowMenu")
+    # The about box, from the Control menu by keys as a keyboard user opens it: Alt+C, then
+    # the last entry (an action on the entry would wait for the modal dialog it opens).
+    # Without a window manager nothing gives the window back the X focus the page had.
+    check(give_window_focus(int(os.environ["QUORVEL_APP_PID"])), "the window takes the X focus")
+    wait_for(lambda: "active" in states(frame), "the window to become active again")
+    key(ord("c"), alt=True)
     wait_for(lambda: next((a for a in walk(frame) if a.getRole() == pyatspi.ROLE_MENU_ITEM
                            and a.name == "About Quorvel..." and "showing" in states(a)), None),
              "the Control menu")

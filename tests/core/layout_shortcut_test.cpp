@@ -4,100 +4,18 @@
 // step on results, reports, events, repaint notifications and the whole scene.
 #include <gtest/gtest.h>
 
-#include <random>
-#include <sstream>
-
+#include "harness/harness.h"
 #include "host/memory/bag.h"
 #include "support.h"
 
 namespace {
 using namespace quorvel;
+using fuzz::stateDigest;
 using quorvel::testing::RecordingSite;
-
-// Records every repaint notification as text.
-class RecordingObserver : public host::SceneObserver {
-public:
-    void childChanged(const host::Child& child, const host::RectF& before,
-                      const host::RectF& after) override {
-        std::ostringstream line;
-        line << static_cast<int>(child.kind()) << " " << before.left << "," << before.top << ","
-             << before.width << "," << before.height << " -> " << after.left << "," << after.top
-             << "," << after.width << "," << after.height;
-        log.push_back(line.str());
-    }
-    std::vector<std::string> log;
-};
-
-void dumpChild(std::ostream& out, const host::Child& c) {
-    out << c.Left() << " " << c.Top() << " " << c.Width() << " " << c.Height() << " " << c.Visible()
-        << c.Enabled();
-}
-void dumpFont(std::ostream& out, const host::Font& f) {
-    out << " font " << f.name << " " << f.size << f.bold << f.italic << f.underline
-        << f.strikethrough;
-}
-
-template <class T> void dumpArray(std::ostream& out, const host::ControlArray<T>& arr) {
-    out << "count " << arr.Count() << " ubound " << arr.UBoundPlusOne() << "\n";
-    for (int i = 0; i < arr.UBoundPlusOne(); ++i) {
-        if (!arr.exists(i)) continue;
-        const T& m = arr[i];
-        out << " " << i << ": ";
-        dumpChild(out, m);
-        if constexpr (std::is_same_v<T, host::Image>) {
-            out << " picture " << static_cast<int>(m.PictureId()) << m.Stretch();
-        } else {
-            out << " '" << m.Caption() << "' " << m.ForeColor() << " " << m.BackColor() << " "
-                << m.BorderStyle();
-            dumpFont(out, m.FontValue());
-        }
-        out << "\n";
-    }
-}
-
-// Everything a container, a backend or a client can see of the control.
-std::string dump(Quorvel& q) {
-    std::ostringstream out;
-    const host::UserControl& uc = q.userControl();
-    out << "host " << uc.Width() << " " << uc.Height() << " " << uc.Enabled() << " current "
-        << q.CurrentItem() << " focus " << q.FocusItem() << "\n";
-    for (const host::MemberInfo& m : q.Members()) {
-        if (m.kind != host::MemberKind::Property) continue;
-        Result<Variant> v = q.GetProperty(m.dispid);
-        out << m.name << " = " << v.status().code();
-        if (v.ok()) {
-            if (v->type() == host::VarType::Font) {
-                dumpFont(out, v->rawFont());
-            } else {
-                Result<std::string> text = v->toString();
-                out << " " << static_cast<int>(v->type()) << " " << text.status().code() << " "
-                    << (text.ok() ? *text : "");
-            }
-        }
-        out << "\n";
-    }
-    for (int k = 1; k <= 64; ++k)
-        out << "[" << *q.ItemCaptions(k) << "]";
-    out << "\nframe ";
-    const host::Frame& f = q.Frame1();
-    dumpChild(out, f);
-    out << " '" << f.Caption() << "' " << f.ForeColor() << " " << f.BackColor() << " "
-        << f.BorderStyle() << f.Appearance();
-    dumpFont(out, f.FontValue());
-    out << "\n";
-    dumpArray(out, q.Image1());
-    dumpArray(out, q.Image2());
-    dumpArray(out, q.Image3());
-    dumpArray(out, q.Label1());
-    return out.str();
-}
-
-// The decimal separator the random operations set; both controls see the same one.
-std::optional<host::ScopedDecimalSeparator> g_separator;
 
 struct Subject {
     RecordingSite site;
-    RecordingObserver observer;
+    fuzz::DigestObserver observer;
     Quorvel q{site};
     explicit Subject(bool shortcuts, bool observed) {
         q.setLayoutShortcuts(shortcuts);
@@ -105,258 +23,40 @@ struct Subject {
     }
 };
 
-// One random operation, described, applied the same way to any control.
-struct Op {
-    std::string what;
-    std::function<Status(Quorvel&)> run;
-    long faultAt = 0; // > 0: the set that brings this to 0 fails
-};
-
-Op randomOp(std::mt19937& rng) {
-    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    auto i16 = [](int v) { return static_cast<int16_t>(v); };
-    // Mostly small grids; now and then a value that clamps, overflows or refuses.
-    auto gridCount = [&] { return pick(0, 30) == 0 ? pick(-2, 200) : pick(0, 6); };
-    auto length = [&](int lo, int hi) {
-        return pick(0, 25) == 0 ? pick(-500, 32000) : pick(lo, hi);
-    };
-    Op op;
-    const int kind = pick(0, 41);
-    const int16_t a = i16(kind < 4 ? gridCount() : 0);
-    switch (kind) {
-    case 0:
-    case 1:
-        op = {"Cols " + std::to_string(a), [a](Quorvel& q) { return q.SetCols(a); }};
-        break;
-    case 2:
-    case 3:
-        op = {"Rows " + std::to_string(a), [a](Quorvel& q) { return q.SetRows(a); }};
-        break;
-    case 4: {
-        const int16_t v = i16(length(100, 2500));
-        op = {"ColWidth " + std::to_string(v), [v](Quorvel& q) { return q.SetColWidth(v); }};
-        break;
-    }
-    case 5: {
-        const int16_t v = i16(length(150, 500));
-        op = {"RowHeight " + std::to_string(v), [v](Quorvel& q) { return q.SetRowHeight(v); }};
-        break;
-    }
-    case 6:
-    case 7: {
-        const int16_t v = i16(pick(-3, 40));
-        op = {"Value " + std::to_string(v), [v](Quorvel& q) { return q.SetValue(v); }};
-        break;
-    }
-    case 8: {
-        const int16_t v = i16(pick(0, 2));
-        op = {"AutoAlign " + std::to_string(v), [v](Quorvel& q) { return q.SetAutoAlign(v); }};
-        break;
-    }
-    case 9: {
-        const int16_t v = i16(pick(0, 2));
-        op = {"BorderStyle " + std::to_string(v), [v](Quorvel& q) { return q.SetBorderStyle(v); }};
-        break;
-    }
-    case 10: {
-        const int16_t v = i16(length(0, 200));
-        op = {"X_Distance " + std::to_string(v), [v](Quorvel& q) { return q.SetX_Distance(v); }};
-        break;
-    }
-    case 11: {
-        const int16_t v = i16(length(0, 200));
-        op = {"Y_Distance " + std::to_string(v), [v](Quorvel& q) { return q.SetY_Distance(v); }};
-        break;
-    }
-    case 12: {
-        const int16_t v = i16(length(0, 900));
-        op = {"Left_Title " + std::to_string(v), [v](Quorvel& q) { return q.SetLeft_Title(v); }};
-        break;
-    }
-    case 13: {
-        const std::string t = pick(0, 1) ? "A" : "B";
-        op = {"Caption " + t, [t](Quorvel& q) { return q.SetCaption(t); }};
-        break;
-    }
-    case 14: {
-        host::Font f;
-        f.name = pick(0, 1) ? "Arial" : "Courier New";
-        f.bold = pick(0, 1) != 0;
-        op = {"Font " + f.name + (f.bold ? " bold" : ""), [f](Quorvel& q) { return q.SetFont(f); }};
-        break;
-    }
-    case 15: {
-        // A list of random length: short ones make CaptionsEdit fail part-way.
-        std::string list;
-        const int n = pick(0, 40);
-        for (int i = 0; i < n; ++i)
-            list += std::string(1, static_cast<char>('a' + pick(0, 3))) + std::to_string(i) + ";";
-        op = {"CaptionNames " + list, [list](Quorvel& q) { return q.SetCaptionNames(list); }};
-        break;
-    }
-    case 16:
-    case 17:
-        op = {"CaptionsEdit", [](Quorvel& q) { return q.CaptionsEdit(); }};
-        break;
-    case 18: {
-        const int16_t v = i16(pick(0, 4) == 0 ? 0 : -1);
-        op = {"enabled " + std::to_string(v), [v](Quorvel& q) { return q.Setenabled(v); }};
-        break;
-    }
-    case 19: {
-        const int16_t v = i16(pick(-1, 1));
-        op = {"ClearValue " + std::to_string(v), [v](Quorvel& q) { return q.SetClearValue(v); }};
-        break;
-    }
-    case 20: {
-        const int16_t v = i16(pick(0, 1) ? 113 : 46);
-        op = {"ClearValueKey " + std::to_string(v),
-              [v](Quorvel& q) { return q.SetClearValueKey(v); }};
-        break;
-    }
-    case 21:
-    case 22: {
-        const int16_t v = i16(pick(-1, 30));
-        op = {"ItemClick " + std::to_string(v), [v](Quorvel& q) { return q.ItemClick(v); }};
-        break;
-    }
-    case 23:
-        op = {"Click", [](Quorvel& q) { return q.Click(); }};
-        break;
-    case 24:
-    case 25: {
-        static constexpr int16_t keys[] = {39, 37, 36, 35, 38, 40, 13, 113, 46, 65};
-        const int16_t key = keys[pick(0, 9)];
-        op = {"KeyDown " + std::to_string(key), [key](Quorvel& q) {
-                  int16_t k = key, shift = 0;
-                  return q.KeyDown(k, shift);
-              }};
-        break;
-    }
-    case 26:
-        op = {"GotFocus", [](Quorvel& q) { return q.GotFocus(); }};
-        break;
-    case 27:
-        op = {"LostFocus", [](Quorvel& q) { return q.LostFocus(); }};
-        break;
-    case 28: {
-        const auto w = static_cast<float>(pick(0, 6000));
-        const auto h = static_cast<float>(pick(0, 3000));
-        op = {"SetSize " + std::to_string(w) + " " + std::to_string(h),
-              [w, h](Quorvel& q) { return q.userControl().SetSize(w, h); }};
-        break;
-    }
-    case 29:
-        op = {"Show", [](Quorvel& q) { return q.Show(); }};
-        break;
-    case 30: {
-        // Settings as a container may hold them: text that reads as a number only with the
-        // right decimal separator, and a caption list that may be short.
-        host::memory::Bag bag;
-        const std::string cols = pick(0, 1) ? "2,5" : "3.5";
-        bag.set("Cols", Variant::string(cols));
-        bag.set("Rows", Variant::dbl(pick(0, 1) ? 1.5 : 2.5));
-        bag.set("CaptionNames", Variant::string(pick(0, 1) ? "x;y;z;w;" : "x;y;z;w;v;u;t;s;"));
-        bag.set("Value", Variant::integer(static_cast<int16_t>(pick(-1, 5))));
-        op = {"ReadProperties Cols " + cols,
-              [bag](Quorvel& q) mutable { return q.ReadProperties(bag); }};
-        break;
-    }
-    case 31: {
-        const char sep = pick(0, 1) ? ',' : '.';
-        // The separator changes between layouts; a setter that changes nothing follows.
-        op = {std::string("separator ") + sep + ", ClearValueKey 113", [sep](Quorvel& q) {
-                  g_separator.reset();
-                  g_separator.emplace(sep);
-                  return q.SetClearValueKey(113);
-              }};
-        break;
-    }
-    case 32: {
-        const auto v = i16(pick(1, 4));
-        op = {"Cols by name " + std::to_string(v),
-              [v](Quorvel& q) { return host::putByName(q, "Cols", Variant::integer(v)); }};
-        break;
-    }
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 38: {
-        // A property set again to the value it has: the layout's inputs did not change.
-        const auto members = quorvelMembers();
-        const host::MemberInfo m = members[pick(0, 18)];
-        op = {"again " + std::string(m.name), [m](Quorvel& q) {
-                  Result<Variant> v = q.GetProperty(m.dispid);
-                  if (!v.ok()) return v.status();
-                  return q.PutProperty(m.dispid, *v);
-              }};
-        break;
-    }
-    case 39:
-    case 40: {
-        // An item disabled or hidden, or made available again: it takes its own look.
-        const auto i = i16(pick(-1, 30));
-        const auto bits = i16(pick(0, 2) == 0 ? -1 : 0);
-        const bool visible = kind == 40;
-        op = {std::string(visible ? "ItemVisible " : "ItemEnabled ") + std::to_string(i) + " " +
-                  std::to_string(bits),
-              [i, bits, visible](Quorvel& q) {
-                  return visible ? q.SetItemVisible(i, bits) : q.SetItemEnabled(i, bits);
-              }};
-        break;
-    }
-    default: {
-        // Any operation, with the Nth child property set failing.
-        op = randomOp(rng);
-        op.faultAt = pick(1, 60);
-        op.what += " failing at set " + std::to_string(op.faultAt);
-        break;
-    }
-    }
-    return op;
-}
-
-Status apply(Subject& s, const Op& op) {
-    host::FaultPlan plan{op.faultAt};
-    if (op.faultAt > 0) s.q.userControl().scene().faults = &plan;
-    Status st = op.run(s.q);
-    s.q.userControl().scene().faults = nullptr;
-    return st;
-}
-
-void runRandomSequence(unsigned seed, bool observed, int steps) {
-    Subject reference(false, observed);
-    Subject fast(true, observed);
-    for (Subject* s : {&reference, &fast}) {
-        ASSERT_TRUE(s->q.userControl().SetSize(kDesignWidth, kDesignHeight).ok());
-        ASSERT_TRUE(s->q.Show().ok());
-    }
-    std::mt19937 rng(seed);
-    std::vector<std::string> history;
+// The fuzz harness's operations from one seed, on a control with the shortcuts and on one
+// without: results, change reports with their arguments, events, repaint notifications and the
+// whole scene agree after every step. Mostly settings and layouts; an armed fault plan turns
+// the shortcuts off until it is spent, so only every other seed arms one.
+void runRandomSequence(uint32_t seed, bool observed, int steps) {
+    fuzz::Options options;
+    options.faults = seed % 2 == 0;
+    options.layoutShare = 192;
+    options.observe = observed;
+    fuzz::Options plain = options;
+    plain.shortcuts = false;
+    fuzz::Harness fast(options), reference(plain);
+    fuzz::RandomSource a(seed), b(seed);
     for (int step = 0; step < steps; ++step) {
-        const Op op = randomOp(rng);
-        history.push_back(op.what);
+        const std::string brokenFast = fast.step(a);
+        const std::string brokenPlain = reference.step(b);
         SCOPED_TRACE("seed " + std::to_string(seed) + " step " + std::to_string(step) + ": " +
-                     op.what);
-        const Status a = apply(reference, op);
-        const Status b = apply(fast, op);
-        ASSERT_EQ(a.code(), b.code());
-        ASSERT_EQ(reference.site.take(), fast.site.take());
-        ASSERT_EQ(std::exchange(reference.observer.log, {}), std::exchange(fast.observer.log, {}));
-        ASSERT_EQ(dump(reference.q), dump(fast.q));
+                     fast.recent().back());
+        ASSERT_EQ(brokenFast, "");
+        ASSERT_EQ(brokenPlain, "");
+        ASSERT_EQ(fast.recent().back(), reference.recent().back());
+        ASSERT_EQ(fast.site().trace, reference.site().trace);
+        ASSERT_EQ(fast.observer().trace, reference.observer().trace);
+        ASSERT_EQ(stateDigest(fast.control()), stateDigest(reference.control()));
     }
-    g_separator.reset();
 }
 
 TEST(LayoutShortcuts, MatchThePlainLayoutOverRandomOperations) {
-    for (unsigned seed = 1; seed <= 12; ++seed)
+    for (uint32_t seed = 1; seed <= 12; ++seed)
         runRandomSequence(seed, false, 400);
 }
 
 TEST(LayoutShortcuts, MatchThePlainLayoutWithAnObserver) {
-    for (unsigned seed = 101; seed <= 106; ++seed)
+    for (uint32_t seed = 101; seed <= 106; ++seed)
         runRandomSequence(seed, true, 400);
 }
 
@@ -404,12 +104,12 @@ TEST(LayoutShortcuts, RunWhereTheLastLayoutLeftWork) {
                 ASSERT_TRUE(s->q.Show().ok());
                 c.setup(s->q);
             }
-            ASSERT_EQ(dump(reference.q), dump(fast.q)) << c.name;
+            ASSERT_EQ(stateDigest(reference.q), stateDigest(fast.q)) << c.name;
             const Status a = c.again(reference.q);
             const Status b = c.again(fast.q);
             EXPECT_EQ(a.code(), c.code) << c.name;
             EXPECT_EQ(b.code(), c.code) << c.name;
-            EXPECT_EQ(dump(reference.q), dump(fast.q)) << c.name;
+            EXPECT_EQ(stateDigest(reference.q), stateDigest(fast.q)) << c.name;
         }();
     }
 }
@@ -467,8 +167,8 @@ TEST(LayoutShortcuts, MatchThePlainLayoutWhenOnlyTheSelectionMoves) {
         SCOPED_TRACE("step " + std::to_string(k));
         EXPECT_EQ(steps[k](reference.q).code(), steps[k](fast.q).code());
         EXPECT_EQ(reference.site.take(), fast.site.take());
-        EXPECT_EQ(std::exchange(reference.observer.log, {}), std::exchange(fast.observer.log, {}));
-        ASSERT_EQ(dump(reference.q), dump(fast.q));
+        EXPECT_EQ(reference.observer.trace, fast.observer.trace);
+        ASSERT_EQ(stateDigest(reference.q), stateDigest(fast.q));
     }
     // The last setter selected item 132: its glyph shows the selection, item 131's does not.
     EXPECT_TRUE(fast.q.Image2()[131].Visible());
@@ -498,7 +198,7 @@ TEST(LayoutShortcuts, MatchThePlainLayoutThroughACaptionWriteBack) {
     }
     EXPECT_EQ(fast.site.log.size(), 3u + 1 + 144);
     EXPECT_EQ(reference.site.log, fast.site.log);
-    EXPECT_EQ(dump(reference.q), dump(fast.q));
+    EXPECT_EQ(stateDigest(reference.q), stateDigest(fast.q));
     EXPECT_EQ(fast.q.Label1()[143].Caption(), "k144");
 }
 

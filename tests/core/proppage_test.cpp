@@ -247,11 +247,15 @@ TEST(PropertyPageLoad, FillsBoxesAndOneListPerColumn) {
 
 TEST(PropertyPageLoad, CheckBoxFollowsAutoAlign) {
     for (int16_t bits : {host::kFalse, host::kTrue, int16_t{1}}) {
-        Rig r;
-        ASSERT_TRUE(r.q.SetAutoAlign(bits).ok());
-        ASSERT_TRUE(r.prp.SetCheck(2).ok());
-        ASSERT_TRUE(r.open().ok());
-        EXPECT_EQ(r.prp.Check1().Value(), bits != 0 ? 1 : 0) << bits;
+        SCOPED_TRACE("AutoAlign " + std::to_string(bits));
+        // A failed check ends this row only.
+        [&] {
+            Rig r;
+            ASSERT_TRUE(r.q.SetAutoAlign(bits).ok());
+            ASSERT_TRUE(r.prp.SetCheck(2).ok());
+            ASSERT_TRUE(r.open().ok());
+            EXPECT_EQ(r.prp.Check1().Value(), bits != 0 ? 1 : 0);
+        }();
     }
 }
 

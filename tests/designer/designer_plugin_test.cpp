@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +23,8 @@
 #include <functional>
 #include <memory>
 
+#include "../support/when_modal.h"
+
 namespace {
 
 QDesignerCustomWidgetInterface* plugin() {
@@ -29,19 +32,7 @@ QDesignerCustomWidgetInterface* plugin() {
     return qobject_cast<QDesignerCustomWidgetInterface*>(loader.instance());
 }
 
-// Runs `f` on the modal dialog once one is up (from inside its modal loop).
-void whenModal(std::function<void(QWidget*)> f) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        f(modal);
-    });
-    timer->start();
-}
+using quorvel::testsupport::whenModal;
 
 void type(QWidget* dialog, const char* box, const QString& text) {
     auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(box));
@@ -118,6 +109,28 @@ Core& core() {
         return made;
     }();
     return *c;
+}
+
+// Designer saves the properties in declaration order, and a loaded form sets them in that order
+// on a new widget: that alone must rebuild the widget.
+TEST(DesignerPlugin, PropertiesSetInDeclarationOrderRebuildTheWidget) {
+    QuorvelWidget made;
+    made.setRows(2);
+    made.setCols(3);
+    made.setCaptions({"a", "b", "c", "d", "e", "f"});
+    made.setValue(5);
+    made.setCaption(QStringLiteral("Grid"));
+
+    QuorvelWidget loaded;
+    const QMetaObject& mo = QuorvelWidget::staticMetaObject;
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < mo.propertyCount(); ++i) {
+        const QMetaProperty p = mo.property(i);
+        if (p.isWritable() && p.isStored() && p.isDesignable() && p.read(&made) != p.read(&loaded))
+            p.write(&loaded, p.read(&made));
+    }
+    EXPECT_EQ(loaded.captions(), made.captions());
+    EXPECT_EQ(loaded.value(), 5);
+    EXPECT_EQ(loaded.caption(), QStringLiteral("Grid"));
 }
 
 class TaskMenu : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/when_modal.h"
 #include "form_clipboard.h"
 #include "form_window.h"
 #include "formfile/bagjson.h"
@@ -40,18 +42,7 @@ using form::CanvasControl;
 using form::FormCanvas;
 using form::FormWindow;
 
-void whenModal(std::function<void(QWidget*)> f) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        f(modal);
-    });
-    timer->start();
-}
+using testsupport::whenModal;
 
 class Designer : public ::testing::Test {
 public:
@@ -226,6 +217,83 @@ TEST_F(Designer, EveryEditUndoneAndRedoneGivesBackTheFormByteForByte) {
         EXPECT_EQ(saved(), after);
         EXPECT_TRUE(window->isDirty());
     }
+}
+
+// The caption editor's table of the items' own state: shown as the control holds it, set,
+// undone and redone as one step, saved and read back.
+TEST_F(Designer, TheCaptionEditorSetsEachItemsOwnState) {
+    using D = form::CaptionNamesDialog;
+    const Quorvel& size = control("Size").control();
+    // The sample's last size is sold out, and says so.
+    EXPECT_EQ(size.ItemEnabled(5).value(), host::kFalse);
+    EXPECT_EQ(size.ItemToolTip(5).value(), "Sold out until Monday");
+    designClick(control("Size"));
+    const std::string before = saved();
+    whenModal([](QWidget* modal) {
+        auto* dialog = dynamic_cast<D*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QTableWidget* t = dialog->itemTable();
+        ASSERT_EQ(t->rowCount(), 6);
+        EXPECT_EQ(t->item(5, D::CaptionColumn)->text(), "3X-Large");
+        EXPECT_EQ(t->item(5, D::EnabledColumn)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(t->item(5, D::ToolTipColumn)->text(), "Sold out until Monday");
+        EXPECT_EQ(t->item(0, D::EnabledColumn)->checkState(), Qt::Checked);
+        // A caption typed above shows in the table at once.
+        dialog->editor()->setPlainText("Tiny\nMedium\nLarge\nX-Large\nXX-Large\n3X-Large\n");
+        EXPECT_EQ(t->item(0, D::CaptionColumn)->text(), "Tiny");
+        t->item(1, D::ShownColumn)->setCheckState(Qt::Unchecked);
+        // The tool tip typed into its cell, as a person edits it, still open when OK is pressed.
+        t->setFocus();
+        t->setCurrentCell(0, D::ToolTipColumn);
+        t->editItem(t->item(0, D::ToolTipColumn));
+        auto* line = t->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        QTest::keyClicks(line, "Fits a child");
+        QTest::keyClick(line, Qt::Key_Return);
+        t->item(2, D::HelpTextColumn)->setText("Ordered by the dozen");
+        t->item(5, D::EnabledColumn)->setCheckState(Qt::Checked);
+        dialog->accept();
+    });
+    click(sheet().editor("CaptionNames")->findChild<QToolButton*>("more"));
+    EXPECT_EQ(size.ItemVisible(1).value(), host::kFalse);
+    EXPECT_EQ(size.ItemToolTip(0).value(), "Fits a child");
+    EXPECT_EQ(size.ItemHelpText(2).value(), "Ordered by the dozen");
+    EXPECT_EQ(size.ItemEnabled(5).value(), host::kTrue);
+    EXPECT_EQ(size.ItemToolTip(5).value(), "Sold out until Monday");
+    EXPECT_EQ(*size.CaptionNames(), "Tiny;Medium;Large;X-Large;XX-Large;3X-Large;");
+    const std::string after = saved();
+    EXPECT_EQ(window->history().stack().count(), 1) << "one step for the whole dialog";
+    window->undo();
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(control("Size").control().ItemVisible(1).value(), host::kTrue);
+    EXPECT_EQ(control("Size").control().ItemEnabled(5).value(), host::kFalse);
+    window->redo();
+    EXPECT_EQ(saved(), after);
+
+    // Saved and opened again: the same state.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("items.json");
+    ASSERT_TRUE(window->saveTo(path));
+    window = open(form::sampleForm());
+    ASSERT_TRUE(window->openFile(path));
+    const Quorvel& read = control("Size").control();
+    EXPECT_EQ(read.ItemVisible(1).value(), host::kFalse);
+    EXPECT_EQ(read.ItemToolTip(0).value(), "Fits a child");
+    EXPECT_EQ(read.ItemHelpText(2).value(), "Ordered by the dozen");
+    EXPECT_EQ(read.ItemEnabled(5).value(), host::kTrue);
+    EXPECT_EQ(saved(), after);
+
+    // Cancelled, the dialog changes nothing.
+    designClick(control("Size"));
+    whenModal([](QWidget* modal) {
+        auto* dialog = dynamic_cast<D*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->itemTable()->item(0, D::EnabledColumn)->setCheckState(Qt::Unchecked);
+        dialog->reject();
+    });
+    click(sheet().editor("CaptionNames")->findChild<QToolButton*>("more"));
+    EXPECT_EQ(read.ItemEnabled(0).value(), host::kTrue);
+    EXPECT_EQ(saved(), after);
 }
 
 TEST_F(Designer, SavedStateIsTheCleanStateAndTheEditMenuNamesTheStep) {

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/when_modal.h"
 #include "automation/format.h"
 #include "form_window.h"
 #include "property_sheet.h"
@@ -36,19 +37,7 @@ using form::CanvasControl;
 using form::FormCanvas;
 using form::FormWindow;
 
-// Runs `f` on the modal dialog once one is up (from inside its modal loop).
-void whenModal(std::function<void(QWidget*)> f) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        f(modal);
-    });
-    timer->start();
-}
+using testsupport::whenModal;
 
 // Every property of a control, as the automation language prints it.
 std::vector<std::string> properties(Quorvel& q) {

@@ -81,12 +81,12 @@ TEST_F(Script, PageCommandsWorkTheDialogsWidgets) {
 
 // The codes of the 8-bit character set reach the control as that KeyPress, as in the shell
 // (codes from 256 on are refused by the command itself; the Qt container typed '?' for them).
-// 127 is left out: the widget types nothing for it, as for the Delete key.
+// 127 arrives as Ctrl+Backspace, which types DEL.
 TEST_F(Script, KeyPressDeliversEveryCharacterCodeAsTheShellDoes) {
     run("new");
     run("show");
     run("gotfocus");
-    for (int code : {0, 1, 32, 97, 126, 128, 160, 200, 255}) {
+    for (int code : {0, 1, 32, 97, 126, 127, 128, 160, 200, 255}) {
         SCOPED_TRACE(code);
         const std::string printed = run("keypress " + std::to_string(code));
         EXPECT_NE(printed.find("event KeyPress " + std::to_string(code) + "\n"), std::string::npos)

@@ -247,23 +247,26 @@ TEST_F(Save, RefusesAReadOnlyTargetAndAnythingButARegularFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         if (c.rootOnly && ::geteuid() != 0) continue; // only the superuser gives files away
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directory(dir_);
-        c.make();
-        const Log before = listing();
-        struct stat was {};
-        ASSERT_EQ(::lstat(file.c_str(), &was), 0);
-        auto r = formfile::save(file, sampleForm());
-        ASSERT_FALSE(r.ok());
-        EXPECT_EQ(r.error().message, c.expected);
-        EXPECT_EQ(listing(), before);
-        struct stat now {};
-        ASSERT_EQ(::lstat(file.c_str(), &now), 0);
-        EXPECT_EQ(now.st_mode, was.st_mode);
-        EXPECT_EQ(now.st_ino, was.st_ino);
-        if (S_ISREG(now.st_mode)) {
-            EXPECT_EQ(readBytes(file), kOldBytes);
-        }
+        // A failed check ends this row only.
+        [&] {
+            std::filesystem::remove_all(dir_);
+            std::filesystem::create_directory(dir_);
+            c.make();
+            const Log before = listing();
+            struct stat was {};
+            ASSERT_EQ(::lstat(file.c_str(), &was), 0);
+            auto r = formfile::save(file, sampleForm());
+            ASSERT_FALSE(r.ok());
+            EXPECT_EQ(r.error().message, c.expected);
+            EXPECT_EQ(listing(), before);
+            struct stat now {};
+            ASSERT_EQ(::lstat(file.c_str(), &now), 0);
+            EXPECT_EQ(now.st_mode, was.st_mode);
+            EXPECT_EQ(now.st_ino, was.st_ino);
+            if (S_ISREG(now.st_mode)) {
+                EXPECT_EQ(readBytes(file), kOldBytes);
+            }
+        }();
     }
 }
 

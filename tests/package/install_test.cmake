@@ -21,6 +21,15 @@ foreach(f version.h qt_export.h core_export.h QuorvelWidget qt/quorvel_widget.h 
   endif()
 endforeach()
 
+foreach(f LICENSE CHANGELOG.md)
+  if(NOT EXISTS ${PREFIX}/share/doc/Quorvel/${f})
+    message(FATAL_ERROR "not installed: share/doc/Quorvel/${f}")
+  endif()
+endforeach()
+if(DOCS AND NOT EXISTS ${PREFIX}/share/doc/Quorvel/api/classQuorvelWidget.html)
+  message(FATAL_ERROR "the API reference is not installed")
+endif()
+
 # The widget's public API is exported, its internals are not.
 execute_process(COMMAND nm -D -C --defined-only ${lib}/libquorvel_qt.so
                 OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)

@@ -89,6 +89,7 @@ TEST(Convert, TypedCharacters) {
         {Qt::Key_Enter, Qt::KeypadModifier, "", 13}, // Enter types 13 even without text
         {Qt::Key_Escape, {}, "\x1b", 27},
         {Qt::Key_Backspace, {}, "\b", 8},
+        {Qt::Key_Backspace, Qt::ControlModifier, "\x7f", 127},
         {Qt::Key_Delete, {}, "\x7f", -1},
         {Qt::Key_Left, {}, "", -1},
         {Qt::Key_A, Qt::ControlModifier, "\x01", 1},
@@ -158,10 +159,9 @@ TEST(ConvertBack, QtKeyOfACodeGivesTheCodeBack) {
 }
 
 TEST(ConvertBack, TheKeyForACharacterTypesIt) {
-    // Every 8-bit character but 0 and 127 (DEL types nothing) and a few from the keyboard's
-    // own keys (Backspace, Tab, Enter, Escape).
+    // Every 8-bit character but 0, some from the keyboard's own keys (Backspace, Tab, Enter,
+    // Escape; DEL is Ctrl+Backspace).
     for (int ch = 1; ch <= 255; ++ch) {
-        if (ch == 127) continue;
         SCOPED_TRACE(ch);
         const QtKey k = keyForCharacter(static_cast<int16_t>(ch));
         QKeyEvent e(QEvent::KeyPress, k.key, k.modifiers, k.text);

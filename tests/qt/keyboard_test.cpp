@@ -1,5 +1,7 @@
 // Real key and focus events: the keys walk the grid, Enter and the clear key select and clear,
 // every key reaches the container, and the focus mark follows the input focus.
+#include <QAction>
+
 #include "support.h"
 
 namespace quorvel::qttest {
@@ -71,6 +73,34 @@ TEST_F(Keyboard, EveryKeyReachesTheContainer) {
     QTest::keyRelease(w.group, Qt::Key_B);
     EXPECT_EQ(log.take(),
               (Lines{"KeyDown 66 0", "KeyPress 98", "KeyDown 66 0", "KeyPress 98", "KeyUp 66 0"}));
+}
+
+TEST_F(Keyboard, ShortcutsWithModifiersAreTheWindowsPlainKeysTheControls) {
+    w.group->setClearValueKey(Qt::Key_C);
+    int altC = 0, ctrlRight = 0, plainRight = 0;
+    auto bind = [&](QKeySequence keys, int& count) {
+        auto* a = new QAction(&w.top);
+        a->setShortcut(keys);
+        QObject::connect(a, &QAction::triggered, [&count] { ++count; });
+        w.top.addAction(a);
+    };
+    bind(QKeySequence(Qt::ALT | Qt::Key_C), altC);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Right), ctrlRight);
+    bind(QKeySequence(Qt::Key_Right), plainRight);
+    ASSERT_TRUE(w.group->hasFocus());
+    QTest::keyClick(w.group, Qt::Key_Right); // the control's: the mark moves
+    EXPECT_EQ(q().FocusItem(), 1);
+    QTest::keyClick(w.group, Qt::Key_Right, Qt::ControlModifier); // the window's
+    QTest::keyClick(w.group, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(plainRight, 0);
+    EXPECT_EQ(ctrlRight, 1);
+    EXPECT_EQ(altC, 1);
+    EXPECT_EQ(q().FocusItem(), 1);
+    // With no shortcut bound, a modified key still reaches the control.
+    w.group->setValue(2);
+    ASSERT_EQ(w.group->value(), 2);
+    QTest::keyClick(w.group, Qt::Key_C, Qt::ShiftModifier);
+    EXPECT_EQ(w.group->value(), 0) << "Shift+C is the clear key still";
 }
 
 TEST_F(Keyboard, EnterSelectsAndTheClearKeyClears) {

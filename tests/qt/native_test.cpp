@@ -114,49 +114,54 @@ TEST_F(Native, TheFrameKeepsClearOfTheFirstRowsIndicators) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.style) + (c.direction == Qt::RightToLeft ? " rtl " : " ltr ") +
                      "\"" + c.title + "\"");
-        std::unique_ptr<QStyle> style(QStyleFactory::create(c.style));
-        ASSERT_NE(style, nullptr);
-        g->setStyle(style.get());
-        g->setLayoutDirection(c.direction);
-        g->setCaption(c.title);
-        QCoreApplication::processEvents();
-        const QImage all = grabbed(g, g->rect());
-        const qreal dpr = g->devicePixelRatioF();
-        auto at = [&](int x, int y) { return all.pixel(qRound(x * dpr), qRound(y * dpr)); };
+        // A failed check ends this row only.
+        [&] {
+            std::unique_ptr<QStyle> style(QStyleFactory::create(c.style));
+            ASSERT_NE(style, nullptr);
+            g->setStyle(style.get());
+            g->setLayoutDirection(c.direction);
+            g->setCaption(c.title);
+            QCoreApplication::processEvents();
+            const QImage all = grabbed(g, g->rect());
+            const qreal dpr = g->devicePixelRatioF();
+            auto at = [&](int x, int y) { return all.pixel(qRound(x * dpr), qRound(y * dpr)); };
 
-        for (int i = 0; i < 3; ++i) {
-            const QRect r = indicator(i);
-            // The frame's inside, just below the indicator.
-            const QRgb inside = at(r.center().x(), r.bottom() + 2);
-            // The indicator as the style draws it there (at a fractional scale its edges are
-            // smoothed differently off the pixel grid), and a pixel's margin around it that
-            // nothing else paints.
-            const QStyle::State state =
-                QStyle::State_Enabled | (i == 0 ? QStyle::State_On : QStyle::State_Off);
-            if (dpr == std::floor(dpr))
-                EXPECT_EQ(grabbed(g, r), styleIndicator(g, r.size(), state, QColor(inside)))
-                    << "item " << i;
-            const QRect ring = r.adjusted(-1, -1, 1, 1);
-            int touched = 0;
-            for (int y = ring.top(); y <= ring.bottom(); ++y)
-                for (int x = ring.left(); x <= ring.right(); ++x)
-                    if (!r.contains(x, y)) touched += at(x, y) != inside;
-            EXPECT_EQ(touched, 0) << "item " << i;
-        }
-        // The frame's top edge is there, above the last indicator (clear of the title), and
-        // its side beside the first one.
-        const QRect last = indicator(2);
-        int edge = 0;
-        for (int y = 0; y < last.top() - 1; ++y)
-            edge += at(last.center().x(), y) != at(last.center().x(), last.top() - 1);
-        EXPECT_GT(edge, 0);
-        const QRect first = indicator(0);
-        int side = 0;
-        const bool rtl = c.direction == Qt::RightToLeft;
-        for (int x = rtl ? first.right() + 2 : 0; x < (rtl ? g->width() : first.left() - 1); ++x)
-            side += at(x, first.center().y()) != at(first.center().x(), first.bottom() + 2);
-        EXPECT_GT(side, 0);
-        g->setStyle(nullptr);
+            for (int i = 0; i < 3; ++i) {
+                const QRect r = indicator(i);
+                // The frame's inside, just below the indicator.
+                const QRgb inside = at(r.center().x(), r.bottom() + 2);
+                // The indicator as the style draws it there (at a fractional scale its edges are
+                // smoothed differently off the pixel grid), and a pixel's margin around it that
+                // nothing else paints.
+                const QStyle::State state =
+                    QStyle::State_Enabled | (i == 0 ? QStyle::State_On : QStyle::State_Off);
+                if (dpr == std::floor(dpr)) {
+                    EXPECT_EQ(grabbed(g, r), styleIndicator(g, r.size(), state, QColor(inside)))
+                        << "item " << i;
+                }
+                const QRect ring = r.adjusted(-1, -1, 1, 1);
+                int touched = 0;
+                for (int y = ring.top(); y <= ring.bottom(); ++y)
+                    for (int x = ring.left(); x <= ring.right(); ++x)
+                        if (!r.contains(x, y)) touched += at(x, y) != inside;
+                EXPECT_EQ(touched, 0) << "item " << i;
+            }
+            // The frame's top edge is there, above the last indicator (clear of the title), and
+            // its side beside the first one.
+            const QRect last = indicator(2);
+            int edge = 0;
+            for (int y = 0; y < last.top() - 1; ++y)
+                edge += at(last.center().x(), y) != at(last.center().x(), last.top() - 1);
+            EXPECT_GT(edge, 0);
+            const QRect first = indicator(0);
+            int side = 0;
+            const bool rtl = c.direction == Qt::RightToLeft;
+            for (int x = rtl ? first.right() + 2 : 0; x < (rtl ? g->width() : first.left() - 1);
+                 ++x)
+                side += at(x, first.center().y()) != at(first.center().x(), first.bottom() + 2);
+            EXPECT_GT(side, 0);
+            g->setStyle(nullptr);
+        }();
     }
 }
 
@@ -615,6 +620,23 @@ TEST_F(Native, DisabledAndHiddenItemsAreDrawnAsTheStyleDrawsThem) {
     g->setItemVisible(2, true);
     QTest::mouseClick(g, Qt::LeftButton, {}, g->captionRect(2).center().toPoint());
     EXPECT_EQ(g->value(), 3);
+}
+
+TEST_F(Native, ADisabledItemsCaptionIsGreyedInBothLooks) {
+    const QColor active = g->palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor disabled = g->palette().color(QPalette::Disabled, QPalette::WindowText);
+    ASSERT_NE(active, disabled) << "the style's palette greys disabled text";
+    g->setItemEnabled(1, false);
+    for (const auto look : {QuorvelWidget::Look::Native, QuorvelWidget::Look::Classic}) {
+        SCOPED_TRACE(look == QuorvelWidget::Look::Native ? "native" : "classic");
+        g->setLook(look);
+        QCoreApplication::processEvents();
+        const QImage off = grabbed(g, g->captionRect(1).toAlignedRect());
+        const QImage on = grabbed(g, g->captionRect(2).toAlignedRect());
+        EXPECT_GT(pixelsNear(off, disabled), 0);
+        EXPECT_EQ(pixelsNear(off, active), 0);
+        EXPECT_GT(pixelsNear(on, active), 0);
+    }
 }
 
 TEST_F(Native, AnItemsIconIsDrawnBeforeItsCaption) {

@@ -1,7 +1,9 @@
 // The Qt face of the control: properties with change signals, call by name, the enabled state
 // and the font shared with QWidget, ambient values, a container's own site, and errors.
 #include <QMetaProperty>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include "host/memory/site.h"
 #include "model/properties.h"
@@ -260,6 +262,28 @@ TEST_F(Properties, FailuresReachTheErrorSignalAndTheLog) {
     warnings = nullptr;
     EXPECT_EQ(logged, (std::vector<std::string>{"QuorvelWidget: error 380 in setColWidth",
                                                 "QuorvelWidget: error 380 in ItemClick"}));
+}
+
+// A plain Qt program has no container of its own: the about box comes up as a dialog over the
+// widget's window, and its Ok button closes it.
+TEST_F(Properties, TheAboutBoxShowsWithoutAContainersSite) {
+    QSignalSpy errors(g, &QuorvelWidget::error);
+    QString title;
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        parent = dialog->parentWidget();
+        auto* ok = dialog->findChild<QPushButton*>();
+        ASSERT_NE(ok, nullptr);
+        ok->click();
+    });
+    g->showAboutBox();
+    EXPECT_EQ(title, "About Quorvel");
+    EXPECT_EQ(parent, &w.top);
+    EXPECT_EQ(errors.count(), 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace

@@ -64,25 +64,29 @@ constexpr Picture kGlyphs[] = {Picture::GlyphUnselected, Picture::GlyphSelected,
 TEST(Glyphs, SunkenCircleWithFullyTransparentOutside) {
     for (Picture p : kGlyphs) {
         SCOPED_TRACE(res::path(p).toStdString());
-        const QImage g = load(p);
-        ASSERT_EQ(g.size(), QSize(14, 14));
-        for (QPoint corner : {QPoint(0, 0), QPoint(13, 0), QPoint(0, 13), QPoint(13, 13)}) {
-            EXPECT_EQ(qAlpha(g.pixel(corner)), 0);
-        }
-        // One transparent colour: no pixel is partly transparent.
-        for (int y = 0; y < 14; ++y) {
-            for (int x = 0; x < 14; ++x) {
-                const int a = qAlpha(g.pixel(x, y));
-                EXPECT_TRUE(a == 0 || a == 255) << x << "," << y << " alpha " << a;
+        // A failed check ends this row only.
+        [&] {
+            const QImage g = load(p);
+            ASSERT_EQ(g.size(), QSize(14, 14));
+            for (QPoint corner : {QPoint(0, 0), QPoint(13, 0), QPoint(0, 13), QPoint(13, 13)}) {
+                EXPECT_EQ(qAlpha(g.pixel(corner)), 0);
             }
-        }
-        // The rim is opaque on all four sides, darker at the upper left than at the lower right.
-        const QRgb left = g.pixel(0, 7), right = g.pixel(13, 7);
-        const QRgb top = g.pixel(7, 0), bottom = g.pixel(7, 13);
-        for (QRgb rim : {left, right, top, bottom})
-            EXPECT_EQ(qAlpha(rim), 255);
-        EXPECT_LT(qGray(left), qGray(right));
-        EXPECT_LT(qGray(top), qGray(bottom));
+            // One transparent colour: no pixel is partly transparent.
+            for (int y = 0; y < 14; ++y) {
+                for (int x = 0; x < 14; ++x) {
+                    const int a = qAlpha(g.pixel(x, y));
+                    EXPECT_TRUE(a == 0 || a == 255) << x << "," << y << " alpha " << a;
+                }
+            }
+            // The rim is opaque on all four sides, darker at the upper left than at the lower
+            // right.
+            const QRgb left = g.pixel(0, 7), right = g.pixel(13, 7);
+            const QRgb top = g.pixel(7, 0), bottom = g.pixel(7, 13);
+            for (QRgb rim : {left, right, top, bottom})
+                EXPECT_EQ(qAlpha(rim), 255);
+            EXPECT_LT(qGray(left), qGray(right));
+            EXPECT_LT(qGray(top), qGray(bottom));
+        }();
     }
 }
 
@@ -123,52 +127,58 @@ constexpr Arrow kArrows[] = {
 TEST(Arrows, OneColourShaftAndHeadPointingRight) {
     for (const Arrow& a : kArrows) {
         SCOPED_TRACE(res::path(a.next).toStdString());
-        const QImage next = load(a.next);
-        ASSERT_EQ(next.size(), QSize(36, 12));
-        for (int y = 0; y < 12; ++y) {
-            for (int x = 0; x < 36; ++x) {
-                const QRgb px = next.pixel(x, y);
-                EXPECT_TRUE(qAlpha(px) == 0 || px == a.colour) << x << "," << y;
+        // A failed check ends this row only.
+        [&] {
+            const QImage next = load(a.next);
+            ASSERT_EQ(next.size(), QSize(36, 12));
+            for (int y = 0; y < 12; ++y) {
+                for (int x = 0; x < 36; ++x) {
+                    const QRgb px = next.pixel(x, y);
+                    EXPECT_TRUE(qAlpha(px) == 0 || px == a.colour) << x << "," << y;
+                }
             }
-        }
-        // The shaft: rows 4 to 7 from the left edge, nothing just above or below it.
-        for (int y = 4; y <= 7; ++y) {
-            EXPECT_EQ(next.pixel(0, y), a.colour) << y;
-            EXPECT_EQ(next.pixel(10, y), a.colour) << y;
-        }
-        EXPECT_EQ(qAlpha(next.pixel(10, 3)), 0);
-        EXPECT_EQ(qAlpha(next.pixel(10, 8)), 0);
-        // The head: the tip on the middle rows at the right edge, the barbs in the top and bottom
-        // rows, all in the right half.
-        EXPECT_EQ(next.pixel(35, 5), a.colour);
-        EXPECT_EQ(next.pixel(35, 6), a.colour);
-        EXPECT_EQ(qAlpha(next.pixel(35, 0)), 0);
-        for (int y : {0, 11}) {
-            int opaque = 0;
-            for (int x = 0; x < 36; ++x) {
-                if (qAlpha(next.pixel(x, y)) == 0) continue;
-                ++opaque;
-                EXPECT_GE(x, 18) << "barb pixel at " << x << "," << y;
+            // The shaft: rows 4 to 7 from the left edge, nothing just above or below it.
+            for (int y = 4; y <= 7; ++y) {
+                EXPECT_EQ(next.pixel(0, y), a.colour) << y;
+                EXPECT_EQ(next.pixel(10, y), a.colour) << y;
             }
-            EXPECT_GT(opaque, 0) << "head does not reach row " << y;
-        }
+            EXPECT_EQ(qAlpha(next.pixel(10, 3)), 0);
+            EXPECT_EQ(qAlpha(next.pixel(10, 8)), 0);
+            // The head: the tip on the middle rows at the right edge, the barbs in the top and
+            // bottom rows, all in the right half.
+            EXPECT_EQ(next.pixel(35, 5), a.colour);
+            EXPECT_EQ(next.pixel(35, 6), a.colour);
+            EXPECT_EQ(qAlpha(next.pixel(35, 0)), 0);
+            for (int y : {0, 11}) {
+                int opaque = 0;
+                for (int x = 0; x < 36; ++x) {
+                    if (qAlpha(next.pixel(x, y)) == 0) continue;
+                    ++opaque;
+                    EXPECT_GE(x, 18) << "barb pixel at " << x << "," << y;
+                }
+                EXPECT_GT(opaque, 0) << "head does not reach row " << y;
+            }
+        }();
     }
 }
 
 TEST(Arrows, PrevIsTheMirrorOfNext) {
     for (const Arrow& a : kArrows) {
         SCOPED_TRACE(res::path(a.prev).toStdString());
-        const QImage next = load(a.next);
-        const QImage prev = load(a.prev);
-        ASSERT_EQ(prev.size(), next.size());
-        for (int y = 0; y < 12; ++y) {
-            for (int x = 0; x < 36; ++x) {
-                const QRgb p = prev.pixel(x, y), n = next.pixel(35 - x, y);
-                // Transparent pixels may differ in their (invisible) colour.
-                if (qAlpha(p) == 0 && qAlpha(n) == 0) continue;
-                EXPECT_EQ(p, n) << x << "," << y;
+        // A failed check ends this row only.
+        [&] {
+            const QImage next = load(a.next);
+            const QImage prev = load(a.prev);
+            ASSERT_EQ(prev.size(), next.size());
+            for (int y = 0; y < 12; ++y) {
+                for (int x = 0; x < 36; ++x) {
+                    const QRgb p = prev.pixel(x, y), n = next.pixel(35 - x, y);
+                    // Transparent pixels may differ in their (invisible) colour.
+                    if (qAlpha(p) == 0 && qAlpha(n) == 0) continue;
+                    EXPECT_EQ(p, n) << x << "," << y;
+                }
             }
-        }
+        }();
     }
 }
 

@@ -53,15 +53,26 @@ void ModalDialog::reject() {
     // Escape does not close a form that has no cancel button; the close box does (closeEvent).
 }
 
-host::Status showModal(host::ModalForm& form, std::function<void(ModalDialog&)> whenShown,
-                       std::function<void()> unloaded) {
+namespace {
+host::Status runModal(host::ModalForm& form, QWidget* parent,
+                      std::function<void(ModalDialog&)> whenShown, std::function<void()> unloaded) {
     if (!form.Loaded()) return {};
-    ModalDialog dialog(form);
+    ModalDialog dialog(form, parent);
     dialog.surfaceWidget().onFailure([](host::Status) {});
     dialog.whenShown(std::move(whenShown));
     dialog.whenUnloaded(std::move(unloaded));
     dialog.exec();
     return {};
+}
+} // namespace
+
+host::Status showModal(host::ModalForm& form, std::function<void(ModalDialog&)> whenShown,
+                       std::function<void()> unloaded) {
+    return runModal(form, nullptr, std::move(whenShown), std::move(unloaded));
+}
+
+host::Status showModal(host::ModalForm& form, QWidget* parent) {
+    return runModal(form, parent != nullptr ? parent->window() : nullptr, {}, {});
 }
 
 } // namespace quorvel::qt::page

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include "host/form.h"
+#include "quorvel/qt_export.h"
 
 class QPushButton;
 
@@ -15,7 +16,7 @@ namespace quorvel::qt::page {
 
 class SurfaceWidget;
 
-class ModalDialog final : public QDialog {
+class QUORVEL_QT_EXPORT ModalDialog final : public QDialog {
 public:
     explicit ModalDialog(host::ModalForm& form, QWidget* parent = nullptr);
     ~ModalDialog() override;
@@ -44,7 +45,10 @@ private:
 
 // Shows `form` modally with no owner and returns once it has been closed. `whenShown`, when
 // given, runs once the dialog is up; `unloaded` when the form unloads.
-host::Status showModal(host::ModalForm& form, std::function<void(ModalDialog&)> whenShown = {},
-                       std::function<void()> unloaded = {});
+QUORVEL_QT_EXPORT host::Status showModal(host::ModalForm& form,
+                                         std::function<void(ModalDialog&)> whenShown = {},
+                                         std::function<void()> unloaded = {});
+// The same over `parent`'s window (centred on it, modal to the application).
+QUORVEL_QT_EXPORT host::Status showModal(host::ModalForm& form, QWidget* parent);
 
 } // namespace quorvel::qt::page

@@ -19,12 +19,13 @@
 
 #include "host/form_controls.h"
 #include "host/status.h"
+#include "quorvel/qt_export.h"
 
 namespace quorvel::qt::page {
 
 class ListViewWidget;
 
-class SurfaceWidget final : public QWidget, private host::ui::Observer {
+class QUORVEL_QT_EXPORT SurfaceWidget final : public QWidget, private host::ui::Observer {
 public:
     // `width` x `height`: the page's or form's client area, twips.
     SurfaceWidget(host::ui::Surface& surface, float width, float height, QWidget* parent = nullptr);
@@ -63,7 +64,7 @@ private:
 // A list view: one column of items, in-place editing on the control's request. A key goes to
 // the control first (the page's KeyDown handler, then the list's own arrow handling) and then,
 // unless an edit started, to the widget's own key handling.
-class ListViewWidget final : public QTreeWidget {
+class QUORVEL_QT_EXPORT ListViewWidget final : public QTreeWidget {
 public:
     ListViewWidget(host::ui::ListView& list, SurfaceWidget& owner, QWidget* parent);
 
