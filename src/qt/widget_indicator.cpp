@@ -242,3 +242,25 @@ QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& expo
     }
     return rest;
 }
+
+// ---- the frame's title ----------------------------------------------------------------------
+
+QRect QuorvelWidget::Private::titleRect(QStyle* style, const QStyleOptionGroupBox& box,
+                                        const QFont& font) {
+    TitleRect& c = titleRectCache;
+    if (c.style == style && c.text == box.text && c.rect == box.rect && c.font == font &&
+        c.state == uint(box.state) && c.features == int(box.features) &&
+        c.direction == int(box.direction) && c.alignment == int(box.textAlignment))
+        return c.title;
+    c = TitleRect{
+        style,
+        box.text,
+        box.rect,
+        font,
+        uint(box.state),
+        int(box.features),
+        int(box.direction),
+        int(box.textAlignment),
+        style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, widget)};
+    return c.title;
+}

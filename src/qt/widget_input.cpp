@@ -315,6 +315,7 @@ void QuorvelWidget::changeEvent(QEvent* e) {
         break;
     case QEvent::StyleChange:
         d->frameShapeCache = {};
+        d->titleRectCache = {};
         d->indicators.clear();
         d->frameInsides.clear();
         updateGeometry();

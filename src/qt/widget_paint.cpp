@@ -300,8 +300,7 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
     box.text.replace(QLatin1Char('&'), QLatin1String("&&")); // no mnemonics
     box.subControls = QStyle::SC_GroupBoxLabel;
     QRect title;
-    if (!box.text.isEmpty())
-        title = style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, widget);
+    if (!box.text.isEmpty()) title = titleRect(style, box, font);
 
     // A title on the frame's edge keeps clear of the corner the style rounds or bevels there,
     // and of the edge itself by a small gap either side.

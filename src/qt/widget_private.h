@@ -215,6 +215,18 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         std::optional<QRgb> colour;
     };
     QHash<FrameInsideKey, FrameInside> frameInsides;
+    // The style's rectangle of the title of `box`, kept while the title and its box stay.
+    QRect titleRect(QStyle* style, const QStyleOptionGroupBox& box, const QFont& font);
+    struct TitleRect {
+        const QStyle* style = nullptr;
+        QString text;
+        QRect rect;
+        QFont font;
+        uint state = 0;
+        int features = 0, direction = 0, alignment = 0;
+        QRect title;
+    };
+    TitleRect titleRectCache;
     // The indicator drawn once at the origin onto `under`; null where copies elsewhere would
     // differ from the style's drawing there.
     QImage indicatorImage(QStyle* style, const QStyleOptionButton& opt, qreal dpr,
