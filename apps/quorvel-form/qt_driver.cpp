@@ -161,6 +161,13 @@ public:
     }
 
     Reply keyPress(int16_t ascii) override {
+        // No key types a code outside the 8-bit character set: the control receives it as the
+        // platform would pass it, as in the shell.
+        if (ascii < 0 || ascii > 255)
+            return run([&] {
+                int16_t code = ascii;
+                fail(widget_->control().KeyPress(code));
+            });
         const qt::QtKey k = qt::keyForCharacter(ascii);
         return run([&] { sendKey(QEvent::KeyPress, k); });
     }

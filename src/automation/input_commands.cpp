@@ -138,13 +138,12 @@ Parsed<Action> parseKeyPress(const CommandLine& line) {
     if (auto e = checkArity(line, 1, 1, usage)) return *e;
     auto arg = parseNumber(line.arg(0));
     if (!arg.ok()) return arg.error();
-    // A typed character is one of the 256 codes of the 8-bit character set; the Qt container
-    // could type no other, so neither container takes one.
-    auto ascii = arg->toInteger();
-    if (!ascii.ok() || *ascii < 0 || *ascii > 255)
-        return SyntaxError{"a character code is 0 to 255, not " + excerpt(line.arg(0).text) +
-                           ", usage: " + std::string(usage)};
-    return withControl([a = *ascii](PlacedControl& pc) { return pc.keyPress(a); });
+    // Any 16-bit code reaches the control as it is (a value outside 16 bits is error 6).
+    return withControl([a = *arg](PlacedControl& pc) {
+        auto ascii = a.toInteger();
+        if (!ascii.ok()) return Reply::from(ascii.status());
+        return pc.keyPress(*ascii);
+    });
 }
 
 } // namespace

@@ -79,14 +79,14 @@ TEST_F(Script, PageCommandsWorkTheDialogsWidgets) {
     EXPECT_EQ(check->checkState(), Qt::PartiallyChecked);
 }
 
-// The codes of the 8-bit character set reach the control as that KeyPress, as in the shell
-// (codes from 256 on are refused by the command itself; the Qt container typed '?' for them).
-// 127 arrives as Ctrl+Backspace, which types DEL.
+// Every code reaches the control as that KeyPress, as in the shell: the 8-bit ones typed with
+// their key (127 as Ctrl+Backspace, which types DEL), the others, which no key types, passed on
+// as they are (the Qt container typed '?' for them).
 TEST_F(Script, KeyPressDeliversEveryCharacterCodeAsTheShellDoes) {
     run("new");
     run("show");
     run("gotfocus");
-    for (int code : {0, 1, 32, 97, 126, 127, 128, 160, 200, 255}) {
+    for (int code : {0, 1, 32, 97, 126, 127, 128, 160, 200, 255, 256, 1000, -1, 32767}) {
         SCOPED_TRACE(code);
         const std::string printed = run("keypress " + std::to_string(code));
         EXPECT_NE(printed.find("event KeyPress " + std::to_string(code) + "\n"), std::string::npos)

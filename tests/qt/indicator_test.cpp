@@ -115,7 +115,9 @@ TEST(NativeIndicators, AFrameInsideFilledGivesTheStylesOwnPixels) {
             EXPECT_EQ(none, 0);
             // Copies and fills are taken at whole device pixels only: there, item 5's indicator
             // is copied and some of the frame's inside filled.
-            if (dpr == std::floor(dpr)) EXPECT_GE(made, 2);
+            if (dpr == std::floor(dpr)) {
+                EXPECT_GE(made, 2);
+            }
         }
     }
 }
