@@ -385,79 +385,33 @@ void BM_Qt_Peer_CaptionsRelayout(benchmark::State& state) {
     }
 }
 
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_FirstRender, native, QuorvelWidget::Look::Native)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_FirstRender, classic, QuorvelWidget::Look::Classic)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMillisecond);
+// Every Quorvel figure in both looks, under the names scripts/bench.sh reads (FIGURE/native,
+// FIGURE/classic), beside its peer where it has one.
+#define QUORVEL_BOTH_LOOKS(fn, ...)                                                                \
+    BENCHMARK_CAPTURE(fn, native, QuorvelWidget::Look::Native)->Apply(gridShapes) __VA_ARGS__;     \
+    BENCHMARK_CAPTURE(fn, classic, QuorvelWidget::Look::Classic)->Apply(gridShapes) __VA_ARGS__
+
+QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_FirstRender, ->Unit(benchmark::kMillisecond));
 BENCHMARK(BM_Qt_Peer_FirstRender)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_SelectionRepaint, native, QuorvelWidget::Look::Native)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_SelectionRepaint, classic, QuorvelWidget::Look::Classic)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMicrosecond);
+QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_SelectionRepaint, ->Unit(benchmark::kMicrosecond));
 BENCHMARK(BM_Qt_Peer_SelectionRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Qt_QuorvelOnly_MouseClickRepaint, native, QuorvelWidget::Look::Native)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Qt_QuorvelOnly_MouseClickRepaint, classic, QuorvelWidget::Look::Classic)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_SetValue, native, QuorvelWidget::Look::Native)
-    ->Apply(gridShapes)
-    ->Iterations(kSetterRuns)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_SetValue, classic, QuorvelWidget::Look::Classic)
-    ->Apply(gridShapes)
-    ->Iterations(kSetterRuns)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_SetValueRepaint, native, QuorvelWidget::Look::Native)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_SetValueRepaint, classic, QuorvelWidget::Look::Classic)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_PutValueByName, native, QuorvelWidget::Look::Native)
-    ->Apply(gridShapes)
-    ->Iterations(kSetterRuns)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_PutValueByName, classic, QuorvelWidget::Look::Classic)
-    ->Apply(gridShapes)
-    ->Iterations(kSetterRuns)
-    ->Unit(benchmark::kMicrosecond);
+QUORVEL_BOTH_LOOKS(BM_Qt_QuorvelOnly_MouseClickRepaint, ->Unit(benchmark::kMicrosecond));
+QUORVEL_BOTH_LOOKS(
+    BM_Qt_Quorvel_SetValue, ->Iterations(kSetterRuns)->Unit(benchmark::kMicrosecond));
+QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_SetValueRepaint, ->Unit(benchmark::kMicrosecond));
+QUORVEL_BOTH_LOOKS(
+    BM_Qt_Quorvel_PutValueByName, ->Iterations(kSetterRuns)->Unit(benchmark::kMicrosecond));
 BENCHMARK(BM_Qt_Peer_SetValue)
     ->Apply(gridShapes)
     ->Iterations(kSetterRuns)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_ScrollFirstPaint, native, QuorvelWidget::Look::Native)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_ScrollFirstPaint, classic, QuorvelWidget::Look::Classic)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMillisecond);
+QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_ScrollFirstPaint, ->Unit(benchmark::kMillisecond));
 BENCHMARK(BM_Qt_Peer_ScrollFirstPaint)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_ScrollClickRepaint, native, QuorvelWidget::Look::Native)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_ScrollClickRepaint, classic, QuorvelWidget::Look::Classic)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMicrosecond);
+QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_ScrollClickRepaint, ->Unit(benchmark::kMicrosecond));
 BENCHMARK(BM_Qt_Peer_ScrollClickRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_ScrollResize, native, QuorvelWidget::Look::Native)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_ScrollResize, classic, QuorvelWidget::Look::Classic)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMicrosecond);
+QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_ScrollResize, ->Unit(benchmark::kMicrosecond));
 BENCHMARK(BM_Qt_Peer_ScrollResize)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_CaptionsRelayout, native, QuorvelWidget::Look::Native)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Qt_Quorvel_CaptionsRelayout, classic, QuorvelWidget::Look::Classic)
-    ->Apply(gridShapes)
-    ->Unit(benchmark::kMillisecond);
+QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_CaptionsRelayout, ->Unit(benchmark::kMillisecond));
 BENCHMARK(BM_Qt_Peer_CaptionsRelayout)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
 
 // Memory per item after construction, show and the first render.
