@@ -21,6 +21,7 @@
 #include "host/usercontrol.h"
 #include "model/properties.h"
 #include "model/quorvel.h"
+#include "qt/caption_text.h"
 #include "qt/quorvel_widget.h"
 
 class QStyle;
@@ -295,6 +296,7 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     std::optional<std::pair<quorvel::host::Font, QFont>> fontCache;
     FrameShape frameShapeCache;
     QHash<IndicatorKey, QImage> indicators;
+    quorvel::qt::CaptionText captionText;
 
     // The metrics of the changes since the last paint (taken at the first of them).
     Metrics changeMetrics;
