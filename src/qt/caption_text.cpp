@@ -10,6 +10,7 @@
 #include "qt/caption_text.h"
 
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
@@ -26,6 +27,8 @@ namespace {
 
 std::atomic<bool> enabled{true};
 std::atomic<long> drawnCount{0};
+// Bumped when fonts are added or removed: Qt may then pick other fonts for the same QFont.
+std::atomic<int> fontGeneration{0};
 
 // Longer captions are rare and would make the bounded tables below fill faster.
 constexpr qsizetype kMaxLength = 256;
@@ -139,6 +142,17 @@ long captionTextDrawn() {
 }
 
 CaptionText::Face& CaptionText::faceFor(const QFont& font, int dpi) {
+    static const bool watching = [] {
+        if (qGuiApp != nullptr)
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged,
+                             [] { ++fontGeneration; });
+        return true;
+    }();
+    (void)watching;
+    if (generation != fontGeneration) {
+        faces.clear();
+        generation = fontGeneration;
+    }
     for (Face& f : faces)
         if (f.dpi == dpi && f.font == font) return f;
     if (faces.size() >= kMaxFaces) faces.erase(faces.begin());

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "quorvel/qt_export.h"
+
 class QPainter;
 
 namespace quorvel::qt {
@@ -57,14 +59,15 @@ private:
     bool pairShapesAlone(Face& face, char16_t a, char16_t b);
 
     std::vector<Face> faces;
+    int generation = 0;
     QList<quint32> indexes;
     QList<QPointF> positions;
 };
 
 // Off, every caption is drawn by Qt's text drawing (what the road is compared with); and how
 // many captions the road has drawn so far.
-void setCaptionText(bool on);
-bool captionTextOn();
-long captionTextDrawn();
+QUORVEL_QT_EXPORT void setCaptionText(bool on);
+QUORVEL_QT_EXPORT bool captionTextOn();
+QUORVEL_QT_EXPORT long captionTextDrawn();
 
 } // namespace quorvel::qt
