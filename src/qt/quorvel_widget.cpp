@@ -146,22 +146,77 @@ host::Status QuorvelWidget::Private::ShowModal(host::ModalForm& form) {
 
 // ---- observers --------------------------------------------------------------------------------
 
+namespace {
+bool deferring = true;
+
+// The bounding extent of two, an empty one (no width or height) counting as none.
+host::RectF unite(const std::optional<host::RectF>& a, const host::RectF& b) {
+    if (b.width <= 0 || b.height <= 0) return a.value_or(host::RectF{});
+    if (!a || a->width <= 0 || a->height <= 0) return b;
+    const float left = std::min(a->left, b.left), top = std::min(a->top, b.top);
+    const float right = std::max(a->left + a->width, b.left + b.width);
+    const float bottom = std::max(a->top + a->height, b.top + b.height);
+    return {left, top, right - left, bottom - top};
+}
+} // namespace
+
+void quorvel::qt::setDeferredRepaints(bool on) {
+    deferring = on;
+}
+
+bool quorvel::qt::deferredRepaints() {
+    return deferring;
+}
+
+QEvent::Type quorvel::qt::flushEventType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 void QuorvelWidget::Private::childChanged(const host::Child& child, const host::RectF& before,
                                           const host::RectF& after) {
     router.childChanged(child, before, after);
     itemsMayHaveChanged();
     // A hidden widget is painted whole when it is shown.
     if (!widget->isVisible() || !widget->updatesEnabled()) return;
-    if (dirty.empty()) changeMetrics = currentMetrics();
-    if (child.kind() == host::Child::Kind::Frame &&
-        frameResized(static_cast<const host::Frame&>(child), before, after))
+    const bool frame = child.kind() == host::Child::Kind::Frame;
+    if (!deferring) {
+        if (dirty.empty()) changeMetrics = currentMetrics();
+        markChange(frame, before, after);
         return;
+    }
+    // Only recorded: the pixels and Qt's dirty region wait for the flush.
+    if (pending.size() < kMaxPending) {
+        pending.push_back({before, after, frame});
+    } else {
+        pendingRest = unite(pendingRest, before);
+        pendingRest = unite(pendingRest, after);
+    }
+    if (!flushPosted) {
+        flushPosted = true;
+        QCoreApplication::postEvent(widget, new QEvent(quorvel::qt::flushEventType()));
+    }
+}
+
+void QuorvelWidget::Private::flushChanges(const QRegion* painting) {
+    if (pending.empty() && !pendingRest) return;
+    if (dirty.empty()) changeMetrics = currentMetrics();
+    for (const PendingChange& c : pending)
+        markChange(c.frame, c.before, c.after, painting);
+    pending.clear();
+    if (pendingRest) markChange(false, *pendingRest, {}, painting);
+    pendingRest.reset();
+}
+
+void QuorvelWidget::Private::markChange(bool frame, const host::RectF& before,
+                                        const host::RectF& after, const QRegion* painting) {
+    if (frame && frameResized(q.Frame1(), before, after, painting)) return;
     QRectF area;
     for (const host::RectF& r : {before, after})
         if (r.width > 0 && r.height > 0) area |= pixelRect(r, changeMetrics);
     if (area.isEmpty()) return;
     // One pixel around it for the edges that rounding may have moved.
-    markDirty(area.toAlignedRect().adjusted(-1, -1, 1, 1));
+    markDirty(area.toAlignedRect().adjusted(-1, -1, 1, 1), painting);
 }
 
 void QuorvelWidget::Private::followDirection() {
@@ -171,7 +226,7 @@ void QuorvelWidget::Private::followDirection() {
 }
 
 bool QuorvelWidget::Private::frameResized(const host::Frame& frame, const host::RectF& before,
-                                          const host::RectF& after) {
+                                          const host::RectF& after, const QRegion* painting) {
     // Mirrored, the whole scene moves with the width.
     if (changeMetrics.mirror > 0) return false;
     if (before.left != after.left || before.top != after.top) return false;
@@ -187,16 +242,17 @@ bool QuorvelWidget::Private::frameResized(const host::Frame& frame, const host::
     const int keepRight = std::min(was.right(), now.right()) - kBand;
     const int keepBottom = std::min(was.bottom(), now.bottom()) - kBand;
     if (was.width() != now.width()) {
-        markDirty(QRect(QPoint(keepRight, all.top()), all.bottomRight()));
+        markDirty(QRect(QPoint(keepRight, all.top()), all.bottomRight()), painting);
         const int title = QFontMetrics(labelFont(frame.FontValue()), widget).height() + kBand;
-        markDirty(QRect(all.left(), all.top(), all.width(), title));
+        markDirty(QRect(all.left(), all.top(), all.width(), title), painting);
     }
     if (was.height() != now.height())
-        markDirty(QRect(QPoint(all.left(), keepBottom), all.bottomRight()));
+        markDirty(QRect(QPoint(all.left(), keepBottom), all.bottomRight()), painting);
     return true;
 }
 
-void QuorvelWidget::Private::markDirty(const QRect& r) {
+void QuorvelWidget::Private::markDirty(const QRect& r, const QRegion* painting) {
+    if (painting != nullptr && QRegion(r).subtracted(*painting).isEmpty()) return;
     for (const QRect& d : dirty)
         if (d.contains(r)) return;
     if (dirty.size() < kMaxDirty) {

@@ -145,6 +145,11 @@ int16_t QuorvelWidget::Private::controlKey(const QKeyEvent& e) const {
 }
 
 bool QuorvelWidget::event(QEvent* e) {
+    if (e->type() == quorvel::qt::flushEventType()) {
+        d->flushPosted = false;
+        d->flushChanges();
+        return true;
+    }
     switch (e->type()) {
     case QEvent::ToolTip:
     case QEvent::WhatsThis:

@@ -98,8 +98,15 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // The items that may show in the pixel rectangles `areas`, ascending: a superset that the
     // caller checks against each child's pixel rectangle.
     void itemsIn(std::span<const QRect> areas, const Metrics& m, std::vector<int>& out) const;
-    // Asks for a repaint of a pixel rectangle (see dirty below).
-    void markDirty(const QRect& r);
+    // Asks for a repaint of a pixel rectangle (see dirty below); nothing for one that lies
+    // inside `painting`, the region being painted now.
+    void markDirty(const QRect& r, const QRegion* painting = nullptr);
+    // Asks for the repaint of a child's change, its extents before and after in twips.
+    void markChange(bool frame, const quorvel::host::RectF& before,
+                    const quorvel::host::RectF& after, const QRegion* painting = nullptr);
+    // Turns the changes recorded since the last flush into repaint requests. Called at the
+    // next turn of the event loop and before a paint (which paints `painting` itself).
+    void flushChanges(const QRegion* painting = nullptr);
 
     // Runs one of the control's handlers for a Qt event: a failure is reported, and a changed
     // selection is announced.
@@ -118,7 +125,7 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     void followDirection();
     // Asks for the repaint of a frame that only changed its size; false when it did not.
     bool frameResized(const quorvel::host::Frame& frame, const quorvel::host::RectF& before,
-                      const quorvel::host::RectF& after);
+                      const quorvel::host::RectF& after, const QRegion* painting = nullptr);
     void notifyProperty(std::string_view name);
     // Emits the notify signal of the Qt property that stands for `p`, if it has one.
     void emitNotify(const quorvel::Property& p);
@@ -304,6 +311,20 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // kMaxDirty rectangles their bounding rectangle stands for them all.
     static constexpr size_t kMaxDirty = 16;
     std::vector<QRect> dirty;
+    // The children's changes since the last flush, in twips: a change only records its
+    // extents, and one flush per turn of the event loop (or before a paint) asks for their
+    // repaint. What is on the screen is what the last paint saw, so only the first extent
+    // before a flush and the last one matter, but every change is kept in order up to
+    // kMaxPending; past that the rest are kept as one bounding extent.
+    struct PendingChange {
+        quorvel::host::RectF before, after;
+        bool frame;
+    };
+    static constexpr size_t kMaxPending = 64;
+    std::vector<PendingChange> pending;
+    std::optional<quorvel::host::RectF> pendingRest;
+    // A flush is posted to the widget and not yet delivered.
+    bool flushPosted = false;
 };
 
 namespace quorvel::qt {
@@ -312,4 +333,10 @@ namespace quorvel::qt {
 // have been taken so far.
 void setPaintCopies(bool on);
 long paintCopiesMade();
+// Off, every change of a child asks for its repaint at once (what the deferred requests are
+// compared with).
+void setDeferredRepaints(bool on);
+bool deferredRepaints();
+// The event type of a posted flush of the recorded changes.
+QEvent::Type flushEventType();
 } // namespace quorvel::qt
