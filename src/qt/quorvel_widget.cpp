@@ -176,25 +176,29 @@ QEvent::Type quorvel::qt::flushEventType() {
 void QuorvelWidget::Private::childChanged(const host::Child& child, const host::RectF& before,
                                           const host::RectF& after) {
     router.childChanged(child, before, after);
-    itemsMayHaveChanged();
-    // A hidden widget is painted whole when it is shown.
-    if (!widget->isVisible() || !widget->updatesEnabled()) return;
     const bool frame = child.kind() == host::Child::Kind::Frame;
     if (!deferring) {
+        itemsMayHaveChanged();
+        // A hidden widget is painted whole when it is shown.
+        if (!widget->isVisible() || !widget->updatesEnabled()) return;
         if (dirty.empty()) changeMetrics = currentMetrics();
         markChange(frame, before, after);
         return;
     }
+    // Assistive technology hears of the items once per flush (and at the first change, as
+    // before, should it listen now).
+    if (!flushPosted) {
+        flushPosted = true;
+        itemsMayHaveChanged();
+        QCoreApplication::postEvent(widget, new QEvent(quorvel::qt::flushEventType()));
+    }
+    if (!widget->isVisible() || !widget->updatesEnabled()) return;
     // Only recorded: the pixels and Qt's dirty region wait for the flush.
     if (pending.size() < kMaxPending) {
         pending.push_back({before, after, frame});
     } else {
         pendingRest = unite(pendingRest, before);
         pendingRest = unite(pendingRest, after);
-    }
-    if (!flushPosted) {
-        flushPosted = true;
-        QCoreApplication::postEvent(widget, new QEvent(quorvel::qt::flushEventType()));
     }
 }
 
@@ -382,7 +386,11 @@ void QuorvelWidget::Private::itemsMayHaveChanged() {
 
 void QuorvelWidget::Private::notifyProperty(std::string_view name) {
     QuorvelWidget* w = widget;
-    emit w->propertyChanged(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    // The name is converted only for a receiver.
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&QuorvelWidget::propertyChanged);
+    if (w->isSignalConnected(changed))
+        emit w->propertyChanged(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     const quorvel::Property* p = quorvel::findProperty(name);
     if (p == nullptr) return;
     // What the widget itself follows, before its signal.

@@ -147,6 +147,7 @@ int16_t QuorvelWidget::Private::controlKey(const QKeyEvent& e) const {
 bool QuorvelWidget::event(QEvent* e) {
     if (e->type() == quorvel::qt::flushEventType()) {
         d->flushPosted = false;
+        d->itemsMayHaveChanged();
         d->flushChanges();
         return true;
     }
