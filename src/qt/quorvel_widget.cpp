@@ -202,25 +202,27 @@ void QuorvelWidget::Private::childChanged(const host::Child& child, const host::
     }
 }
 
-void QuorvelWidget::Private::flushChanges(const QRegion* painting) {
-    if (pending.empty() && !pendingRest) return;
+bool QuorvelWidget::Private::flushChanges() {
+    if (pending.empty() && !pendingRest) return false;
     if (dirty.empty()) changeMetrics = currentMetrics();
     for (const PendingChange& c : pending)
-        markChange(c.frame, c.before, c.after, painting);
+        markChange(c.frame, c.before, c.after);
     pending.clear();
-    if (pendingRest) markChange(false, *pendingRest, {}, painting);
+    if (pendingRest) markChange(false, *pendingRest, {});
     pendingRest.reset();
+    return !dirty.empty();
 }
 
 void QuorvelWidget::Private::markChange(bool frame, const host::RectF& before,
-                                        const host::RectF& after, const QRegion* painting) {
-    if (frame && frameResized(q.Frame1(), before, after, painting)) return;
+                                        const host::RectF& after) {
+    if (frame && frameRestyled(after)) return;
+    if (frame && frameResized(q.Frame1(), before, after)) return;
     QRectF area;
     for (const host::RectF& r : {before, after})
         if (r.width > 0 && r.height > 0) area |= pixelRect(r, changeMetrics);
     if (area.isEmpty()) return;
     // One pixel around it for the edges that rounding may have moved.
-    markDirty(area.toAlignedRect().adjusted(-1, -1, 1, 1), painting);
+    markDirty(area.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void QuorvelWidget::Private::followDirection() {
@@ -229,8 +231,29 @@ void QuorvelWidget::Private::followDirection() {
     widget->setAttribute(Qt::WA_StaticContents, !widget->isRightToLeft());
 }
 
+bool QuorvelWidget::Private::frameRestyled(const host::RectF& after) {
+    const host::Frame& f = q.Frame1();
+    FrameLook now{f.Caption(),     f.FontValue(),  f.ForeColor(), f.BackColor(),
+                  f.BorderStyle(), f.Appearance(), f.Enabled(),   f.Visible()};
+    if (shownFrame && *shownFrame == now) return false;
+    std::optional<FrameLook> was = std::exchange(shownFrame, std::move(now));
+    const QRect all = pixelRect(after, changeMetrics).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (!was || was->fore != shownFrame->fore || was->back != shownFrame->back ||
+        was->border != shownFrame->border || was->appearance != shownFrame->appearance ||
+        was->enabled != shownFrame->enabled || was->visible != shownFrame->visible) {
+        markDirty(all);
+        return true;
+    }
+    // Only the title's text or font: its line, at the taller of the two fonts.
+    constexpr int kBand = 8;
+    const int before = QFontMetrics(labelFont(was->font), widget).height();
+    const int title = std::max(before, QFontMetrics(labelFont(f.FontValue()), widget).height());
+    markDirty(QRect(all.left(), all.top(), all.width(), title + kBand));
+    return false; // a change of size as well asks for its own bands
+}
+
 bool QuorvelWidget::Private::frameResized(const host::Frame& frame, const host::RectF& before,
-                                          const host::RectF& after, const QRegion* painting) {
+                                          const host::RectF& after) {
     // Mirrored, the whole scene moves with the width.
     if (changeMetrics.mirror > 0) return false;
     if (before.left != after.left || before.top != after.top) return false;
@@ -246,17 +269,16 @@ bool QuorvelWidget::Private::frameResized(const host::Frame& frame, const host::
     const int keepRight = std::min(was.right(), now.right()) - kBand;
     const int keepBottom = std::min(was.bottom(), now.bottom()) - kBand;
     if (was.width() != now.width()) {
-        markDirty(QRect(QPoint(keepRight, all.top()), all.bottomRight()), painting);
+        markDirty(QRect(QPoint(keepRight, all.top()), all.bottomRight()));
         const int title = QFontMetrics(labelFont(frame.FontValue()), widget).height() + kBand;
-        markDirty(QRect(all.left(), all.top(), all.width(), title), painting);
+        markDirty(QRect(all.left(), all.top(), all.width(), title));
     }
     if (was.height() != now.height())
-        markDirty(QRect(QPoint(all.left(), keepBottom), all.bottomRight()), painting);
+        markDirty(QRect(QPoint(all.left(), keepBottom), all.bottomRight()));
     return true;
 }
 
-void QuorvelWidget::Private::markDirty(const QRect& r, const QRegion* painting) {
-    if (painting != nullptr && QRegion(r).subtracted(*painting).isEmpty()) return;
+void QuorvelWidget::Private::markDirty(const QRect& r) {
     for (const QRect& d : dirty)
         if (d.contains(r)) return;
     if (dirty.size() < kMaxDirty) {

@@ -98,15 +98,14 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // The items that may show in the pixel rectangles `areas`, ascending: a superset that the
     // caller checks against each child's pixel rectangle.
     void itemsIn(std::span<const QRect> areas, const Metrics& m, std::vector<int>& out) const;
-    // Asks for a repaint of a pixel rectangle (see dirty below); nothing for one that lies
-    // inside `painting`, the region being painted now.
-    void markDirty(const QRect& r, const QRegion* painting = nullptr);
+    // Asks for a repaint of a pixel rectangle (see dirty below).
+    void markDirty(const QRect& r);
     // Asks for the repaint of a child's change, its extents before and after in twips.
     void markChange(bool frame, const quorvel::host::RectF& before,
-                    const quorvel::host::RectF& after, const QRegion* painting = nullptr);
-    // Turns the changes recorded since the last flush into repaint requests. Called at the
-    // next turn of the event loop and before a paint (which paints `painting` itself).
-    void flushChanges(const QRegion* painting = nullptr);
+                    const quorvel::host::RectF& after);
+    // Turns the changes recorded since the last flush into repaint requests, at the next turn
+    // of the event loop. True when something was asked for.
+    bool flushChanges();
 
     // Runs one of the control's handlers for a Qt event: a failure is reported, and a changed
     // selection is announced.
@@ -125,7 +124,20 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     void followDirection();
     // Asks for the repaint of a frame that only changed its size; false when it did not.
     bool frameResized(const quorvel::host::Frame& frame, const quorvel::host::RectF& before,
-                      const quorvel::host::RectF& after, const QRegion* painting = nullptr);
+                      const quorvel::host::RectF& after);
+    // Asks for the repaint of what a change of the frame's own look reaches (the title's line
+    // for its text or font, else the whole frame) since it was last asked for; true when the
+    // whole frame was.
+    bool frameRestyled(const quorvel::host::RectF& after);
+    struct FrameLook {
+        std::string caption;
+        quorvel::host::Font font;
+        quorvel::host::OleColor fore, back;
+        int16_t border, appearance;
+        bool enabled, visible;
+        bool operator==(const FrameLook&) const = default;
+    };
+    std::optional<FrameLook> shownFrame;
     void notifyProperty(std::string_view name);
     // Emits the notify signal of the Qt property that stands for `p`, if it has one.
     void emitNotify(const quorvel::Property& p);
@@ -312,10 +324,9 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     static constexpr size_t kMaxDirty = 16;
     std::vector<QRect> dirty;
     // The children's changes since the last flush, in twips: a change only records its
-    // extents, and one flush per turn of the event loop (or before a paint) asks for their
-    // repaint. What is on the screen is what the last paint saw, so only the first extent
-    // before a flush and the last one matter, but every change is kept in order up to
-    // kMaxPending; past that the rest are kept as one bounding extent.
+    // extents, and one flush per turn of the event loop asks for their repaint (paints meanwhile
+    // show the current scene). Up to kMaxPending changes are kept as they came; past that, the
+    // rest as one bounding extent.
     struct PendingChange {
         quorvel::host::RectF before, after;
         bool frame;
