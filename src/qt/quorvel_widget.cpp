@@ -225,6 +225,10 @@ void QuorvelWidget::Private::markChange(bool frame, const host::RectF& before,
     markDirty(area.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
+void QuorvelWidget::Private::followVisibility() {
+    q.userControl().scene().observer = widget->isVisible() ? this : nullptr;
+}
+
 void QuorvelWidget::Private::followDirection() {
     // Left to right, the scene stays where it is when the widget's size changes: Qt then asks
     // only for what a resize uncovered, and frameResized() for the frame's far edges.
@@ -568,7 +572,7 @@ QuorvelWidget::QuorvelWidget(host::Site* delegate, QWidget* parent)
     d->updateSizePolicy();
 
     host::UserControl& uc = d->q.userControl();
-    uc.scene().observer = d.get();
+    d->followVisibility();
     uc.setObserver(d.get());
     if (!uc.Enabled()) d->controlEnabledChanged();
     // A newly placed control has its design size.

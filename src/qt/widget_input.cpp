@@ -162,6 +162,11 @@ bool QuorvelWidget::event(QEvent* e) {
     case QEvent::QueryWhatsThis:
         if (d->itemHelpEvent(e)) return true;
         break;
+    case QEvent::Hide: {
+        const bool done = QWidget::event(e);
+        d->followVisibility();
+        return done;
+    }
     default:
         break;
     }
@@ -283,6 +288,8 @@ void QuorvelWidget::showEvent(QShowEvent* e) {
     update();
     // The control's Show: the layout. Not for the window system's own re-shows.
     if (!e->spontaneous()) d->run("Show", [&] { return d->q.Show(); });
+    // Watched from here on (a handler of the Show may have hidden it again).
+    d->followVisibility();
 }
 
 void QuorvelWidget::changeEvent(QEvent* e) {
