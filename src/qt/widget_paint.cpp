@@ -72,7 +72,9 @@ const QFont& QuorvelWidget::Private::labelFont(const host::Font& f) {
 }
 
 void QuorvelWidget::paintEvent(QPaintEvent* e) {
-    // Qt paints what it was asked to.
+    // Qt paints what it was asked to. The scene is current: changes whose flush is still
+    // posted are painted where they lie in the region, and asked for at the flush all the
+    // same (the paint may be a grab's, which leaves the window as it was).
     d->dirty.clear();
     const host::Frame& frame = d->q.Frame1();
     if (!frame.Visible()) return;
