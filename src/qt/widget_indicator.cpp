@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -261,6 +262,46 @@ QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& expo
 }
 
 // ---- the frame's title ----------------------------------------------------------------------
+
+void QuorvelWidget::Private::drawTitle(QPainter& p, QStyle* style, const QStyleOptionGroupBox& box,
+                                       const QFont& font, QPoint origin, const QRect& at,
+                                       const QRegion& exposed, const QRect& area, TitleKey key) {
+    // Copied only for the styles whose title these copies were compared with, at whole device
+    // pixels, for a title inside the frame (the painter's clip).
+    const char* name = style->metaObject()->className();
+    const bool proven = qstrcmp(name, "QFusionStyle") == 0 || qstrcmp(name, "QWindowsStyle") == 0;
+    const qreal dpr = p.deviceTransform().m11();
+    const QImage* target = copiesOn && proven ? paintedImage(p) : nullptr;
+    // With a margin for glyphs that reach past the title's rectangle (an italic's overhang).
+    const int margin = std::max(4, box.fontMetrics.height() / 2);
+    const QRect copied = at.adjusted(-margin, -margin, margin, margin) & area;
+    const bool copyable = target != nullptr && wholePixels(p, dpr) && area.contains(at);
+    if (copyable) {
+        key.dpr = dpr;
+        key.format = int(target->format());
+        if (titleCopy && titleCopy->key == key) {
+            p.save();
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(copied.topLeft(), titleCopy->image);
+            p.restore();
+            ++copiesMade;
+            return;
+        }
+    }
+    p.save();
+    p.translate(origin);
+    p.setFont(font);
+    style->drawComplexControl(QStyle::CC_GroupBox, &box, &p, widget);
+    p.restore();
+    // Kept only from a paint that drew all of the title's rectangle: elsewhere the image holds
+    // older pixels.
+    if (!copyable || !(QRegion(copied) - exposed).isEmpty()) return;
+    const QRect device = p.deviceTransform().mapRect(QRectF(copied)).toAlignedRect();
+    if (!target->rect().contains(device)) return;
+    QImage img = target->copy(device);
+    img.setDevicePixelRatio(dpr);
+    titleCopy = TitleCopy{std::move(key), std::move(img)};
+}
 
 QRect QuorvelWidget::Private::titleRect(QStyle* style, const QStyleOptionGroupBox& box,
                                         const QFont& font) {
