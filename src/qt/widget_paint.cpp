@@ -320,18 +320,25 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
     // Inside, away from its edges, the frame may be plain: only the rest is drawn.
     const QRegion rest = fillFrameInside(p, exposed, area.topLeft() + QPoint(0, dy), style, edge,
                                          nativeColor(frame.BackColor(), pal, false));
-    p.save();
-    QRegion keep = rest & area;
     // The gap is cut in the edge alone: a style that fills the frame fills under the title too.
+    QRect cut;
     if (!title.isEmpty()) {
-        QRect cut = title.translated(area.topLeft() + QPoint(dx, 0)).adjusted(-gap, 0, gap, 0);
+        cut = title.translated(area.topLeft() + QPoint(dx, 0)).adjusted(-gap, 0, gap, 0);
         cut.setBottom(std::min(cut.bottom(), area.top() + lineY + shape.edge - 1));
-        keep -= cut;
     }
-    p.setClipRegion(keep, Qt::IntersectClip);
+    // At a fractional device pixel ratio the edges of a clip region in logical pixels fall
+    // inside device pixels, and the raster engine then puts the style's lines a device pixel
+    // off from where they fall without it: a repaint of part of the frame would not match the
+    // frame painted whole. There the paint event's own clip bounds the frame, and the gap is
+    // filled in after it.
+    const bool whole = m.dpr == std::floor(m.dpr);
+    const QRegion keep = whole ? (rest & area) - cut : QRegion(area);
+    p.save();
+    if (whole) p.setClipRegion(keep, Qt::IntersectClip);
     p.translate(area.left(), area.top() + dy);
     if (!keep.isEmpty()) style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &p, widget);
     p.restore();
+    if (!whole && !cut.isEmpty()) p.fillRect(cut, nativeColor(frame.BackColor(), pal, false));
 
     if (!title.isEmpty()) {
         p.save();

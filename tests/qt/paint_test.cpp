@@ -1,7 +1,7 @@
 // What the widget paints, sampled at the pixels the scene gives; and how it follows sizes.
 // Also run at a device pixel ratio of 2 (QT_SCALE_FACTOR=2).
+#include <QBackingStore>
 #include <QPaintEvent>
-#include <QScreen>
 
 #include <functional>
 #include <utility>
@@ -183,13 +183,19 @@ TEST_F(Paint, ChangesRepaintOnlyWhatChanged) {
 TEST_F(Paint, TheScreenShowsWhatAFullPaintShows) {
     // After each change only what changed is repainted; what the window then shows must be
     // what painting everything again gives, also for changes made while hidden.
+    auto full = [&] { return g->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    // What the window holds, read from its backing store (the offscreen screen's grab of a
+    // window is cut to the window's size in logical pixels, too narrow at a scale of 3).
     auto screen = [&] {
-        return g->screen()
-            ->grabWindow(w.top.winId(), g->x(), g->y(), g->width(), g->height())
-            .toImage()
+        QPaintDevice* device = w.top.backingStore()->paintDevice();
+        EXPECT_EQ(device->devType(), QInternal::Image);
+        const auto* stored = static_cast<QImage*>(device);
+        const qreal dpr = g->devicePixelRatioF();
+        const QPoint at = g->mapTo(&w.top, QPoint(0, 0));
+        return stored
+            ->copy(QRect(QPoint(qRound(at.x() * dpr), qRound(at.y() * dpr)), full().size()))
             .convertToFormat(QImage::Format_RGB32);
     };
-    auto full = [&] { return g->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     auto settle = [] {
         for (int k = 0; k < 3; ++k)
             QCoreApplication::processEvents();
@@ -216,8 +222,7 @@ TEST_F(Paint, TheScreenShowsWhatAFullPaintShows) {
         {"disabled", [&] { g->setEnabled(false); }},
         {"enabled", [&] { g->setEnabled(true); }},
         {"smaller", [&] { g->resize(150, 40); }},
-        // A resize by the container repaints only the frame's far edges. (Widths stay within
-        // what the offscreen screen grabs of the window at twice the pixel density.)
+        // A resize by the container repaints only the frame's far edges.
         {"wider and taller", [&] { g->resize(235, 95); }},
         {"narrower, same height", [&] { g->resize(225, 95); }},
         {"a title wider than the frame, then narrower",
