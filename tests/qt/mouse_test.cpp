@@ -105,8 +105,8 @@ TEST_F(Mouse, DoubleClicks) {
 }
 
 TEST_F(Mouse, MovesOverTheSurfaceOnlyAndWhileItHoldsTheMouse) {
-    QTest::mouseMove(w.group, caption(1));
-    QTest::mouseMove(w.group, surface());
+    hover(w.group, caption(1));
+    hover(w.group, surface());
     EXPECT_EQ(log.take(), Lines{"MouseMove 0 0 " + surfaceTwips()});
 
     // Pressed on the surface, the surface keeps the mouse over the items and the release there

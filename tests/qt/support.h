@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,13 @@ struct Window {
         EXPECT_FALSE(group->hasFocus());
     }
 };
+
+// The mouse moved over `w` to `at` with no button held, as the window system delivers it to
+// the window. (QTest::mouseMove on a widget moves the cursor instead, and the offscreen
+// platform then reports a point a pixel or so away at a scale factor other than 1.)
+inline void hover(QWidget* w, QPoint at) {
+    QTest::mouseMove(w->window()->windowHandle(), w->mapTo(w->window(), at));
+}
 
 // A grid of `rows` x `cols` items 1000 twips wide with the given captions.
 inline void makeGrid(QuorvelWidget* g, int rows, int cols, const QString& captions) {
