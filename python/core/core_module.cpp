@@ -548,6 +548,22 @@ formfile::Form dictToForm(const py::dict& d) {
     return form;
 }
 
+// The events that pass their arguments by reference: the binding raises EVENT through METHOD
+// and returns the arguments as the container's handler left them.
+template <auto Method> auto mouseEvent(const char* event) {
+    return [event](Control& c, int16_t button, int16_t shift, float x, float y) {
+        c.run(event, [&] { return (c.q().*Method)(button, shift, x, y); });
+        return py::make_tuple(button, shift, x, y);
+    };
+}
+
+template <auto Method> auto keyEvent(const char* event) {
+    return [event](Control& c, int16_t code, int16_t shift) {
+        c.run(event, [&] { return (c.q().*Method)(code, shift); });
+        return py::make_tuple(code, shift);
+    };
+}
+
 } // namespace
 
 } // namespace quorvel::python
@@ -706,41 +722,14 @@ PYBIND11_MODULE(_core, m) {
             "array"_a, "index"_a)
         .def("click_surface", [](Control& c) { c.run("Click", [&] { return c.q().Click(); }); })
         .def("dblclick", [](Control& c) { c.run("DblClick", [&] { return c.q().DblClick(); }); })
-        .def(
-            "mouse_down",
-            [](Control& c, int16_t button, int16_t shift, float x, float y) {
-                c.run("MouseDown", [&] { return c.q().MouseDown(button, shift, x, y); });
-                return py::make_tuple(button, shift, x, y);
-            },
-            "button"_a, "shift"_a, "x"_a, "y"_a)
-        .def(
-            "mouse_move",
-            [](Control& c, int16_t button, int16_t shift, float x, float y) {
-                c.run("MouseMove", [&] { return c.q().MouseMove(button, shift, x, y); });
-                return py::make_tuple(button, shift, x, y);
-            },
-            "button"_a, "shift"_a, "x"_a, "y"_a)
-        .def(
-            "mouse_up",
-            [](Control& c, int16_t button, int16_t shift, float x, float y) {
-                c.run("MouseUp", [&] { return c.q().MouseUp(button, shift, x, y); });
-                return py::make_tuple(button, shift, x, y);
-            },
-            "button"_a, "shift"_a, "x"_a, "y"_a)
-        .def(
-            "key_down",
-            [](Control& c, int16_t code, int16_t shift) {
-                c.run("KeyDown", [&] { return c.q().KeyDown(code, shift); });
-                return py::make_tuple(code, shift);
-            },
-            "code"_a, "shift"_a = 0)
-        .def(
-            "key_up",
-            [](Control& c, int16_t code, int16_t shift) {
-                c.run("KeyUp", [&] { return c.q().KeyUp(code, shift); });
-                return py::make_tuple(code, shift);
-            },
-            "code"_a, "shift"_a = 0)
+        .def("mouse_down", mouseEvent<&Quorvel::MouseDown>("MouseDown"), "button"_a, "shift"_a,
+             "x"_a, "y"_a)
+        .def("mouse_move", mouseEvent<&Quorvel::MouseMove>("MouseMove"), "button"_a, "shift"_a,
+             "x"_a, "y"_a)
+        .def("mouse_up", mouseEvent<&Quorvel::MouseUp>("MouseUp"), "button"_a, "shift"_a, "x"_a,
+             "y"_a)
+        .def("key_down", keyEvent<&Quorvel::KeyDown>("KeyDown"), "code"_a, "shift"_a = 0)
+        .def("key_up", keyEvent<&Quorvel::KeyUp>("KeyUp"), "code"_a, "shift"_a = 0)
         .def(
             "key_press",
             [](Control& c, int16_t ascii) {

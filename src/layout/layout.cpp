@@ -41,7 +41,10 @@ Status Quorvel::Layout() {
     settled_.reset();
     const uint64_t reports = reports_;
     QV_TRY(LayoutSteps());
-    if (reports_ == reports && layoutInputs() == before) settled_ = std::move(before);
+    // A child that changed changed the inputs: no need to gather them again.
+    if (reports_ == reports && host_.scene().revision == before.sceneRevision &&
+        layoutInputs() == before)
+        settled_ = std::move(before);
     return {};
 }
 

@@ -309,6 +309,9 @@ const Property* findProperty(int dispid) {
 }
 
 const Property* findProperty(std::string_view name) {
+    // The control's own reports spell the names as the table does.
+    for (const Property& p : kRows)
+        if (p.name == name) return &p;
     for (const Property& p : kRows)
         if (host::equalsIgnoreCase(p.name, name)) return &p;
     return nullptr;

@@ -491,10 +491,11 @@ host::Result<host::Variant> toHostVariant(const QVariant& v) {
     switch (v.metaType().id()) {
     case QMetaType::Bool:
         return host::Variant::boolean(v.toBool());
+    case QMetaType::Int: // the setters' own type, read without a conversion
+        return fromSigned(*static_cast<const int*>(v.constData()));
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::Short:
-    case QMetaType::Int:
     case QMetaType::Long:
     case QMetaType::LongLong:
         return fromSigned(v.toLongLong());

@@ -147,16 +147,77 @@ host::Status QuorvelWidget::Private::ShowModal(host::ModalForm& form) {
 
 // ---- observers --------------------------------------------------------------------------------
 
+namespace {
+bool deferring = true;
+
+// The bounding extent of two, an empty one (no width or height) counting as none.
+host::RectF unite(const std::optional<host::RectF>& a, const host::RectF& b) {
+    if (b.width <= 0 || b.height <= 0) return a.value_or(host::RectF{});
+    if (!a || a->width <= 0 || a->height <= 0) return b;
+    const float left = std::min(a->left, b.left), top = std::min(a->top, b.top);
+    const float right = std::max(a->left + a->width, b.left + b.width);
+    const float bottom = std::max(a->top + a->height, b.top + b.height);
+    return {left, top, right - left, bottom - top};
+}
+} // namespace
+
+void quorvel::qt::setDeferredRepaints(bool on) {
+    deferring = on;
+}
+
+bool quorvel::qt::deferredRepaints() {
+    return deferring;
+}
+
+QEvent::Type quorvel::qt::flushEventType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 void QuorvelWidget::Private::childChanged(const host::Child& child, const host::RectF& before,
                                           const host::RectF& after) {
     router.childChanged(child, before, after);
-    itemsMayHaveChanged();
-    // A hidden widget is painted whole when it is shown.
-    if (!widget->isVisible() || !widget->updatesEnabled()) return;
-    if (dirty.empty()) changeMetrics = currentMetrics();
-    if (child.kind() == host::Child::Kind::Frame &&
-        frameResized(static_cast<const host::Frame&>(child), before, after))
+    const bool frame = child.kind() == host::Child::Kind::Frame;
+    if (!deferring) {
+        itemsMayHaveChanged();
+        // A hidden widget is painted whole when it is shown.
+        if (!widget->isVisible() || !widget->updatesEnabled()) return;
+        if (dirty.empty()) changeMetrics = currentMetrics();
+        markChange(frame, before, after);
         return;
+    }
+    // Assistive technology hears of the items once per flush (and at the first change, as
+    // before, should it listen now).
+    if (!flushPosted) {
+        flushPosted = true;
+        itemsMayHaveChanged();
+        QCoreApplication::postEvent(widget, new QEvent(quorvel::qt::flushEventType()));
+    }
+    if (!widget->isVisible() || !widget->updatesEnabled()) return;
+    // Only recorded: the pixels and Qt's dirty region wait for the flush.
+    if (pending.size() < kMaxPending) {
+        pending.push_back({before, after, frame});
+    } else {
+        pendingRest = unite(pendingRest, before);
+        pendingRest = unite(pendingRest, after);
+    }
+}
+
+bool QuorvelWidget::Private::flushChanges() {
+    if (pending.empty() && !pendingRest) return false;
+    if (dirty.empty()) changeMetrics = currentMetrics();
+    for (const PendingChange& c : pending)
+        markChange(c.frame, c.before, c.after);
+    pending.clear();
+    if (pendingRest) markChange(false, *pendingRest, {});
+    pendingRest.reset();
+    return !dirty.empty();
+}
+
+void QuorvelWidget::Private::markChange(bool frame, const host::RectF& before,
+                                        const host::RectF& after) {
+    if (frame && frameRestyled(after)) return;
+    if (frame && frameResized(q.Frame1(), before, after)) return;
     QRectF area;
     for (const host::RectF& r : {before, after})
         if (r.width > 0 && r.height > 0) area |= pixelRect(r, changeMetrics);
@@ -165,10 +226,35 @@ void QuorvelWidget::Private::childChanged(const host::Child& child, const host::
     markDirty(area.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
+void QuorvelWidget::Private::followVisibility() {
+    q.userControl().scene().observer = widget->isVisible() ? this : nullptr;
+}
+
 void QuorvelWidget::Private::followDirection() {
     // Left to right, the scene stays where it is when the widget's size changes: Qt then asks
     // only for what a resize uncovered, and frameResized() for the frame's far edges.
     widget->setAttribute(Qt::WA_StaticContents, !widget->isRightToLeft());
+}
+
+bool QuorvelWidget::Private::frameRestyled(const host::RectF& after) {
+    const host::Frame& f = q.Frame1();
+    FrameLook now{f.Caption(),     f.FontValue(),  f.ForeColor(), f.BackColor(),
+                  f.BorderStyle(), f.Appearance(), f.Enabled(),   f.Visible()};
+    if (shownFrame && *shownFrame == now) return false;
+    std::optional<FrameLook> was = std::exchange(shownFrame, std::move(now));
+    const QRect all = pixelRect(after, changeMetrics).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (!was || was->fore != shownFrame->fore || was->back != shownFrame->back ||
+        was->border != shownFrame->border || was->appearance != shownFrame->appearance ||
+        was->enabled != shownFrame->enabled || was->visible != shownFrame->visible) {
+        markDirty(all);
+        return true;
+    }
+    // Only the title's text or font: its line, at the taller of the two fonts.
+    constexpr int kBand = 8;
+    const int before = QFontMetrics(labelFont(was->font), widget).height();
+    const int title = std::max(before, QFontMetrics(labelFont(f.FontValue()), widget).height());
+    markDirty(QRect(all.left(), all.top(), all.width(), title + kBand));
+    return false; // a change of size as well asks for its own bands
 }
 
 bool QuorvelWidget::Private::frameResized(const host::Frame& frame, const host::RectF& before,
@@ -331,7 +417,11 @@ void QuorvelWidget::Private::itemsMayHaveChanged() {
 
 void QuorvelWidget::Private::notifyProperty(std::string_view name) {
     QuorvelWidget* w = widget;
-    emit w->propertyChanged(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    // The name is converted only for a receiver.
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&QuorvelWidget::propertyChanged);
+    if (w->isSignalConnected(changed))
+        emit w->propertyChanged(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     const quorvel::Property* p = quorvel::findProperty(name);
     if (p == nullptr) return;
     // What the widget itself follows, before its signal.
@@ -487,7 +577,7 @@ QuorvelWidget::QuorvelWidget(host::Site* delegate, QWidget* parent)
     d->updateSizePolicy();
 
     host::UserControl& uc = d->q.userControl();
-    uc.scene().observer = d.get();
+    d->followVisibility();
     uc.setObserver(d.get());
     if (!uc.Enabled()) d->controlEnabledChanged();
     // A newly placed control has its design size.

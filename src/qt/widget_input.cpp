@@ -2,6 +2,7 @@
 //
 // The pointer goes through the portable router (host/pointer.h): Qt's events are only
 // converted.
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -145,12 +146,27 @@ int16_t QuorvelWidget::Private::controlKey(const QKeyEvent& e) const {
 }
 
 bool QuorvelWidget::event(QEvent* e) {
+    if (e->type() == quorvel::qt::flushEventType()) {
+        d->flushPosted = false;
+        d->itemsMayHaveChanged();
+        const bool asked = d->flushChanges();
+        // Qt's repaint request, posted while the event loop delivers this one, would wait for
+        // its next turn: delivered now, the change is painted in the turn it was flushed, as
+        // a request made at the change would be.
+        if (asked) QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+        return true;
+    }
     switch (e->type()) {
     case QEvent::ToolTip:
     case QEvent::WhatsThis:
     case QEvent::QueryWhatsThis:
         if (d->itemHelpEvent(e)) return true;
         break;
+    case QEvent::Hide: {
+        const bool done = QWidget::event(e);
+        d->followVisibility();
+        return done;
+    }
     default:
         break;
     }
@@ -272,6 +288,8 @@ void QuorvelWidget::showEvent(QShowEvent* e) {
     update();
     // The control's Show: the layout. Not for the window system's own re-shows.
     if (!e->spontaneous()) d->run("Show", [&] { return d->q.Show(); });
+    // Watched from here on (a handler of the Show may have hidden it again).
+    d->followVisibility();
 }
 
 void QuorvelWidget::changeEvent(QEvent* e) {

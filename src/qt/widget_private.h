@@ -21,6 +21,7 @@
 #include "host/usercontrol.h"
 #include "model/properties.h"
 #include "model/quorvel.h"
+#include "qt/caption_text.h"
 #include "qt/quorvel_widget.h"
 
 class QStyle;
@@ -100,6 +101,12 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     void itemsIn(std::span<const QRect> areas, const Metrics& m, std::vector<int>& out) const;
     // Asks for a repaint of a pixel rectangle (see dirty below).
     void markDirty(const QRect& r);
+    // Asks for the repaint of a child's change, its extents before and after in twips.
+    void markChange(bool frame, const quorvel::host::RectF& before,
+                    const quorvel::host::RectF& after);
+    // Turns the changes recorded since the last flush into repaint requests, at the next turn
+    // of the event loop. True when something was asked for.
+    bool flushChanges();
 
     // Runs one of the control's handlers for a Qt event: a failure is reported, and a changed
     // selection is announced.
@@ -116,9 +123,26 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     void itemsMayHaveChanged();
     // Sets what Qt repaints after a resize, for the layout direction.
     void followDirection();
+    // Watches the scene only while the widget is visible: a hidden widget asks for no repaint
+    // (it is painted whole when shown), so its layouts take the quiet road, and the item index
+    // sees the unnotified changes by the scene's revision.
+    void followVisibility();
     // Asks for the repaint of a frame that only changed its size; false when it did not.
     bool frameResized(const quorvel::host::Frame& frame, const quorvel::host::RectF& before,
                       const quorvel::host::RectF& after);
+    // Asks for the repaint of what a change of the frame's own look reaches (the title's line
+    // for its text or font, else the whole frame) since it was last asked for; true when the
+    // whole frame was.
+    bool frameRestyled(const quorvel::host::RectF& after);
+    struct FrameLook {
+        std::string caption;
+        quorvel::host::Font font;
+        quorvel::host::OleColor fore, back;
+        int16_t border, appearance;
+        bool enabled, visible;
+        bool operator==(const FrameLook&) const = default;
+    };
+    std::optional<FrameLook> shownFrame;
     void notifyProperty(std::string_view name);
     // Emits the notify signal of the Qt property that stands for `p`, if it has one.
     void emitNotify(const quorvel::Property& p);
@@ -295,6 +319,7 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     std::optional<std::pair<quorvel::host::Font, QFont>> fontCache;
     FrameShape frameShapeCache;
     QHash<IndicatorKey, QImage> indicators;
+    quorvel::qt::CaptionText captionText;
 
     // The metrics of the changes since the last paint (taken at the first of them).
     Metrics changeMetrics;
@@ -304,6 +329,19 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // kMaxDirty rectangles their bounding rectangle stands for them all.
     static constexpr size_t kMaxDirty = 16;
     std::vector<QRect> dirty;
+    // The children's changes since the last flush, in twips: a change only records its
+    // extents, and one flush per turn of the event loop asks for their repaint (paints meanwhile
+    // show the current scene). Up to kMaxPending changes are kept as they came; past that, the
+    // rest as one bounding extent.
+    struct PendingChange {
+        quorvel::host::RectF before, after;
+        bool frame;
+    };
+    static constexpr size_t kMaxPending = 64;
+    std::vector<PendingChange> pending;
+    std::optional<quorvel::host::RectF> pendingRest;
+    // A flush is posted to the widget and not yet delivered.
+    bool flushPosted = false;
 };
 
 namespace quorvel::qt {
@@ -312,4 +350,10 @@ namespace quorvel::qt {
 // have been taken so far.
 void setPaintCopies(bool on);
 long paintCopiesMade();
+// Off, every change of a child asks for its repaint at once (what the deferred requests are
+// compared with).
+void setDeferredRepaints(bool on);
+bool deferredRepaints();
+// The event type of a posted flush of the recorded changes.
+QEvent::Type flushEventType();
 } // namespace quorvel::qt

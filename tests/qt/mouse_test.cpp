@@ -175,6 +175,20 @@ TEST_F(Mouse, ItemsAreFoundWhereverTheGridPutsThem) {
              g->setBorderStyle(QuorvelWidget::BorderStyle::Single), g->setRows(3), g->setCols(3);
          }},
         {"a frame that moves", [g] { g->setAutoAlign(true); }},
+        // Hidden, the widget watches no change: what it finds must follow them all the same.
+        {"moved while hidden",
+         [g] {
+             g->hide();
+             g->setControlProperty("X_Distance", 350), g->setRows(2);
+             g->show();
+         }},
+        {"moved while its window is hidden",
+         [this, g] {
+             w.top.hide();
+             g->setControlProperty("Y_Distance", 250), g->setCols(4);
+             w.top.show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.top));
+         }},
     };
     for (const auto& [what, apply] : steps) {
         apply();

@@ -216,6 +216,14 @@ TEST_F(Paint, TheScreenShowsWhatAFullPaintShows) {
              settle();
              g->show();
          }},
+        {"moved while its window is hidden",
+         [&] {
+             w.top.hide();
+             g->setControlProperty("Y_Distance", 60);
+             g->setValue(2);
+             w.top.show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.top));
+         }},
         {"items moved", [&] { g->setControlProperty("X_Distance", 150); }},
         {"more items", [&] { g->setRows(3), g->setCols(4); }},
         {"fewer items", [&] { g->setRows(1), g->setCols(2); }},
