@@ -83,12 +83,21 @@ void QuorvelWidget::paintEvent(QPaintEvent* e) {
     const QRectF frameRect = Private::pixelRect(frame.bounds(), m);
     if (frameRect.isEmpty()) return;
 
+    // At a fractional device pixel ratio Qt repaints every device pixel the region touches,
+    // up to a pixel past its edges: whatever reaches into those is drawn as well.
+    QRegion exposed = e->region();
+    if (m.dpr != std::floor(m.dpr)) {
+        QRegion grown;
+        for (const QRect& r : exposed)
+            grown += r.adjusted(-1, -1, 1, 1);
+        exposed = grown;
+    }
     QPainter p(this);
     p.setClipRect(frameRect);
     if (d->native())
-        d->paintNative(p, e->region(), m, frameRect);
+        d->paintNative(p, exposed, m, frameRect);
     else
-        d->paintClassic(p, e->region(), m, frameRect);
+        d->paintClassic(p, exposed, m, frameRect);
 }
 
 void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,

@@ -1,6 +1,5 @@
 // What the widget paints, sampled at the pixels the scene gives; and how it follows sizes.
 // Also run at a device pixel ratio of 2 (QT_SCALE_FACTOR=2).
-#include <QBackingStore>
 #include <QPaintEvent>
 
 #include <functional>
@@ -184,18 +183,7 @@ TEST_F(Paint, TheScreenShowsWhatAFullPaintShows) {
     // After each change only what changed is repainted; what the window then shows must be
     // what painting everything again gives, also for changes made while hidden.
     auto full = [&] { return g->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-    // What the window holds, read from its backing store (the offscreen screen's grab of a
-    // window is cut to the window's size in logical pixels, too narrow at a scale of 3).
-    auto screen = [&] {
-        QPaintDevice* device = w.top.backingStore()->paintDevice();
-        EXPECT_EQ(device->devType(), QInternal::Image);
-        const auto* stored = static_cast<QImage*>(device);
-        const qreal dpr = g->devicePixelRatioF();
-        const QPoint at = g->mapTo(&w.top, QPoint(0, 0));
-        return stored
-            ->copy(QRect(QPoint(qRound(at.x() * dpr), qRound(at.y() * dpr)), full().size()))
-            .convertToFormat(QImage::Format_RGB32);
-    };
+    auto screen = [&] { return shownOnScreen(g); };
     auto settle = [] {
         for (int k = 0; k < 3; ++k)
             QCoreApplication::processEvents();

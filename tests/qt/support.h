@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -46,6 +47,22 @@ struct Window {
         EXPECT_FALSE(group->hasFocus());
     }
 };
+
+// What the window holds of `w`, one of its widgets: its device pixels in the window's backing
+// store, which the screen shows. (The offscreen platform's grab of a window from the screen is
+// cut to the window's size in logical pixels: too narrow at higher scale factors.)
+inline QImage shownOnScreen(QWidget* w) {
+    QWidget* top = w->window();
+    QPaintDevice* device = top->backingStore()->paintDevice();
+    EXPECT_EQ(device->devType(), QInternal::Image);
+    if (device->devType() != QInternal::Image) return {};
+    const auto* stored = static_cast<const QImage*>(device);
+    const qreal dpr = w->devicePixelRatioF();
+    const QPoint at = w->mapTo(top, QPoint(0, 0));
+    const QRect pixels(QPoint(qRound(at.x() * dpr), qRound(at.y() * dpr)),
+                       QSize(qRound(w->width() * dpr), qRound(w->height() * dpr)));
+    return stored->copy(pixels).convertToFormat(QImage::Format_RGB32);
+}
 
 // The mouse moved over `w` to `at` with no button held, as the window system delivers it to
 // the window. (QTest::mouseMove on a widget moves the cursor instead, and the offscreen
