@@ -22,9 +22,14 @@ namespace qtc = quorvel::qt;
 
 namespace {
 
-// A one-pixel outline just inside `r` (whose edges lie on the device pixel grid).
-void outline(QPainter& p, const QRectF& r, const QColor& color) {
-    const qreal px = 1.0; // one logical pixel, sharp at any device pixel ratio
+// The width of a one-pixel line in logical pixels: whole device pixels, as near one logical
+// pixel as they come, so that every line of a frame is as thick as the others and sharp.
+qreal lineWidth(qreal dpr) {
+    return std::max<qreal>(1, std::round(dpr)) / dpr;
+}
+
+// A one-pixel outline just inside `r` (whose edges lie on the device pixel grid), `px` wide.
+void outline(QPainter& p, const QRectF& r, const QColor& color, qreal px) {
     p.fillRect(QRectF(r.left(), r.top(), r.width(), px), color);
     p.fillRect(QRectF(r.left(), r.bottom() - px, r.width(), px), color);
     p.fillRect(QRectF(r.left(), r.top(), px, r.height()), color);
@@ -117,16 +122,18 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
     if (frame.BorderStyle() != 0) {
         const QFont font = labelFont(frame.FontValue());
         const QFontMetricsF fm(font, widget);
-        // The border runs through the middle of the title's line.
-        const qreal lineY = frameRect.top() + std::floor(fm.height() / 2);
+        // The border runs through the middle of the title's line, on the device pixel grid.
+        const qreal lineY =
+            std::round((frameRect.top() + std::floor(fm.height() / 2)) * m.dpr) / m.dpr;
         const QRectF border(frameRect.left(), lineY, frameRect.width(), frameRect.bottom() - lineY);
+        const qreal px = lineWidth(m.dpr);
         if (frame.Appearance() != 0) {
             // Etched: a shadow line with a highlight line beside it.
-            const QRectF outer = border.adjusted(0, 0, -1, -1);
-            outline(p, outer.translated(1, 1), pal.color(QPalette::Light));
-            outline(p, outer, pal.color(QPalette::Dark));
+            const QRectF outer = border.adjusted(0, 0, -px, -px);
+            outline(p, outer.translated(px, px), pal.color(QPalette::Light), px);
+            outline(p, outer, pal.color(QPalette::Dark), px);
         } else {
-            outline(p, border, qtc::systemColor(6, pal)); // the window-frame colour
+            outline(p, border, qtc::systemColor(6, pal), px); // the window-frame colour
         }
         // The title lies in the band of its line's height at the frame's top: a repaint below
         // it skips measuring and shaping the title.
@@ -243,7 +250,7 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
             if (!drawn)
                 style->drawItemText(&p, textRect, flags, tp, on, caption, QPalette::WindowText);
         }
-        if (label.BorderStyle() != 0) outline(p, r, fore);
+        if (label.BorderStyle() != 0) outline(p, r, fore, lineWidth(m.dpr));
     }
 }
 
