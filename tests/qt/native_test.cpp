@@ -200,27 +200,29 @@ TEST_F(Native, ACaptionThatDoesNotFitIsElided) {
     g->setCaptions({longCaption, "Two", "Three"});
     QCoreApplication::processEvents();
     const QRect cell = g->captionRect(0).toAlignedRect();
-    // The same text drawn by hand, elided and cut, over the group's background.
+    // The same text drawn by hand, elided and cut, over the group's background, where the
+    // widget draws it (the caption's rectangle lies on the device pixel grid, a fraction of a
+    // pixel off whole pixels at some scales), and read from the same pixels as grabbed().
     auto drawn = [&](const QString& text) {
         const qreal dpr = g->devicePixelRatioF();
-        QImage img(cell.size() * dpr, QImage::Format_RGB32);
+        QImage img(QSize(qRound(g->width() * dpr), qRound(g->height() * dpr)),
+                   QImage::Format_RGB32);
         img.setDevicePixelRatio(dpr);
         img.fill(g->palette().color(QPalette::Window));
         QPainter p(&img);
         const QFont f = qt::toQFont(*g->control().FontValue());
         p.setFont(f);
         p.setPen(g->palette().color(QPalette::WindowText));
-        const QRectF r = g->captionRect(0).translated(-cell.topLeft());
+        const QRectF r = g->captionRect(0);
         const QFontMetricsF fm(f, g);
-        const QPointF c = g->glyphRect(0).center() - QPointF(cell.topLeft());
+        const QPointF c = g->glyphRect(0).center();
         const QRectF line(r.left() + 2, std::max(r.top(), std::round(c.y() - fm.height() / 2)),
                           r.width() - 2, fm.height());
         p.setClipRect(r);
         p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    text == longCaption ? fm.elidedText(text, Qt::ElideRight, line.width()) : text);
         p.end();
-        img.setDevicePixelRatio(1);
-        return img;
+        return img.copy(deviceRect(cell, dpr));
     };
     // How many pixels differ clearly: the text may sit a subpixel apart from the hand-made one.
     auto differing = [](const QImage& a, const QImage& b) {
@@ -684,8 +686,17 @@ TEST_F(Native, AnItemsIconIsDrawnBeforeItsCaption) {
     QCoreApplication::processEvents();
     const QImage elided = grabbed(g, cell);
     EXPECT_EQ(pixelsNear(elided, Qt::red), qRound(side * dpr) * qRound(side * dpr));
-    // Nothing drawn over the icon, and the last column of the cell stays clear of text.
-    const QImage last = elided.copy(elided.width() - 2, 0, 2, elided.height());
+    // Nothing drawn over the icon, and the caption's last two pixels stay clear of text, up to
+    // the device pixels the next item's indicator touches. (The caption's rectangle lies on the
+    // device pixel grid, `cell` and the indicator on whole pixels: at some scales the indicator
+    // starts a fraction of a pixel before the caption ends.)
+    const QRectF caption = g->captionRect(1);
+    const qreal end = std::min<qreal>(caption.right(), indicator(2).left());
+    const QImage shot = g->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage last = shot.copy(
+        QRect(QPoint(qRound((caption.right() - 2) * dpr), qRound(caption.top() * dpr)),
+              QPoint(int(std::floor(end * dpr)) - 1, qRound(caption.bottom() * dpr) - 1)));
+    ASSERT_GT(last.width(), 0);
     EXPECT_EQ(pixelsNear(last, g->palette().color(QPalette::Window)), last.width() * last.height());
     g->setItemIcon(1, QIcon());
     QCoreApplication::processEvents();
