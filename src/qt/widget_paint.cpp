@@ -373,7 +373,7 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
         key.gap = gap;
         key.lineY = lineY;
         drawTitle(p, style, box, font, area.topLeft() + QPoint(dx, 0),
-                  title.translated(area.topLeft() + QPoint(dx, 0)), exposed, area, key);
+                  title.translated(area.topLeft() + QPoint(dx, 0)), area, key, m, frameRect);
     }
 }
 
