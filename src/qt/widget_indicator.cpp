@@ -48,6 +48,21 @@ std::optional<QRgb> plainColour(const QImage& img, const QRect& r) {
     return first;
 }
 
+// The one colour that `img` shows all over the parts of `r` inside `clip` (device pixels; an
+// empty clip clips nothing): what lies under the pixels a drawing at `r` can change.
+std::optional<QRgb> plainColour(const QImage& img, const QRect& r, const QRegion& clip) {
+    if (clip.isEmpty()) return plainColour(img, r);
+    std::optional<QRgb> colour;
+    for (const QRect& c : clip) {
+        const QRect part = c & r;
+        if (part.isEmpty()) continue;
+        const auto k = plainColour(img, part);
+        if (!k || (colour && *k != *colour)) return std::nullopt;
+        colour = k;
+    }
+    return colour;
+}
+
 // The indicator `opt` drawn by the style onto `pixel`, `offset` device pixels in from the
 // corner of an image of `format`: the indicator's pixels.
 QImage drawnOn(QStyle* style, const QStyleOptionButton& opt, const QWidget* widget, qreal dpr,
@@ -105,7 +120,9 @@ void QuorvelWidget::Private::drawIndicator(QPainter& p, QStyle* style,
         t.dy() == std::floor(t.dy()) && p.opacity() == 1.0 &&
         p.compositionMode() == QPainter::CompositionMode_SourceOver) {
         const QRect device = t.mapRect(QRectF(opt.rect)).toAlignedRect();
-        if (const auto under = plainColour(*target, device)) {
+        // Only what the paint may change needs the colour: a repaint that cuts through the
+        // indicator leaves the rest as it was.
+        if (const auto under = plainColour(*target, device, p.paintEngine()->systemClip())) {
             const QImage img = indicatorImage(style, opt, dpr, target->format(), *under);
             if (!img.isNull()) {
                 p.drawImage(opt.rect.topLeft(), img);

@@ -142,6 +142,7 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         bool enabled, visible;
         bool operator==(const FrameLook&) const = default;
     };
+    FrameLook frameLook() const;
     std::optional<FrameLook> shownFrame;
     void notifyProperty(std::string_view name);
     // Emits the notify signal of the Qt property that stands for `p`, if it has one.

@@ -95,9 +95,14 @@ TEST(NativeIndicators, AFrameInsideFilledGivesTheStylesOwnPixels) {
         g->resize(300, 110);
         g->setValue(6);
         QCoreApplication::processEvents();
-        // Item 5 (in the middle) alone, then with item 0 (by the title and the frame's edge).
+        // Item 5 (in the middle) alone, then with item 0 (by the title and the frame's edge),
+        // then the upper half of item 5's glyph: a repaint that cuts through its indicator,
+        // the rest of which keeps what lay there (red), is copied all the same.
         const QRegion middle = g->captionRect(5).toAlignedRect() | g->glyphRect(5).toAlignedRect();
-        for (const QRegion& region : {middle, middle | g->glyphRect(0).toAlignedRect()}) {
+        const QRect glyph = g->glyphRect(5).toAlignedRect();
+        const QRect upperHalf(glyph.topLeft(), QSize(glyph.width(), glyph.height() / 2));
+        for (const QRegion& region :
+             {middle, middle | g->glyphRect(0).toAlignedRect(), QRegion(upperHalf)}) {
             const qreal dpr = g->devicePixelRatioF();
             auto render = [&](bool copies) {
                 QImage img(g->size() * dpr, QImage::Format_ARGB32_Premultiplied);
