@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -45,6 +46,21 @@ std::optional<QRgb> plainColour(const QImage& img, const QRect& r) {
             if (line[x] != first) return std::nullopt;
     }
     return first;
+}
+
+// The one colour that `img` shows all over the parts of `r` inside `clip` (device pixels; an
+// empty clip clips nothing): what lies under the pixels a drawing at `r` can change.
+std::optional<QRgb> plainColour(const QImage& img, const QRect& r, const QRegion& clip) {
+    if (clip.isEmpty()) return plainColour(img, r);
+    std::optional<QRgb> colour;
+    for (const QRect& c : clip) {
+        const QRect part = c & r;
+        if (part.isEmpty()) continue;
+        const auto k = plainColour(img, part);
+        if (!k || (colour && *k != *colour)) return std::nullopt;
+        colour = k;
+    }
+    return colour;
 }
 
 // The indicator `opt` drawn by the style onto `pixel`, `offset` device pixels in from the
@@ -104,7 +120,9 @@ void QuorvelWidget::Private::drawIndicator(QPainter& p, QStyle* style,
         t.dy() == std::floor(t.dy()) && p.opacity() == 1.0 &&
         p.compositionMode() == QPainter::CompositionMode_SourceOver) {
         const QRect device = t.mapRect(QRectF(opt.rect)).toAlignedRect();
-        if (const auto under = plainColour(*target, device)) {
+        // Only what the paint may change needs the colour: a repaint that cuts through the
+        // indicator leaves the rest as it was.
+        if (const auto under = plainColour(*target, device, p.paintEngine()->systemClip())) {
             const QImage img = indicatorImage(style, opt, dpr, target->format(), *under);
             if (!img.isNull()) {
                 p.drawImage(opt.rect.topLeft(), img);
@@ -244,6 +262,63 @@ QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& expo
 }
 
 // ---- the frame's title ----------------------------------------------------------------------
+
+void QuorvelWidget::Private::drawTitle(QPainter& p, QStyle* style, const QStyleOptionGroupBox& box,
+                                       const QFont& font, QPoint origin, const QRect& at,
+                                       const QRect& area, TitleKey key, const Metrics& m,
+                                       const QRectF& frameRect) {
+    auto byStyle = [&] {
+        p.save();
+        p.translate(origin);
+        p.setFont(font);
+        style->drawComplexControl(QStyle::CC_GroupBox, &box, &p, widget);
+        p.restore();
+    };
+    // Copied only for the styles whose title these copies were compared with, at whole device
+    // pixels, onto an image the painter replaces pixels of.
+    const char* name = style->metaObject()->className();
+    const bool proven = qstrcmp(name, "QFusionStyle") == 0 || qstrcmp(name, "QWindowsStyle") == 0;
+    const qreal dpr = p.deviceTransform().m11();
+    const QImage* target = copiesOn && proven && !drawingTitle ? paintedImage(p) : nullptr;
+    if (target == nullptr || !wholePixels(p, dpr) || !area.contains(at)) return byStyle();
+    key.dpr = dpr;
+    key.format = int(target->format());
+    // With a margin for glyphs that reach past the title's rectangle (an italic's overhang).
+    const int margin = std::max(4, box.fontMetrics.height() / 2);
+    const QRect copied = at.adjusted(-margin, -margin, margin, margin) & area;
+    if (!titleCopy || !(titleCopy->key == key)) {
+        // The frame and title drawn as this paint draws them, into an image of the copied
+        // rectangle, twice at different device offsets: a drawing that differs (a pattern
+        // aligned to the device) is left to the style.
+        auto drawn = [&](QPoint offset) {
+            const QSize device(copied.width() * int(dpr), copied.height() * int(dpr));
+            QImage img(device + QSize(2 * offset.x(), 2 * offset.y()), target->format());
+            img.setDevicePixelRatio(dpr);
+            img.fill(Qt::transparent);
+            {
+                QPainter ip(&img);
+                ip.translate(QPointF(offset) / dpr - QPointF(copied.topLeft()));
+                ip.setClipRect(frameRect);
+                ip.fillRect(frameRect, QColor::fromRgba(key.back));
+                drawingTitle = true;
+                paintNativeFrame(ip, QRegion(copied), m, frameRect);
+                drawingTitle = false;
+            }
+            QImage out = img.copy(QRect(offset, device));
+            out.setDevicePixelRatio(dpr);
+            return out;
+        };
+        QImage img = drawn(QPoint(0, 0));
+        if (drawn(QPoint(7, 5)) != img) img = QImage();
+        titleCopy = TitleCopy{std::move(key), std::move(img)};
+    }
+    if (titleCopy->image.isNull()) return byStyle();
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(copied.topLeft(), titleCopy->image);
+    p.restore();
+    ++copiesMade;
+}
 
 QRect QuorvelWidget::Private::titleRect(QStyle* style, const QStyleOptionGroupBox& box,
                                         const QFont& font) {

@@ -373,11 +373,30 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
     if (!whole && !cut.isEmpty()) p.fillRect(cut, nativeColor(frame.BackColor(), pal, false));
 
     if (!title.isEmpty()) {
-        p.save();
-        p.translate(area.left() + dx, area.top());
-        p.setFont(font);
-        style->drawComplexControl(QStyle::CC_GroupBox, &box, &p, widget);
-        p.restore();
+        // Everything the title's pixels depend on: what is drawn under it and the title.
+        TitleKey key;
+        key.style = style;
+        key.text = box.text;
+        key.font = font;
+        key.state = uint(box.state);
+        key.features = int(box.features);
+        key.direction = int(box.direction);
+        key.alignment = int(box.textAlignment);
+        key.group = int(box.palette.currentColorGroup());
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            key.colours[size_t(role)] = box.palette.color(QPalette::ColorRole(role)).rgba();
+        key.textColourSet = box.textColor.isValid();
+        key.textColour = box.textColor.rgba();
+        key.back = nativeColor(frame.BackColor(), pal, false).rgba();
+        key.area = area.size();
+        key.title = title;
+        key.edge = edge.rect;
+        key.dx = dx;
+        key.dy = dy;
+        key.gap = gap;
+        key.lineY = lineY;
+        drawTitle(p, style, box, font, area.topLeft() + QPoint(dx, 0),
+                  title.translated(area.topLeft() + QPoint(dx, 0)), area, key, m, frameRect);
     }
 }
 

@@ -142,6 +142,7 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         bool enabled, visible;
         bool operator==(const FrameLook&) const = default;
     };
+    FrameLook frameLook() const;
     std::optional<FrameLook> shownFrame;
     void notifyProperty(std::string_view name);
     // Emits the notify signal of the Qt property that stands for `p`, if it has one.
@@ -251,6 +252,37 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         QRect title;
     };
     TitleRect titleRectCache;
+    // The title's pixels (the group's colour, the frame's edge under it and the title), drawn
+    // once off screen and copied in place of the style's drawing while all they depend on
+    // stays: the style's title is laid out and shaped at every repaint that meets it.
+    struct TitleKey {
+        const QStyle* style = nullptr;
+        QString text;
+        QFont font;
+        uint state = 0;
+        int features = 0, direction = 0, alignment = 0, group = 0;
+        std::array<QRgb, QPalette::NColorRoles> colours{};
+        QRgb textColour = 0, back = 0;
+        bool textColourSet = false;
+        QSize area;
+        QRect title, edge;
+        int dx = 0, dy = 0, gap = 0, lineY = 0;
+        qreal dpr = 0;
+        int format = 0;
+        bool operator==(const TitleKey&) const = default;
+    };
+    struct TitleCopy {
+        TitleKey key;
+        QImage image;
+    };
+    std::optional<TitleCopy> titleCopy;
+    // Draws the title of `box` at `at` (the painter's origin for the style at `origin`) inside
+    // the frame's `area`: from the kept copy where `key` matches, else by the style.
+    void drawTitle(QPainter& p, QStyle* style, const QStyleOptionGroupBox& box, const QFont& font,
+                   QPoint origin, const QRect& at, const QRect& area, TitleKey key,
+                   const Metrics& m, const QRectF& frameRect);
+    // Set while the frame and title are drawn for a copy.
+    bool drawingTitle = false;
     // The indicator drawn once at the origin onto `under`; null where copies elsewhere would
     // differ from the style's drawing there.
     QImage indicatorImage(QStyle* style, const QStyleOptionButton& opt, qreal dpr,
