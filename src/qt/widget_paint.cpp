@@ -214,8 +214,15 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
         const QRectF r = Private::pixelRect(label.bounds(), m);
         if (r.isEmpty() || !exposed.intersects(r.toAlignedRect())) continue;
         const QColor fore = qtc::toQColor(label.ForeColor(), pal);
-        // The caption and its mark are cut off at the caption's edges.
-        clipTo(r & frameRect);
+        // The caption and its mark are cut off at the caption's edges; a caption on the glyph
+        // road without a mark, whose glyphs stay inside, needs no clip of its own.
+        const QRectF cell = r & frameRect;
+        bool cellClipped = false;
+        auto clipToCell = [&] {
+            clipTo(cell);
+            cellClipped = true;
+        };
+        if (label.Caption().empty() || label.BorderStyle() != 0) clipToCell();
         if (!label.Caption().empty()) {
             if (fontFor == nullptr || !host::sameValue(*fontFor, label.FontValue())) {
                 p.setFont(labelFont(label.FontValue()));
@@ -244,11 +251,18 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
             if (on && plainItemText) {
                 const QPen pen = p.pen();
                 p.setPen(QPen(tp.brush(QPalette::WindowText), pen.widthF()));
-                drawn = captionText.draw(p, QRectF(textRect), flags, caption);
+                if (captionText.prepare(p, QRectF(textRect), flags, caption)) {
+                    if (!cellClipped && !(clip == frameRect && cell.contains(captionText.ink())))
+                        clipToCell();
+                    captionText.drawPrepared(p);
+                    drawn = true;
+                }
                 p.setPen(pen);
             }
-            if (!drawn)
+            if (!drawn) {
+                if (!cellClipped) clipToCell();
                 style->drawItemText(&p, textRect, flags, tp, on, caption, QPalette::WindowText);
+            }
         }
         if (label.BorderStyle() != 0) outline(p, r, fore, lineWidth(m.dpr));
     }
@@ -540,8 +554,25 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
                         std::max(r.top(), std::round(centreY - lineHeight / 2)), cell.width() - 2,
                         lineHeight);
         const QString caption = QString::fromStdString(label->Caption());
-        clipTo(cell);
-        if (const auto icon = icons.constFind(i); icon != icons.constEnd()) {
+        const auto icon = icons.constFind(i);
+        const bool hasIcon = icon != icons.constEnd();
+        const int flags = lead | Qt::AlignVCenter | Qt::TextSingleLine;
+        if (on && !caption.isEmpty()) {
+            const QColor color = nativeColor(label->ForeColor(), pal, true);
+            if (groupFor != QPalette::Active || color != colorFor) {
+                p.setPen(color);
+                groupFor = QPalette::Active;
+                colorFor = color;
+            }
+        }
+        // Enabled text that fits goes the glyph road where it can. Alone in its cell, with
+        // glyphs that stay inside it, it needs no clip of its own: the frame's will do.
+        const bool alone = on && !caption.isEmpty() && !hasIcon;
+        const bool ready = alone && captionText.prepare(p, textRect, flags, caption);
+        if (!(ready && !(marked && focused) && clip == frameRect &&
+              cell.contains(captionText.ink())))
+            clipTo(cell);
+        if (hasIcon) {
             // The icon first, then the text after it, as a radio button lays out its label;
             // in a row lower than the style's icon size, as large as fits.
             const int side = std::max(
@@ -558,17 +589,11 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
                 textRect.setLeft(textRect.left() + shift);
         }
         QRectF drawn;
-        const int flags = lead | Qt::AlignVCenter | Qt::TextSingleLine;
-        if (on && !caption.isEmpty()) {
-            const QColor color = nativeColor(label->ForeColor(), pal, true);
-            if (groupFor != QPalette::Active || color != colorFor) {
-                p.setPen(color);
-                groupFor = QPalette::Active;
-                colorFor = color;
-            }
-        }
-        // Enabled text that fits goes the glyph road where it can; the rest as before.
-        if (!caption.isEmpty() && !(on && captionText.draw(p, textRect, flags, caption, &drawn))) {
+        if (ready) {
+            captionText.drawPrepared(p);
+            drawn = captionText.bounds();
+        } else if (!caption.isEmpty() &&
+                   !(on && !alone && captionText.draw(p, textRect, flags, caption, &drawn))) {
             // Measuring every caption would shape it twice: only one that may not fit.
             const bool mayNotFit = caption.size() * fm->maxWidth() > textRect.width();
             const QString text =
