@@ -19,6 +19,7 @@
 #include "common.h"
 #include "memory.h"
 #include "model/quorvel.h"
+#include "qt/caption_text.h"
 
 namespace quorvel::bench {
 namespace {
@@ -78,6 +79,13 @@ void BM_Qt_Quorvel_FirstRender(benchmark::State& state, QuorvelWidget::Look look
     }
     state.counters["width_px"] = size.width();
     state.counters["height_px"] = size.height();
+}
+
+// The same with every caption drawn by Qt's text drawing, as before the glyph road.
+void BM_Qt_QuorvelOnly_FirstRenderDrawText(benchmark::State& state, QuorvelWidget::Look look) {
+    quorvel::qt::setCaptionText(false);
+    BM_Qt_Quorvel_FirstRender(state, look);
+    quorvel::qt::setCaptionText(true);
 }
 
 // A click selects another item: the control's item handler, then the repaint it caused.
@@ -200,6 +208,12 @@ void BM_Qt_Quorvel_ScrollFirstPaint(benchmark::State& state, QuorvelWidget::Look
         settle();
         state.ResumeTiming();
     }
+}
+
+void BM_Qt_QuorvelOnly_ScrollFirstPaintDrawText(benchmark::State& state, QuorvelWidget::Look look) {
+    quorvel::qt::setCaptionText(false);
+    BM_Qt_Quorvel_ScrollFirstPaint(state, look);
+    quorvel::qt::setCaptionText(true);
 }
 
 // A click on the first visible item and on the second in turn, with the repaint.
@@ -417,6 +431,7 @@ void BM_Qt_Peer_CaptionsRelayout(benchmark::State& state) {
     BENCHMARK_CAPTURE(fn, classic, QuorvelWidget::Look::Classic)->Apply(gridShapes) __VA_ARGS__
 
 QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_FirstRender, ->Unit(benchmark::kMillisecond));
+QUORVEL_BOTH_LOOKS(BM_Qt_QuorvelOnly_FirstRenderDrawText, ->Unit(benchmark::kMillisecond));
 BENCHMARK(BM_Qt_Peer_FirstRender)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
 QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_SelectionRepaint, ->Unit(benchmark::kMicrosecond));
 BENCHMARK(BM_Qt_Peer_SelectionRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
@@ -435,6 +450,7 @@ BENCHMARK(BM_Qt_PeerAutoExclusive_SetValue)
     ->Iterations(kSetterRuns)
     ->Unit(benchmark::kMicrosecond);
 QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_ScrollFirstPaint, ->Unit(benchmark::kMillisecond));
+QUORVEL_BOTH_LOOKS(BM_Qt_QuorvelOnly_ScrollFirstPaintDrawText, ->Unit(benchmark::kMillisecond));
 BENCHMARK(BM_Qt_Peer_ScrollFirstPaint)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
 QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_ScrollClickRepaint, ->Unit(benchmark::kMicrosecond));
 BENCHMARK(BM_Qt_Peer_ScrollClickRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);

@@ -110,24 +110,9 @@ const SceneIndex& PointerRouter::index() const {
     for (const ItemLayer& l : scene_.layers)
         count = std::max(count, l.size(l.array));
     std::vector<SceneIndex::Extent> extents(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        SceneIndex::Extent& e = extents[static_cast<size_t>(i)];
-        // The glyphs, then the caption, as the item's children were made.
-        for (auto l = scene_.layers.rbegin(); l != scene_.layers.rend(); ++l) {
-            const Child* c = l->member(l->array, i);
-            if (c == nullptr) continue;
-            const RectF b = c->bounds();
-            const float right = b.left + b.width, bottom = b.top + b.height;
-            if (!e.any) {
-                e = {b.left, b.top, right, bottom, true};
-                continue;
-            }
-            e.left = std::min(e.left, b.left);
-            e.top = std::min(e.top, b.top);
-            e.right = std::max(e.right, right);
-            e.bottom = std::max(e.bottom, bottom);
-        }
-    }
+    // The glyphs, then the caption, as the item's children were made.
+    for (auto l = scene_.layers.rbegin(); l != scene_.layers.rend(); ++l)
+        l->uniteAll(l->array, extents);
     index_.build(extents);
     indexStale_ = false;
     indexRevision_ = revision;

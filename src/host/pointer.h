@@ -11,8 +11,10 @@
 
 #include "quorvel/core_export.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "host/keys.h"
@@ -49,12 +51,32 @@ struct QUORVEL_CORE_EXPORT ItemLayer {
                 const auto& arr = *static_cast<const ControlArray<T>*>(p);
                 return arr.exists(i) ? &arr[i] : nullptr;
             },
-            [](const void* p) { return static_cast<const ControlArray<T>*>(p)->UBoundPlusOne(); }};
+            [](const void* p) { return static_cast<const ControlArray<T>*>(p)->UBoundPlusOne(); },
+            [](const void* p, std::span<SceneIndex::Extent> extents) {
+                const auto& arr = *static_cast<const ControlArray<T>*>(p);
+                const int n = std::min(arr.UBoundPlusOne(), static_cast<int>(extents.size()));
+                for (int i = 0; i < n; ++i)
+                    if (arr.exists(i)) unite(extents[static_cast<size_t>(i)], arr[i].bounds());
+            }};
     }
     const void* array;
     Hit::Kind kind;
     const Child* (*member)(const void*, int); // nullptr where no member is loaded
     int (*size)(const void*);
+    // Adds each loaded member's bounds to the extent of its item.
+    void (*uniteAll)(const void*, std::span<SceneIndex::Extent>);
+
+    static void unite(SceneIndex::Extent& e, const RectF& b) {
+        const float right = b.left + b.width, bottom = b.top + b.height;
+        if (!e.any) {
+            e = {b.left, b.top, right, bottom, true};
+            return;
+        }
+        e.left = std::min(e.left, b.left);
+        e.top = std::min(e.top, b.top);
+        e.right = std::max(e.right, right);
+        e.bottom = std::max(e.bottom, bottom);
+    }
 };
 
 // The children the router finds: the frame, and the item layers with the top one first (of

@@ -19,11 +19,76 @@ void SceneIndex::clear() {
     starts_.clear();
     entries_.clear();
     wide_.clear();
+    colLeft_.clear();
+    colRight_.clear();
+    rowTop_.clear();
+    rowBottom_.clear();
+}
+
+bool SceneIndex::buildTable(std::span<const Extent> extents) {
+    const size_t n = extents.size();
+    if (n == 0 || !extents[0].any || !finite(extents[0])) return false;
+    auto notTable = [this] {
+        colLeft_.clear();
+        colRight_.clear();
+        rowTop_.clear();
+        rowBottom_.clear();
+        return false;
+    };
+    // The first row: items side by side at the first one's height, each further right.
+    size_t cols = 1;
+    while (cols < n && extents[cols].top == extents[0].top &&
+           extents[cols].bottom == extents[0].bottom && extents[cols].left > extents[cols - 1].left)
+        ++cols;
+    for (size_t c = 0; c < cols; ++c) {
+        const Extent& e = extents[c];
+        if (!e.any || !finite(e) || (c > 0 && e.right < extents[c - 1].right)) return notTable();
+        colLeft_.push_back(e.left);
+        colRight_.push_back(e.right);
+    }
+    for (size_t i = 0, c = 0; i < n; ++i, c = c + 1 == cols ? 0 : c + 1) {
+        const Extent& e = extents[i];
+        if (c == 0) {
+            // A row starts: below the one before it (or level with it), as tall or taller.
+            if (!e.any || !finite(e) ||
+                (!rowTop_.empty() && (e.top < rowTop_.back() || e.bottom < rowBottom_.back())))
+                return notTable();
+            rowTop_.push_back(e.top);
+            rowBottom_.push_back(e.bottom);
+        }
+        if (!e.any || e.left != colLeft_[c] || e.right != colRight_[c] || e.top != rowTop_.back() ||
+            e.bottom != rowBottom_.back())
+            return notTable();
+    }
+    return true;
+}
+
+void SceneIndex::queryTable(double left, double top, double right, double bottom,
+                            std::vector<int>& out) const {
+    // The columns whose span meets left .. right (edges included): those that begin at or
+    // before `right` and end at or after `left`, a run since both edges only grow.
+    auto run = [](const std::vector<float>& lows, const std::vector<float>& highs, double from,
+                  double to) {
+        const auto first = std::lower_bound(highs.begin(), highs.end(), from,
+                                            [](float v, double x) { return v < x; }) -
+                           highs.begin();
+        const auto end = std::upper_bound(lows.begin(), lows.end(), to,
+                                          [](double x, float v) { return x < v; }) -
+                         lows.begin();
+        return std::pair<std::ptrdiff_t, std::ptrdiff_t>(first, end);
+    };
+    const auto [c0, c1] = run(colLeft_, colRight_, left, right);
+    const auto [r0, r1] = run(rowTop_, rowBottom_, top, bottom);
+    const auto cols = static_cast<std::ptrdiff_t>(colLeft_.size());
+    for (std::ptrdiff_t r = r0; r < r1; ++r)
+        for (std::ptrdiff_t c = c0; c < c1 && r * cols + c < items_; ++c)
+            out.push_back(static_cast<int>(r * cols + c));
 }
 
 void SceneIndex::build(std::span<const Extent> extents) {
     clear();
     items_ = static_cast<int>(extents.size());
+    if (buildTable(extents)) return;
     double minX = std::numeric_limits<double>::infinity(), minY = minX;
     double maxX = -minX, maxY = -minX, sumW = 0, sumH = 0;
     long n = 0;
@@ -114,6 +179,10 @@ void SceneIndex::queryOne(const RectF& a, std::vector<int>& out) const {
         // No area to look up: every item is a candidate.
         for (int i = 0; i < items_; ++i)
             out.push_back(i);
+        return;
+    }
+    if (!colLeft_.empty()) {
+        queryTable(a.left, a.top, right, bottom, out);
         return;
     }
     int c0 = 0, r0 = 0, c1 = 0, r1 = 0;

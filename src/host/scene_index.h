@@ -35,6 +35,13 @@ private:
     // so that one huge item does not fill the whole grid.
     static constexpr long kMaxBucketsPerItem = 16;
 
+    // Items laid out in rows and columns, each item's extent its column's span across and its
+    // row's span down: found in one pass and looked up by binary search, without buckets.
+    // False (and nothing kept) for any other arrangement.
+    bool buildTable(std::span<const Extent> extents);
+    void queryTable(double left, double top, double right, double bottom,
+                    std::vector<int>& out) const;
+
     // The bucket range an extent covers; false when it lies outside the grid.
     bool cells(double left, double top, double right, double bottom, int& c0, int& r0, int& c1,
                int& r1) const;
@@ -47,6 +54,9 @@ private:
     std::vector<int> starts_;
     std::vector<int> entries_;
     std::vector<int> wide_;
+    // The table: item r * columns + c spans colLeft_[c] .. colRight_[c] across and rowTop_[r] ..
+    // rowBottom_[r] down, every one of them non-decreasing. Empty when not a table.
+    std::vector<float> colLeft_, colRight_, rowTop_, rowBottom_;
 };
 
 } // namespace quorvel::host

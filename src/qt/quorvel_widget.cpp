@@ -235,10 +235,15 @@ void QuorvelWidget::Private::followDirection() {
     widget->setAttribute(Qt::WA_StaticContents, !widget->isRightToLeft());
 }
 
+QuorvelWidget::Private::FrameLook QuorvelWidget::Private::frameLook() const {
+    const host::Frame& f = q.Frame1();
+    return {f.Caption(),     f.FontValue(),  f.ForeColor(), f.BackColor(),
+            f.BorderStyle(), f.Appearance(), f.Enabled(),   f.Visible()};
+}
+
 bool QuorvelWidget::Private::frameRestyled(const host::RectF& after) {
     const host::Frame& f = q.Frame1();
-    FrameLook now{f.Caption(),     f.FontValue(),  f.ForeColor(), f.BackColor(),
-                  f.BorderStyle(), f.Appearance(), f.Enabled(),   f.Visible()};
+    FrameLook now = frameLook();
     if (shownFrame && *shownFrame == now) return false;
     std::optional<FrameLook> was = std::exchange(shownFrame, std::move(now));
     const QRect all = pixelRect(after, changeMetrics).toAlignedRect().adjusted(-1, -1, 1, 1);

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -45,6 +46,21 @@ std::optional<QRgb> plainColour(const QImage& img, const QRect& r) {
             if (line[x] != first) return std::nullopt;
     }
     return first;
+}
+
+// The one colour that `img` shows all over the parts of `r` inside `clip` (device pixels; an
+// empty clip clips nothing): what lies under the pixels a drawing at `r` can change.
+std::optional<QRgb> plainColour(const QImage& img, const QRect& r, const QRegion& clip) {
+    if (clip.isEmpty()) return plainColour(img, r);
+    std::optional<QRgb> colour;
+    for (const QRect& c : clip) {
+        const QRect part = c & r;
+        if (part.isEmpty()) continue;
+        const auto k = plainColour(img, part);
+        if (!k || (colour && *k != *colour)) return std::nullopt;
+        colour = k;
+    }
+    return colour;
 }
 
 // The indicator `opt` drawn by the style onto `pixel`, `offset` device pixels in from the
@@ -104,7 +120,9 @@ void QuorvelWidget::Private::drawIndicator(QPainter& p, QStyle* style,
         t.dy() == std::floor(t.dy()) && p.opacity() == 1.0 &&
         p.compositionMode() == QPainter::CompositionMode_SourceOver) {
         const QRect device = t.mapRect(QRectF(opt.rect)).toAlignedRect();
-        if (const auto under = plainColour(*target, device)) {
+        // Only what the paint may change needs the colour: a repaint that cuts through the
+        // indicator leaves the rest as it was.
+        if (const auto under = plainColour(*target, device, p.paintEngine()->systemClip())) {
             const QImage img = indicatorImage(style, opt, dpr, target->format(), *under);
             if (!img.isNull()) {
                 p.drawImage(opt.rect.topLeft(), img);
@@ -244,6 +262,46 @@ QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& expo
 }
 
 // ---- the frame's title ----------------------------------------------------------------------
+
+void QuorvelWidget::Private::drawTitle(QPainter& p, QStyle* style, const QStyleOptionGroupBox& box,
+                                       const QFont& font, QPoint origin, const QRect& at,
+                                       const QRegion& exposed, const QRect& area, TitleKey key) {
+    // Copied only for the styles whose title these copies were compared with, at whole device
+    // pixels, for a title inside the frame (the painter's clip).
+    const char* name = style->metaObject()->className();
+    const bool proven = qstrcmp(name, "QFusionStyle") == 0 || qstrcmp(name, "QWindowsStyle") == 0;
+    const qreal dpr = p.deviceTransform().m11();
+    const QImage* target = copiesOn && proven ? paintedImage(p) : nullptr;
+    // With a margin for glyphs that reach past the title's rectangle (an italic's overhang).
+    const int margin = std::max(4, box.fontMetrics.height() / 2);
+    const QRect copied = at.adjusted(-margin, -margin, margin, margin) & area;
+    const bool copyable = target != nullptr && wholePixels(p, dpr) && area.contains(at);
+    if (copyable) {
+        key.dpr = dpr;
+        key.format = int(target->format());
+        if (titleCopy && titleCopy->key == key) {
+            p.save();
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(copied.topLeft(), titleCopy->image);
+            p.restore();
+            ++copiesMade;
+            return;
+        }
+    }
+    p.save();
+    p.translate(origin);
+    p.setFont(font);
+    style->drawComplexControl(QStyle::CC_GroupBox, &box, &p, widget);
+    p.restore();
+    // Kept only from a paint that drew all of the title's rectangle: elsewhere the image holds
+    // older pixels.
+    if (!copyable || !(QRegion(copied) - exposed).isEmpty()) return;
+    const QRect device = p.deviceTransform().mapRect(QRectF(copied)).toAlignedRect();
+    if (!target->rect().contains(device)) return;
+    QImage img = target->copy(device);
+    img.setDevicePixelRatio(dpr);
+    titleCopy = TitleCopy{std::move(key), std::move(img)};
+}
 
 QRect QuorvelWidget::Private::titleRect(QStyle* style, const QStyleOptionGroupBox& box,
                                         const QFont& font) {

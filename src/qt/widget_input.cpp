@@ -288,7 +288,9 @@ void QuorvelWidget::showEvent(QShowEvent* e) {
     update();
     // The control's Show: the layout. Not for the window system's own re-shows.
     if (!e->spontaneous()) d->run("Show", [&] { return d->q.Show(); });
-    // Watched from here on (a handler of the Show may have hidden it again).
+    // Watched from here on (a handler of the Show may have hidden it again), from the frame
+    // this paint shows.
+    d->shownFrame = d->frameLook();
     d->followVisibility();
 }
 

@@ -99,6 +99,9 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
     // Under a disabled ancestor (the control itself enabled, so showing its enabled pictures)
     // the pictures are drawn as the style draws disabled icons.
     const bool greyed = !widget->isEnabled() && q.userControl().Enabled();
+    const char* styleName = style->metaObject()->className();
+    const bool plainItemText =
+        qstrcmp(styleName, "QFusionStyle") == 0 || qstrcmp(styleName, "QWindowsStyle") == 0;
 
     // The frame: the group's background, then its border and title.
     p.fillRect(frameRect, qtc::toQColor(frame.BackColor(), pal));
@@ -217,8 +220,19 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
             // pixel in, where the focus mark's border leaves room for it.
             const QRect textRect =
                 (m.mirror > 0 ? r.adjusted(0, 1, -2, 0) : r.adjusted(2, 1, 0, 0)).toAlignedRect();
-            style->drawItemText(&p, textRect, lead | Qt::AlignTop | Qt::TextSingleLine, tp, on,
-                                QString::fromStdString(label.Caption()), QPalette::WindowText);
+            const int flags = lead | Qt::AlignTop | Qt::TextSingleLine;
+            const QString caption = QString::fromStdString(label.Caption());
+            // The styles whose item text is drawText with the palette's pen: enabled text that
+            // fits goes the glyph road where it can.
+            bool drawn = false;
+            if (on && plainItemText) {
+                const QPen pen = p.pen();
+                p.setPen(QPen(tp.brush(QPalette::WindowText), pen.widthF()));
+                drawn = captionText.draw(p, QRectF(textRect), flags, caption);
+                p.setPen(pen);
+            }
+            if (!drawn)
+                style->drawItemText(&p, textRect, flags, tp, on, caption, QPalette::WindowText);
         }
         if (label.BorderStyle() != 0) outline(p, r, fore);
     }
@@ -336,11 +350,30 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
     p.restore();
 
     if (!title.isEmpty()) {
-        p.save();
-        p.translate(area.left() + dx, area.top());
-        p.setFont(font);
-        style->drawComplexControl(QStyle::CC_GroupBox, &box, &p, widget);
-        p.restore();
+        // Everything the title's pixels depend on: what is drawn under it and the title.
+        TitleKey key;
+        key.style = style;
+        key.text = box.text;
+        key.font = font;
+        key.state = uint(box.state);
+        key.features = int(box.features);
+        key.direction = int(box.direction);
+        key.alignment = int(box.textAlignment);
+        key.group = int(box.palette.currentColorGroup());
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            key.colours[size_t(role)] = box.palette.color(QPalette::ColorRole(role)).rgba();
+        key.textColourSet = box.textColor.isValid();
+        key.textColour = box.textColor.rgba();
+        key.back = nativeColor(frame.BackColor(), pal, false).rgba();
+        key.area = area.size();
+        key.title = title;
+        key.edge = edge.rect;
+        key.dx = dx;
+        key.dy = dy;
+        key.gap = gap;
+        key.lineY = lineY;
+        drawTitle(p, style, box, font, area.topLeft() + QPoint(dx, 0),
+                  title.translated(area.topLeft() + QPoint(dx, 0)), exposed, area, key);
     }
 }
 
@@ -502,19 +535,22 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
                 textRect.setLeft(textRect.left() + shift);
         }
         QRectF drawn;
-        if (!caption.isEmpty()) {
+        const int flags = lead | Qt::AlignVCenter | Qt::TextSingleLine;
+        if (on && !caption.isEmpty()) {
+            const QColor color = nativeColor(label->ForeColor(), pal, true);
+            if (groupFor != QPalette::Active || color != colorFor) {
+                p.setPen(color);
+                groupFor = QPalette::Active;
+                colorFor = color;
+            }
+        }
+        // Enabled text that fits goes the glyph road where it can; the rest as before.
+        if (!caption.isEmpty() && !(on && captionText.draw(p, textRect, flags, caption, &drawn))) {
             // Measuring every caption would shape it twice: only one that may not fit.
             const bool mayNotFit = caption.size() * fm->maxWidth() > textRect.width();
             const QString text =
                 mayNotFit ? fm->elidedText(caption, Qt::ElideRight, textRect.width()) : caption;
-            const int flags = lead | Qt::AlignVCenter | Qt::TextSingleLine;
             if (on) {
-                const QColor color = nativeColor(label->ForeColor(), pal, true);
-                if (groupFor != QPalette::Active || color != colorFor) {
-                    p.setPen(color);
-                    groupFor = QPalette::Active;
-                    colorFor = color;
-                }
                 p.drawText(textRect, flags, text, &drawn);
             } else {
                 // Disabled text as the style draws a disabled radio button's (some etch it).

@@ -21,6 +21,7 @@
 #include "host/usercontrol.h"
 #include "model/properties.h"
 #include "model/quorvel.h"
+#include "qt/caption_text.h"
 #include "qt/quorvel_widget.h"
 
 class QStyle;
@@ -141,6 +142,7 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         bool enabled, visible;
         bool operator==(const FrameLook&) const = default;
     };
+    FrameLook frameLook() const;
     std::optional<FrameLook> shownFrame;
     void notifyProperty(std::string_view name);
     // Emits the notify signal of the Qt property that stands for `p`, if it has one.
@@ -250,6 +252,36 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         QRect title;
     };
     TitleRect titleRectCache;
+    // The title's pixels (the group's colour, the frame's edge under it and the title), kept
+    // from a paint that drew all of them and copied in place of the style's drawing while all
+    // they depend on stays: the style's title is laid out and shaped at every repaint.
+    struct TitleKey {
+        const QStyle* style = nullptr;
+        QString text;
+        QFont font;
+        uint state = 0;
+        int features = 0, direction = 0, alignment = 0, group = 0;
+        std::array<QRgb, QPalette::NColorRoles> colours{};
+        QRgb textColour = 0, back = 0;
+        bool textColourSet = false;
+        QSize area;
+        QRect title, edge;
+        int dx = 0, dy = 0, gap = 0, lineY = 0;
+        qreal dpr = 0;
+        int format = 0;
+        bool operator==(const TitleKey&) const = default;
+    };
+    struct TitleCopy {
+        TitleKey key;
+        QImage image;
+    };
+    std::optional<TitleCopy> titleCopy;
+    // Draws the title of `box` at `at` (the painter's origin for the style at `origin`): from
+    // the kept copy where `key` matches, else by the style, keeping a copy where this paint
+    // drew the whole of it.
+    void drawTitle(QPainter& p, QStyle* style, const QStyleOptionGroupBox& box, const QFont& font,
+                   QPoint origin, const QRect& at, const QRegion& exposed, const QRect& area,
+                   TitleKey key);
     // The indicator drawn once at the origin onto `under`; null where copies elsewhere would
     // differ from the style's drawing there.
     QImage indicatorImage(QStyle* style, const QStyleOptionButton& opt, qreal dpr,
@@ -318,6 +350,7 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     std::optional<std::pair<quorvel::host::Font, QFont>> fontCache;
     FrameShape frameShapeCache;
     QHash<IndicatorKey, QImage> indicators;
+    quorvel::qt::CaptionText captionText;
 
     // The metrics of the changes since the last paint (taken at the first of them).
     Metrics changeMetrics;

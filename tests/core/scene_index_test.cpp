@@ -60,8 +60,79 @@ TEST(SceneIndex, OffersEveryItemThatMeetsAnArea) {
             items.push_back(rect(pos(rng), pos(rng), side(rng), side(rng)));
         return items;
     };
+    // Rows and columns of their own sizes: item (r, c) spans column c across and row r down.
+    auto table = [](int rows, int cols, std::function<Extent(int, int)> cell) {
+        std::vector<Extent> items;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                items.push_back(cell(r, c));
+        return items;
+    };
     const Case cases[] = {
         {"a grid", [](std::mt19937&) { return grid(20, 20); }},
+        {"a grid whose last row is short",
+         [](std::mt19937&) {
+             auto items = grid(20, 20);
+             items.resize(items.size() - 7);
+             return items;
+         }},
+        {"one row", [](std::mt19937&) { return grid(1, 30); }},
+        {"one column", [](std::mt19937&) { return grid(30, 1); }},
+        {"a grid of overlapping cells",
+         [&](std::mt19937&) {
+             return table(20, 20, [](int r, int c) {
+                 return rect(60.0f + c * 1000, 240.0f + r * 250, 1140, 300);
+             });
+         }},
+        {"columns and rows of their own sizes",
+         [&](std::mt19937&) {
+             return table(20, 20, [](int r, int c) {
+                 return rect(c * 1000.0f, r * 300.0f + (r % 3) * 40, 500.0f + (c % 3) * 300,
+                             200.0f + (r % 2) * 90);
+             });
+         }},
+        {"a grid with one item moved off it",
+         [](std::mt19937&) {
+             auto items = grid(20, 20);
+             items[213].left += 500, items[213].right += 500;
+             return items;
+         }},
+        {"a grid with one item reaching over the cells before it",
+         [](std::mt19937&) {
+             auto items = grid(20, 20);
+             items[250].left -= 6000;
+             return items;
+         }},
+        {"a grid with one item taller than its row",
+         [](std::mt19937&) {
+             auto items = grid(20, 20);
+             items[213].bottom += 2000;
+             return items;
+         }},
+        {"a grid with an item without children",
+         [](std::mt19937&) {
+             auto items = grid(20, 20);
+             items[150].any = false;
+             return items;
+         }},
+        {"rows from the bottom up",
+         [&](std::mt19937&) {
+             return table(20, 20, [](int r, int c) {
+                 return rect(60.0f + c * 1200, 240.0f + (19 - r) * 300, 1140, 240);
+             });
+         }},
+        {"rows that reach above the one before",
+         [&](std::mt19937&) {
+             return table(12, 10, [](int r, int c) {
+                 return rect(c * 1200.0f, 6000.0f - r * 300, 1140, 240.0f + r * 600);
+             });
+         }},
+        {"columns that end before the one to their left",
+         [&](std::mt19937&) {
+             return table(10, 12, [](int r, int c) {
+                 return rect(c * 100.0f, r * 300.0f, c % 2 != 0 ? 3000.0f : 300.0f, 240);
+             });
+         }},
         {"scattered, overlapping", [&](std::mt19937& rng) { return scattered(rng, 300, 3000); }},
         {"points and lines",
          [&](std::mt19937& rng) {
@@ -106,6 +177,8 @@ TEST(SceneIndex, OffersEveryItemThatMeetsAnArea) {
                 ASSERT_TRUE(std::adjacent_find(got.begin(), got.end(), std::greater_equal<int>()) ==
                             got.end())
                     << c.name << ": ascending, each once";
+                ASSERT_TRUE(got.empty() || (got.front() >= 0 && got.back() < int(items.size())))
+                    << c.name << ": items only";
                 for (size_t i = 0; i < items.size(); ++i) {
                     const bool offered = std::binary_search(got.begin(), got.end(), int(i));
                     // An item at no finite place may be anywhere: it is offered for every area.

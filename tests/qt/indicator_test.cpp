@@ -95,9 +95,14 @@ TEST(NativeIndicators, AFrameInsideFilledGivesTheStylesOwnPixels) {
         g->resize(300, 110);
         g->setValue(6);
         QCoreApplication::processEvents();
-        // Item 5 (in the middle) alone, then with item 0 (by the title and the frame's edge).
+        // Item 5 (in the middle) alone, then with item 0 (by the title and the frame's edge),
+        // then the upper half of item 5's glyph: a repaint that cuts through its indicator,
+        // the rest of which keeps what lay there (red), is copied all the same.
         const QRegion middle = g->captionRect(5).toAlignedRect() | g->glyphRect(5).toAlignedRect();
-        for (const QRegion& region : {middle, middle | g->glyphRect(0).toAlignedRect()}) {
+        const QRect glyph = g->glyphRect(5).toAlignedRect();
+        const QRect upperHalf(glyph.topLeft(), QSize(glyph.width(), glyph.height() / 2));
+        for (const QRegion& region :
+             {middle, middle | g->glyphRect(0).toAlignedRect(), QRegion(upperHalf)}) {
             const qreal dpr = g->devicePixelRatioF();
             auto render = [&](bool copies) {
                 QImage img(g->size() * dpr, QImage::Format_ARGB32_Premultiplied);
@@ -117,6 +122,73 @@ TEST(NativeIndicators, AFrameInsideFilledGivesTheStylesOwnPixels) {
             // is copied and some of the frame's inside filled.
             if (dpr == std::floor(dpr)) {
                 EXPECT_GE(made, 2);
+            }
+        }
+    }
+}
+
+// The title copied from a paint that drew it gives the style's own pixels: in the styles it is
+// taken for, left to right and mirrored, in a plain and a bold italic font, in a whole grab
+// and in a repaint that meets the title; a changed title is drawn by the style again.
+TEST(NativeIndicators, ATitleCopiedGivesTheStylesOwnPixels) {
+    QFont italic("DejaVu Serif", 13);
+    italic.setBold(true);
+    italic.setItalic(true);
+    for (const char* name : {"Fusion", "Windows"}) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        ASSERT_NE(style, nullptr);
+        for (const Qt::LayoutDirection dir : {Qt::LeftToRight, Qt::RightToLeft}) {
+            for (const QFont& font : {QFont(), italic}) {
+                SCOPED_TRACE(testing::Message()
+                             << name << (dir == Qt::RightToLeft ? " rtl " : " ltr ")
+                             << font.toString().toStdString());
+                Window w;
+                QuorvelWidget* g = w.group;
+                g->setStyle(style.get());
+                g->setLayoutDirection(dir);
+                g->setFont(font);
+                makeGrid(g, 3, 4, "a;b;c;d;e;f;g;h;i;j;k;l;");
+                g->setCaption("Title AVf");
+                g->resize(300, 130);
+                QCoreApplication::processEvents();
+                const qreal dpr = g->devicePixelRatioF();
+                const bool whole = dpr == std::floor(dpr);
+
+                quorvel::qt::setPaintCopies(false);
+                const QImage direct = g->grab().toImage();
+                quorvel::qt::setPaintCopies(true);
+                const long before = quorvel::qt::paintCopiesMade();
+                const QImage kept = g->grab().toImage(); // draws the title and keeps it
+                const long first = quorvel::qt::paintCopiesMade() - before;
+                const QImage copied = g->grab().toImage();
+                const long second = quorvel::qt::paintCopiesMade() - before - first;
+                EXPECT_EQ(kept, direct);
+                EXPECT_EQ(copied, direct);
+                // The same indicators and frame copies both times, and the title once more.
+                EXPECT_EQ(second, whole ? first + 1 : 0);
+
+                // A repaint of the first item, whose row meets the title's band.
+                const QRegion region = g->captionRect(0).toAlignedRect() |
+                                       g->glyphRect(0).toAlignedRect() | QRect(0, 0, g->width(), 4);
+                auto render = [&](bool copies) {
+                    QImage img(g->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+                    img.setDevicePixelRatio(dpr);
+                    img.fill(Qt::red);
+                    quorvel::qt::setPaintCopies(copies);
+                    g->render(&img, QPoint(), region, QWidget::DrawChildren);
+                    quorvel::qt::setPaintCopies(true);
+                    return img;
+                };
+                EXPECT_EQ(render(true), render(false));
+
+                // Another title: drawn by the style, not from the copy of the old one.
+                g->setCaption("Other");
+                QCoreApplication::processEvents();
+                quorvel::qt::setPaintCopies(false);
+                const QImage otherDirect = g->grab().toImage();
+                quorvel::qt::setPaintCopies(true);
+                EXPECT_EQ(g->grab().toImage(), otherDirect);
+                EXPECT_NE(otherDirect, direct);
             }
         }
     }

@@ -210,6 +210,18 @@ TEST_F(Paint, TheScreenShowsWhatAFullPaintShows) {
              settle();
              g->show();
          }},
+        // The frame's look changed while hidden is painted at the show; changed back after
+        // it, the frame is repainted again.
+        {"the group's colour changed while hidden, then back",
+         [&] {
+             const QColor was = g->backColor();
+             g->hide();
+             settle();
+             g->setBackColor(QColor(40, 90, 160));
+             g->show();
+             settle();
+             g->setBackColor(was);
+         }},
         {"moved while its window is hidden",
          [&] {
              w.top.hide();
