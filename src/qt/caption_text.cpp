@@ -181,9 +181,13 @@ const CaptionText::Glyph& CaptionText::glyph(Face& face, char16_t c) {
                 face.sources.push_back({raw, ascent, descent});
                 src = face.sources.end() - 1;
             }
-            if (src != face.sources.end())
-                g = {s.runs[0].glyphIndexes()[0], advance, natural - advance,
-                     static_cast<int>(src - face.sources.begin())};
+            if (src != face.sources.end()) {
+                const quint32 index = s.runs[0].glyphIndexes()[0];
+                const QRectF ink = raw.boundingRect(index);
+                if (ink.isValid() || ink.isNull())
+                    g = {index, advance, natural - advance,
+                         static_cast<int>(src - face.sources.begin()), ink};
+            }
         }
     }
     return *face.glyphs.insert(c, g);
@@ -213,6 +217,14 @@ bool CaptionText::pairShapesAlone(Face& face, char16_t a, char16_t b) {
 }
 
 bool CaptionText::draw(QPainter& p, const QRectF& rect, int flags, QStringView text, QRectF* br) {
+    if (!prepare(p, rect, flags, text)) return false;
+    drawPrepared(p);
+    if (br != nullptr) *br = preparedBounds;
+    return true;
+}
+
+bool CaptionText::prepare(QPainter& p, const QRectF& rect, int flags, QStringView text) {
+    prepared = false;
     if (!enabled) return false;
     const int horizontal = flags & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
     // (Qt::TextSingleLine shares its bit with Qt::AlignBaseline.)
@@ -249,6 +261,7 @@ bool CaptionText::draw(QPainter& p, const QRectF& rect, int flags, QStringView t
     positions.resize(n);
     int source = -1;
     qint64 advance = 0;
+    qreal inkLeft = 0, inkRight = 0, inkTop = 0, inkBottom = 0;
     int overhang = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
@@ -258,6 +271,10 @@ bool CaptionText::draw(QPainter& p, const QRectF& rect, int flags, QStringView t
         source = g.font;
         indexes[i] = g.index;
         positions[i].setX(static_cast<qreal>(advance)); // placed below
+        inkLeft = std::min(inkLeft, qreal(advance) / 64.0 + g.ink.left());
+        inkRight = std::max(inkRight, qreal(advance) / 64.0 + g.ink.right());
+        inkTop = std::min(inkTop, g.ink.top());
+        inkBottom = std::max(inkBottom, g.ink.bottom());
         advance += g.advance;
         overhang = g.overhang;
     }
@@ -282,14 +299,26 @@ bool CaptionText::draw(QPainter& p, const QRectF& rect, int flags, QStringView t
         positions[i] =
             QPointF(static_cast<qreal>(x0 + static_cast<qint64>(positions[i].x())) / 64.0, y);
 
+    preparedRaw = src.raw;
+    preparedBounds = QRectF(rect.x() + boundsOff, rect.y() + yoff, width, height);
+    // What the glyphs can mark: their outlines' extents at their places, grown by what
+    // rasterising and antialiasing may add.
+    const qreal x = static_cast<qreal>(x0) / 64.0;
+    preparedInk = QRectF(QPointF(x + inkLeft, y + inkTop), QPointF(x + inkRight, y + inkBottom))
+                      .adjusted(-2, -2, 2, 2);
+    prepared = true;
+    return true;
+}
+
+void CaptionText::drawPrepared(QPainter& p) {
+    if (!prepared) return;
     QGlyphRun run;
-    run.setRawFont(src.raw);
+    run.setRawFont(preparedRaw);
     run.setGlyphIndexes(indexes);
     run.setPositions(positions);
     p.drawGlyphRun(QPointF(0, 0), run);
-    if (br != nullptr) *br = QRectF(rect.x() + boundsOff, rect.y() + yoff, width, height);
+    prepared = false;
     ++drawnCount;
-    return true;
 }
 
 } // namespace quorvel::qt

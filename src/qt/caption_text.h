@@ -28,6 +28,14 @@ public:
     // `flags`: Qt::AlignLeft or Qt::AlignRight, each with Qt::AlignAbsolute, Qt::AlignTop or
     // Qt::AlignVCenter, and Qt::TextSingleLine; nothing else.
     bool draw(QPainter& p, const QRectF& rect, int flags, QStringView text, QRectF* br = nullptr);
+    // The same in two steps, for a caller that wants to know where the glyphs land before they
+    // are drawn: prepare() returns what draw() would, drawing nothing; then ink() is a
+    // rectangle outside which the glyphs change no pixel, bounds() the rectangle drawText
+    // reports, and drawPrepared() draws them (with the painter's pen and clip at that time).
+    bool prepare(QPainter& p, const QRectF& rect, int flags, QStringView text);
+    QRectF ink() const { return preparedInk; }
+    QRectF bounds() const { return preparedBounds; }
+    void drawPrepared(QPainter& p);
 
     // The glyph, in 1/64 pixel units as Qt's layout counts, of one character in one font:
     // font < 0 when the road cannot take the character.
@@ -38,6 +46,8 @@ public:
         // width.
         int overhang = 0;
         int font = -1;
+        // The outline's extent, from the pen position on the baseline.
+        QRectF ink;
     };
 
 private:
@@ -62,6 +72,9 @@ private:
     int generation = 0;
     QList<quint32> indexes;
     QList<QPointF> positions;
+    bool prepared = false;
+    QRawFont preparedRaw;
+    QRectF preparedBounds, preparedInk;
 };
 
 // Off, every caption is drawn by Qt's text drawing (what the road is compared with); and how

@@ -265,42 +265,59 @@ QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& expo
 
 void QuorvelWidget::Private::drawTitle(QPainter& p, QStyle* style, const QStyleOptionGroupBox& box,
                                        const QFont& font, QPoint origin, const QRect& at,
-                                       const QRegion& exposed, const QRect& area, TitleKey key) {
+                                       const QRect& area, TitleKey key, const Metrics& m,
+                                       const QRectF& frameRect) {
+    auto byStyle = [&] {
+        p.save();
+        p.translate(origin);
+        p.setFont(font);
+        style->drawComplexControl(QStyle::CC_GroupBox, &box, &p, widget);
+        p.restore();
+    };
     // Copied only for the styles whose title these copies were compared with, at whole device
-    // pixels, for a title inside the frame (the painter's clip).
+    // pixels, onto an image the painter replaces pixels of.
     const char* name = style->metaObject()->className();
     const bool proven = qstrcmp(name, "QFusionStyle") == 0 || qstrcmp(name, "QWindowsStyle") == 0;
     const qreal dpr = p.deviceTransform().m11();
-    const QImage* target = copiesOn && proven ? paintedImage(p) : nullptr;
+    const QImage* target = copiesOn && proven && !drawingTitle ? paintedImage(p) : nullptr;
+    if (target == nullptr || !wholePixels(p, dpr) || !area.contains(at)) return byStyle();
+    key.dpr = dpr;
+    key.format = int(target->format());
     // With a margin for glyphs that reach past the title's rectangle (an italic's overhang).
     const int margin = std::max(4, box.fontMetrics.height() / 2);
     const QRect copied = at.adjusted(-margin, -margin, margin, margin) & area;
-    const bool copyable = target != nullptr && wholePixels(p, dpr) && area.contains(at);
-    if (copyable) {
-        key.dpr = dpr;
-        key.format = int(target->format());
-        if (titleCopy && titleCopy->key == key) {
-            p.save();
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(copied.topLeft(), titleCopy->image);
-            p.restore();
-            ++copiesMade;
-            return;
-        }
+    if (!titleCopy || !(titleCopy->key == key)) {
+        // The frame and title drawn as this paint draws them, into an image of the copied
+        // rectangle, twice at different device offsets: a drawing that differs (a pattern
+        // aligned to the device) is left to the style.
+        auto drawn = [&](QPoint offset) {
+            const QSize device(copied.width() * int(dpr), copied.height() * int(dpr));
+            QImage img(device + QSize(2 * offset.x(), 2 * offset.y()), target->format());
+            img.setDevicePixelRatio(dpr);
+            img.fill(Qt::transparent);
+            {
+                QPainter ip(&img);
+                ip.translate(QPointF(offset) / dpr - QPointF(copied.topLeft()));
+                ip.setClipRect(frameRect);
+                ip.fillRect(frameRect, QColor::fromRgba(key.back));
+                drawingTitle = true;
+                paintNativeFrame(ip, QRegion(copied), m, frameRect);
+                drawingTitle = false;
+            }
+            QImage out = img.copy(QRect(offset, device));
+            out.setDevicePixelRatio(dpr);
+            return out;
+        };
+        QImage img = drawn(QPoint(0, 0));
+        if (drawn(QPoint(7, 5)) != img) img = QImage();
+        titleCopy = TitleCopy{std::move(key), std::move(img)};
     }
+    if (titleCopy->image.isNull()) return byStyle();
     p.save();
-    p.translate(origin);
-    p.setFont(font);
-    style->drawComplexControl(QStyle::CC_GroupBox, &box, &p, widget);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(copied.topLeft(), titleCopy->image);
     p.restore();
-    // Kept only from a paint that drew all of the title's rectangle: elsewhere the image holds
-    // older pixels.
-    if (!copyable || !(QRegion(copied) - exposed).isEmpty()) return;
-    const QRect device = p.deviceTransform().mapRect(QRectF(copied)).toAlignedRect();
-    if (!target->rect().contains(device)) return;
-    QImage img = target->copy(device);
-    img.setDevicePixelRatio(dpr);
-    titleCopy = TitleCopy{std::move(key), std::move(img)};
+    ++copiesMade;
 }
 
 QRect QuorvelWidget::Private::titleRect(QStyle* style, const QStyleOptionGroupBox& box,

@@ -22,9 +22,14 @@ namespace qtc = quorvel::qt;
 
 namespace {
 
-// A one-pixel outline just inside `r` (whose edges lie on the device pixel grid).
-void outline(QPainter& p, const QRectF& r, const QColor& color) {
-    const qreal px = 1.0; // one logical pixel, sharp at any device pixel ratio
+// The width of a one-pixel line in logical pixels: whole device pixels, as near one logical
+// pixel as they come, so that every line of a frame is as thick as the others and sharp.
+qreal lineWidth(qreal dpr) {
+    return std::max<qreal>(1, std::round(dpr)) / dpr;
+}
+
+// A one-pixel outline just inside `r` (whose edges lie on the device pixel grid), `px` wide.
+void outline(QPainter& p, const QRectF& r, const QColor& color, qreal px) {
     p.fillRect(QRectF(r.left(), r.top(), r.width(), px), color);
     p.fillRect(QRectF(r.left(), r.bottom() - px, r.width(), px), color);
     p.fillRect(QRectF(r.left(), r.top(), px, r.height()), color);
@@ -83,12 +88,21 @@ void QuorvelWidget::paintEvent(QPaintEvent* e) {
     const QRectF frameRect = Private::pixelRect(frame.bounds(), m);
     if (frameRect.isEmpty()) return;
 
+    // At a fractional device pixel ratio Qt repaints every device pixel the region touches,
+    // up to a pixel past its edges: whatever reaches into those is drawn as well.
+    QRegion exposed = e->region();
+    if (m.dpr != std::floor(m.dpr)) {
+        QRegion grown;
+        for (const QRect& r : exposed)
+            grown += r.adjusted(-1, -1, 1, 1);
+        exposed = grown;
+    }
     QPainter p(this);
     p.setClipRect(frameRect);
     if (d->native())
-        d->paintNative(p, e->region(), m, frameRect);
+        d->paintNative(p, exposed, m, frameRect);
     else
-        d->paintClassic(p, e->region(), m, frameRect);
+        d->paintClassic(p, exposed, m, frameRect);
 }
 
 void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,
@@ -108,16 +122,18 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
     if (frame.BorderStyle() != 0) {
         const QFont font = labelFont(frame.FontValue());
         const QFontMetricsF fm(font, widget);
-        // The border runs through the middle of the title's line.
-        const qreal lineY = frameRect.top() + std::floor(fm.height() / 2);
+        // The border runs through the middle of the title's line, on the device pixel grid.
+        const qreal lineY =
+            std::round((frameRect.top() + std::floor(fm.height() / 2)) * m.dpr) / m.dpr;
         const QRectF border(frameRect.left(), lineY, frameRect.width(), frameRect.bottom() - lineY);
+        const qreal px = lineWidth(m.dpr);
         if (frame.Appearance() != 0) {
             // Etched: a shadow line with a highlight line beside it.
-            const QRectF outer = border.adjusted(0, 0, -1, -1);
-            outline(p, outer.translated(1, 1), pal.color(QPalette::Light));
-            outline(p, outer, pal.color(QPalette::Dark));
+            const QRectF outer = border.adjusted(0, 0, -px, -px);
+            outline(p, outer.translated(px, px), pal.color(QPalette::Light), px);
+            outline(p, outer, pal.color(QPalette::Dark), px);
         } else {
-            outline(p, border, qtc::systemColor(6, pal)); // the window-frame colour
+            outline(p, border, qtc::systemColor(6, pal), px); // the window-frame colour
         }
         // The title lies in the band of its line's height at the frame's top: a repaint below
         // it skips measuring and shaping the title.
@@ -198,8 +214,15 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
         const QRectF r = Private::pixelRect(label.bounds(), m);
         if (r.isEmpty() || !exposed.intersects(r.toAlignedRect())) continue;
         const QColor fore = qtc::toQColor(label.ForeColor(), pal);
-        // The caption and its mark are cut off at the caption's edges.
-        clipTo(r & frameRect);
+        // The caption and its mark are cut off at the caption's edges; a caption on the glyph
+        // road without a mark, whose glyphs stay inside, needs no clip of its own.
+        const QRectF cell = r & frameRect;
+        bool cellClipped = false;
+        auto clipToCell = [&] {
+            clipTo(cell);
+            cellClipped = true;
+        };
+        if (label.Caption().empty() || label.BorderStyle() != 0) clipToCell();
         if (!label.Caption().empty()) {
             if (fontFor == nullptr || !host::sameValue(*fontFor, label.FontValue())) {
                 p.setFont(labelFont(label.FontValue()));
@@ -228,13 +251,20 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
             if (on && plainItemText) {
                 const QPen pen = p.pen();
                 p.setPen(QPen(tp.brush(QPalette::WindowText), pen.widthF()));
-                drawn = captionText.draw(p, QRectF(textRect), flags, caption);
+                if (captionText.prepare(p, QRectF(textRect), flags, caption)) {
+                    if (!cellClipped && !(clip == frameRect && cell.contains(captionText.ink())))
+                        clipToCell();
+                    captionText.drawPrepared(p);
+                    drawn = true;
+                }
                 p.setPen(pen);
             }
-            if (!drawn)
+            if (!drawn) {
+                if (!cellClipped) clipToCell();
                 style->drawItemText(&p, textRect, flags, tp, on, caption, QPalette::WindowText);
+            }
         }
-        if (label.BorderStyle() != 0) outline(p, r, fore);
+        if (label.BorderStyle() != 0) outline(p, r, fore, lineWidth(m.dpr));
     }
 }
 
@@ -336,18 +366,25 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
     // Inside, away from its edges, the frame may be plain: only the rest is drawn.
     const QRegion rest = fillFrameInside(p, exposed, area.topLeft() + QPoint(0, dy), style, edge,
                                          nativeColor(frame.BackColor(), pal, false));
-    p.save();
-    QRegion keep = rest & area;
     // The gap is cut in the edge alone: a style that fills the frame fills under the title too.
+    QRect cut;
     if (!title.isEmpty()) {
-        QRect cut = title.translated(area.topLeft() + QPoint(dx, 0)).adjusted(-gap, 0, gap, 0);
+        cut = title.translated(area.topLeft() + QPoint(dx, 0)).adjusted(-gap, 0, gap, 0);
         cut.setBottom(std::min(cut.bottom(), area.top() + lineY + shape.edge - 1));
-        keep -= cut;
     }
-    p.setClipRegion(keep, Qt::IntersectClip);
+    // At a fractional device pixel ratio the edges of a clip region in logical pixels fall
+    // inside device pixels, and the raster engine then puts the style's lines a device pixel
+    // off from where they fall without it: a repaint of part of the frame would not match the
+    // frame painted whole. There the paint event's own clip bounds the frame, and the gap is
+    // filled in after it.
+    const bool whole = m.dpr == std::floor(m.dpr);
+    const QRegion keep = whole ? (rest & area) - cut : QRegion(area);
+    p.save();
+    if (whole) p.setClipRegion(keep, Qt::IntersectClip);
     p.translate(area.left(), area.top() + dy);
     if (!keep.isEmpty()) style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &p, widget);
     p.restore();
+    if (!whole && !cut.isEmpty()) p.fillRect(cut, nativeColor(frame.BackColor(), pal, false));
 
     if (!title.isEmpty()) {
         // Everything the title's pixels depend on: what is drawn under it and the title.
@@ -373,7 +410,7 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
         key.gap = gap;
         key.lineY = lineY;
         drawTitle(p, style, box, font, area.topLeft() + QPoint(dx, 0),
-                  title.translated(area.topLeft() + QPoint(dx, 0)), exposed, area, key);
+                  title.translated(area.topLeft() + QPoint(dx, 0)), area, key, m, frameRect);
     }
 }
 
@@ -517,8 +554,25 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
                         std::max(r.top(), std::round(centreY - lineHeight / 2)), cell.width() - 2,
                         lineHeight);
         const QString caption = QString::fromStdString(label->Caption());
-        clipTo(cell);
-        if (const auto icon = icons.constFind(i); icon != icons.constEnd()) {
+        const auto icon = icons.constFind(i);
+        const bool hasIcon = icon != icons.constEnd();
+        const int flags = lead | Qt::AlignVCenter | Qt::TextSingleLine;
+        if (on && !caption.isEmpty()) {
+            const QColor color = nativeColor(label->ForeColor(), pal, true);
+            if (groupFor != QPalette::Active || color != colorFor) {
+                p.setPen(color);
+                groupFor = QPalette::Active;
+                colorFor = color;
+            }
+        }
+        // Enabled text that fits goes the glyph road where it can. Alone in its cell, with
+        // glyphs that stay inside it, it needs no clip of its own: the frame's will do.
+        const bool alone = on && !caption.isEmpty() && !hasIcon;
+        const bool ready = alone && captionText.prepare(p, textRect, flags, caption);
+        if (!(ready && !(marked && focused) && clip == frameRect &&
+              cell.contains(captionText.ink())))
+            clipTo(cell);
+        if (hasIcon) {
             // The icon first, then the text after it, as a radio button lays out its label;
             // in a row lower than the style's icon size, as large as fits.
             const int side = std::max(
@@ -535,17 +589,11 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
                 textRect.setLeft(textRect.left() + shift);
         }
         QRectF drawn;
-        const int flags = lead | Qt::AlignVCenter | Qt::TextSingleLine;
-        if (on && !caption.isEmpty()) {
-            const QColor color = nativeColor(label->ForeColor(), pal, true);
-            if (groupFor != QPalette::Active || color != colorFor) {
-                p.setPen(color);
-                groupFor = QPalette::Active;
-                colorFor = color;
-            }
-        }
-        // Enabled text that fits goes the glyph road where it can; the rest as before.
-        if (!caption.isEmpty() && !(on && captionText.draw(p, textRect, flags, caption, &drawn))) {
+        if (ready) {
+            captionText.drawPrepared(p);
+            drawn = captionText.bounds();
+        } else if (!caption.isEmpty() &&
+                   !(on && !alone && captionText.draw(p, textRect, flags, caption, &drawn))) {
             // Measuring every caption would shape it twice: only one that may not fit.
             const bool mayNotFit = caption.size() * fm->maxWidth() > textRect.width();
             const QString text =

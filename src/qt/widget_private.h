@@ -252,9 +252,9 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         QRect title;
     };
     TitleRect titleRectCache;
-    // The title's pixels (the group's colour, the frame's edge under it and the title), kept
-    // from a paint that drew all of them and copied in place of the style's drawing while all
-    // they depend on stays: the style's title is laid out and shaped at every repaint.
+    // The title's pixels (the group's colour, the frame's edge under it and the title), drawn
+    // once off screen and copied in place of the style's drawing while all they depend on
+    // stays: the style's title is laid out and shaped at every repaint that meets it.
     struct TitleKey {
         const QStyle* style = nullptr;
         QString text;
@@ -276,12 +276,13 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         QImage image;
     };
     std::optional<TitleCopy> titleCopy;
-    // Draws the title of `box` at `at` (the painter's origin for the style at `origin`): from
-    // the kept copy where `key` matches, else by the style, keeping a copy where this paint
-    // drew the whole of it.
+    // Draws the title of `box` at `at` (the painter's origin for the style at `origin`) inside
+    // the frame's `area`: from the kept copy where `key` matches, else by the style.
     void drawTitle(QPainter& p, QStyle* style, const QStyleOptionGroupBox& box, const QFont& font,
-                   QPoint origin, const QRect& at, const QRegion& exposed, const QRect& area,
-                   TitleKey key);
+                   QPoint origin, const QRect& at, const QRect& area, TitleKey key,
+                   const Metrics& m, const QRectF& frameRect);
+    // Set while the frame and title are drawn for a copy.
+    bool drawingTitle = false;
     // The indicator drawn once at the origin onto `under`; null where copies elsewhere would
     // differ from the style's drawing there.
     QImage indicatorImage(QStyle* style, const QStyleOptionButton& opt, qreal dpr,

@@ -1,5 +1,6 @@
-// The caption glyph road gives the pixels of QPainter::drawText for every string it takes, and
-// leaves to drawText the strings it cannot show it draws the same way.
+// The caption glyph road gives the pixels of QPainter::drawText for every string it takes, marks
+// none outside the ink it reports, and leaves to drawText the strings it cannot show it draws
+// the same way.
 #include <QFontDatabase>
 #include <QPainter>
 #include <QStyle>
@@ -42,9 +43,19 @@ const std::vector<QString>& strings() {
 
 struct Drawn {
     QImage image;
-    QRectF bounds;
+    QRectF bounds, ink;
     bool road = false;
 };
+
+// Whether `img` is white everywhere outside the logical rectangle `r`.
+bool whiteOutside(const QImage& img, const QRectF& r) {
+    const qreal dpr = img.devicePixelRatio();
+    const QRect device = QRectF(r.topLeft() * dpr, r.bottomRight() * dpr).toAlignedRect();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (!device.contains(x, y) && img.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    return true;
+}
 
 // `text` drawn in `rect` into an image of `size` at `dpr`, by drawText or by the road (which
 // leaves to drawText what it declines, as the widget does).
@@ -58,7 +69,12 @@ Drawn render(CaptionText* road, const QFont& font, qreal dpr, Qt::LayoutDirectio
     p.setLayoutDirection(dir);
     p.setFont(font);
     p.setPen(QColor(20, 30, 140));
-    if (road != nullptr) d.road = road->draw(p, rect, flags, text, &d.bounds);
+    if (road != nullptr && road->prepare(p, rect, flags, text)) {
+        d.road = true;
+        d.ink = road->ink();
+        d.bounds = road->bounds();
+        road->drawPrepared(p);
+    }
     if (!d.road) p.drawText(rect, flags, text, &d.bounds);
     return d;
 }
@@ -110,6 +126,8 @@ TEST(CaptionText, GivesTheSamePixelsAsDrawText) {
                             ASSERT_EQ(ours.image, qt.image);
                             if (ours.road) {
                                 EXPECT_EQ(ours.bounds, qt.bounds);
+                                // Nothing drawn outside the ink it reports.
+                                EXPECT_TRUE(whiteOutside(qt.image, ours.ink));
                             }
                             taken += ours.road;
                         }

@@ -46,7 +46,7 @@ TEST(NativeIndicators, CopiesGiveTheStylesOwnPixels) {
         g->setItemEnabled(5, false);
         w.top.setAttribute(Qt::WA_KeyboardFocusChange);
         w.focusGroup();
-        QTest::mouseMove(g, g->captionRect(3).center().toPoint());
+        hover(g, g->captionRect(3).center().toPoint());
         QTest::mousePress(g, Qt::LeftButton, {}, g->captionRect(8).center().toPoint());
         QCoreApplication::processEvents();
 
@@ -127,9 +127,9 @@ TEST(NativeIndicators, AFrameInsideFilledGivesTheStylesOwnPixels) {
     }
 }
 
-// The title copied from a paint that drew it gives the style's own pixels: in the styles it is
+// The title drawn once off screen and copied gives the style's own pixels: in the styles it is
 // taken for, left to right and mirrored, in a plain and a bold italic font, in a whole grab
-// and in a repaint that meets the title; a changed title is drawn by the style again.
+// and in a repaint that meets the title; a changed title is drawn again.
 TEST(NativeIndicators, ATitleCopiedGivesTheStylesOwnPixels) {
     QFont italic("DejaVu Serif", 13);
     italic.setBold(true);
@@ -157,17 +157,21 @@ TEST(NativeIndicators, ATitleCopiedGivesTheStylesOwnPixels) {
                 quorvel::qt::setPaintCopies(false);
                 const QImage direct = g->grab().toImage();
                 quorvel::qt::setPaintCopies(true);
-                const long before = quorvel::qt::paintCopiesMade();
-                const QImage kept = g->grab().toImage(); // draws the title and keeps it
-                const long first = quorvel::qt::paintCopiesMade() - before;
-                const QImage copied = g->grab().toImage();
-                const long second = quorvel::qt::paintCopiesMade() - before - first;
-                EXPECT_EQ(kept, direct);
-                EXPECT_EQ(copied, direct);
-                // The same indicators and frame copies both times, and the title once more.
-                EXPECT_EQ(second, whole ? first + 1 : 0);
+                auto counted = [&] {
+                    const long before = quorvel::qt::paintCopiesMade();
+                    QImage img = g->grab().toImage();
+                    return std::pair(img, quorvel::qt::paintCopiesMade() - before);
+                };
+                const auto [first, firstCopies] = counted(); // draws the copy, then copies it
+                const auto [again, againCopies] = counted(); // copies the one kept
+                EXPECT_EQ(first, direct);
+                EXPECT_EQ(again, direct);
+                EXPECT_EQ(againCopies, firstCopies);
 
-                // A repaint of the first item, whose row meets the title's band.
+                // A repaint of the first item, whose row meets the title's band, with the
+                // pointer over the group (a state the title's copy is kept for).
+                QTest::mouseMove(g, g->captionRect(0).center().toPoint());
+                QCoreApplication::processEvents();
                 const QRegion region = g->captionRect(0).toAlignedRect() |
                                        g->glyphRect(0).toAlignedRect() | QRect(0, 0, g->width(), 4);
                 auto render = [&](bool copies) {
@@ -181,7 +185,7 @@ TEST(NativeIndicators, ATitleCopiedGivesTheStylesOwnPixels) {
                 };
                 EXPECT_EQ(render(true), render(false));
 
-                // Another title: drawn by the style, not from the copy of the old one.
+                // Another title: drawn again, not from the copy of the old one.
                 g->setCaption("Other");
                 QCoreApplication::processEvents();
                 quorvel::qt::setPaintCopies(false);
@@ -189,6 +193,15 @@ TEST(NativeIndicators, ATitleCopiedGivesTheStylesOwnPixels) {
                 quorvel::qt::setPaintCopies(true);
                 EXPECT_EQ(g->grab().toImage(), otherDirect);
                 EXPECT_NE(otherDirect, direct);
+
+                // Without a title the same grab copies the same indicators, and no title (in
+                // the plain font, whose title line keeps clear of the first row's indicators).
+                g->setCaption("");
+                QCoreApplication::processEvents();
+                const long untitled = counted().second;
+                if (font == QFont()) {
+                    EXPECT_EQ(firstCopies, untitled + (whole ? 1 : 0));
+                }
             }
         }
     }
