@@ -262,19 +262,24 @@ struct Peer {
     std::vector<QRadioButton*> buttons;
 };
 
-Peer peer(int rows, int cols, bool show = true) {
+// Without `group` the buttons are auto-exclusive among their siblings in the box, as the group
+// box's documentation builds it: checking one looks through the box's children for the one to
+// uncheck.
+Peer peer(int rows, int cols, bool show = true, bool group = true) {
     Peer p;
     p.box = std::make_unique<QGroupBox>("Quorvel");
     auto* grid = new QGridLayout(p.box.get());
-    p.group = new QButtonGroup(p.box.get());
-    p.group->setExclusive(true);
+    if (group) {
+        p.group = new QButtonGroup(p.box.get());
+        p.group->setExclusive(true);
+    }
     p.buttons.reserve(static_cast<size_t>(rows) * cols);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const int i = r * cols + c;
             auto* b = new QRadioButton(caption(i + 1, 'c'), p.box.get());
             grid->addWidget(b, r, c);
-            p.group->addButton(b, i);
+            if (p.group != nullptr) p.group->addButton(b, i);
             p.buttons.push_back(b);
         }
     }
@@ -325,6 +330,26 @@ void BM_Qt_Peer_SetValue(benchmark::State& state) {
         state.ResumeTiming();
     }
     if (changes == 0) state.SkipWithError("setChecked changed nothing");
+}
+
+// The same peer without the button group (not the figure of record: the group is faster).
+void BM_Qt_PeerAutoExclusive_SetValue(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    Peer p = peer(rows, cols, true, false);
+    settle();
+    QRadioButton* ends[2] = {p.buttons.front(), p.buttons.back()};
+    int changes = 0;
+    for (QRadioButton* b : ends)
+        QObject::connect(b, &QRadioButton::toggled, [&changes](bool on) { changes += on; });
+    bool flip = false;
+    for (auto _ : state) {
+        ends[(flip = !flip) ? 1 : 0]->setChecked(true);
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    if (changes == 0 || ends[0]->isChecked() == ends[1]->isChecked())
+        state.SkipWithError("setChecked changed nothing");
 }
 
 std::unique_ptr<QGroupBox> peerBox(int rows, int cols) {
@@ -417,6 +442,10 @@ QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_SetValueRepaint, ->Unit(benchmark::kMicrosecond
 QUORVEL_BOTH_LOOKS(
     BM_Qt_Quorvel_PutValueByName, ->Iterations(kSetterRuns)->Unit(benchmark::kMicrosecond));
 BENCHMARK(BM_Qt_Peer_SetValue)
+    ->Apply(gridShapes)
+    ->Iterations(kSetterRuns)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_PeerAutoExclusive_SetValue)
     ->Apply(gridShapes)
     ->Iterations(kSetterRuns)
     ->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,10 @@ bool QuorvelWidget::Private::frameResized(const host::Frame& frame, const host::
                                           const host::RectF& after) {
     // Mirrored, the whole scene moves with the width.
     if (changeMetrics.mirror > 0) return false;
+    // At a fractional device pixel ratio a style's frame (Fusion's, drawn from a scaled picture)
+    // rounds onto the device pixels differently at each size, away from its edges too: all of
+    // it is painted again.
+    if (changeMetrics.dpr != std::floor(changeMetrics.dpr)) return false;
     if (before.left != after.left || before.top != after.top) return false;
     if (before.width <= 0 || before.height <= 0 || after.width <= 0 || after.height <= 0)
         return false;

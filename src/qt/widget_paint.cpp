@@ -22,9 +22,14 @@ namespace qtc = quorvel::qt;
 
 namespace {
 
-// A one-pixel outline just inside `r` (whose edges lie on the device pixel grid).
-void outline(QPainter& p, const QRectF& r, const QColor& color) {
-    const qreal px = 1.0; // one logical pixel, sharp at any device pixel ratio
+// The width of a one-pixel line in logical pixels: whole device pixels, as near one logical
+// pixel as they come, so that every line of a frame is as thick as the others and sharp.
+qreal lineWidth(qreal dpr) {
+    return std::max<qreal>(1, std::round(dpr)) / dpr;
+}
+
+// A one-pixel outline just inside `r` (whose edges lie on the device pixel grid), `px` wide.
+void outline(QPainter& p, const QRectF& r, const QColor& color, qreal px) {
     p.fillRect(QRectF(r.left(), r.top(), r.width(), px), color);
     p.fillRect(QRectF(r.left(), r.bottom() - px, r.width(), px), color);
     p.fillRect(QRectF(r.left(), r.top(), px, r.height()), color);
@@ -83,12 +88,21 @@ void QuorvelWidget::paintEvent(QPaintEvent* e) {
     const QRectF frameRect = Private::pixelRect(frame.bounds(), m);
     if (frameRect.isEmpty()) return;
 
+    // At a fractional device pixel ratio Qt repaints every device pixel the region touches,
+    // up to a pixel past its edges: whatever reaches into those is drawn as well.
+    QRegion exposed = e->region();
+    if (m.dpr != std::floor(m.dpr)) {
+        QRegion grown;
+        for (const QRect& r : exposed)
+            grown += r.adjusted(-1, -1, 1, 1);
+        exposed = grown;
+    }
     QPainter p(this);
     p.setClipRect(frameRect);
     if (d->native())
-        d->paintNative(p, e->region(), m, frameRect);
+        d->paintNative(p, exposed, m, frameRect);
     else
-        d->paintClassic(p, e->region(), m, frameRect);
+        d->paintClassic(p, exposed, m, frameRect);
 }
 
 void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,
@@ -108,16 +122,18 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
     if (frame.BorderStyle() != 0) {
         const QFont font = labelFont(frame.FontValue());
         const QFontMetricsF fm(font, widget);
-        // The border runs through the middle of the title's line.
-        const qreal lineY = frameRect.top() + std::floor(fm.height() / 2);
+        // The border runs through the middle of the title's line, on the device pixel grid.
+        const qreal lineY =
+            std::round((frameRect.top() + std::floor(fm.height() / 2)) * m.dpr) / m.dpr;
         const QRectF border(frameRect.left(), lineY, frameRect.width(), frameRect.bottom() - lineY);
+        const qreal px = lineWidth(m.dpr);
         if (frame.Appearance() != 0) {
             // Etched: a shadow line with a highlight line beside it.
-            const QRectF outer = border.adjusted(0, 0, -1, -1);
-            outline(p, outer.translated(1, 1), pal.color(QPalette::Light));
-            outline(p, outer, pal.color(QPalette::Dark));
+            const QRectF outer = border.adjusted(0, 0, -px, -px);
+            outline(p, outer.translated(px, px), pal.color(QPalette::Light), px);
+            outline(p, outer, pal.color(QPalette::Dark), px);
         } else {
-            outline(p, border, qtc::systemColor(6, pal)); // the window-frame colour
+            outline(p, border, qtc::systemColor(6, pal), px); // the window-frame colour
         }
         // The title lies in the band of its line's height at the frame's top: a repaint below
         // it skips measuring and shaping the title.
@@ -171,13 +187,21 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
             const QSize own = pictureSize(img.PictureId());
             logical = QSizeF(qtc::twipsToPx(own.width() * 15.0, m.dpiX),
                              qtc::twipsToPx(own.height() * 15.0, m.dpiY));
+        } else if (m.dpr != std::floor(m.dpr)) {
+            // At a fractional scale the image's edges, each put on the device pixel grid, round
+            // a device pixel apart from one item to the next: the picture takes the image's own
+            // size instead, the same for every item (and square where the image is).
+            const host::RectF b = img.bounds();
+            logical = QSizeF(qtc::twipsToPx(b.width, m.dpiX), qtc::twipsToPx(b.height, m.dpiY));
         }
         const QSize device(qRound(logical.width() * m.dpr), qRound(logical.height() * m.dpr));
         const QPixmap pix = picture(img.PictureId(), device, m.dpr, greyed);
         if (pix.isNull()) return;
         // Cut off only when it reaches past the image: r lies on the device pixel grid, so a
-        // picture no larger drawn at its corner stays inside it.
-        const bool inside = logical.width() <= r.width() && logical.height() <= r.height();
+        // picture no larger drawn at its corner stays inside it. A stretched one passes its
+        // edges by less than a device pixel at most.
+        const bool inside =
+            img.Stretch() || (logical.width() <= r.width() && logical.height() <= r.height());
         clipTo(inside ? frameRect : (r & frameRect));
         p.drawPixmap(r.topLeft(), pix);
     };
@@ -248,7 +272,7 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
                 style->drawItemText(&p, textRect, flags, tp, on, caption, QPalette::WindowText);
             }
         }
-        if (label.BorderStyle() != 0) outline(p, r, fore);
+        if (label.BorderStyle() != 0) outline(p, r, fore, lineWidth(m.dpr));
     }
 }
 
@@ -350,18 +374,25 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
     // Inside, away from its edges, the frame may be plain: only the rest is drawn.
     const QRegion rest = fillFrameInside(p, exposed, area.topLeft() + QPoint(0, dy), style, edge,
                                          nativeColor(frame.BackColor(), pal, false));
-    p.save();
-    QRegion keep = rest & area;
     // The gap is cut in the edge alone: a style that fills the frame fills under the title too.
+    QRect cut;
     if (!title.isEmpty()) {
-        QRect cut = title.translated(area.topLeft() + QPoint(dx, 0)).adjusted(-gap, 0, gap, 0);
+        cut = title.translated(area.topLeft() + QPoint(dx, 0)).adjusted(-gap, 0, gap, 0);
         cut.setBottom(std::min(cut.bottom(), area.top() + lineY + shape.edge - 1));
-        keep -= cut;
     }
-    p.setClipRegion(keep, Qt::IntersectClip);
+    // At a fractional device pixel ratio the edges of a clip region in logical pixels fall
+    // inside device pixels, and the raster engine then puts the style's lines a device pixel
+    // off from where they fall without it: a repaint of part of the frame would not match the
+    // frame painted whole. There the paint event's own clip bounds the frame, and the gap is
+    // filled in after it.
+    const bool whole = m.dpr == std::floor(m.dpr);
+    const QRegion keep = whole ? (rest & area) - cut : QRegion(area);
+    p.save();
+    if (whole) p.setClipRegion(keep, Qt::IntersectClip);
     p.translate(area.left(), area.top() + dy);
     if (!keep.isEmpty()) style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &p, widget);
     p.restore();
+    if (!whole && !cut.isEmpty()) p.fillRect(cut, nativeColor(frame.BackColor(), pal, false));
 
     if (!title.isEmpty()) {
         // Everything the title's pixels depend on: what is drawn under it and the title.

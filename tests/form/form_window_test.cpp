@@ -328,8 +328,11 @@ TEST_F(Window, ScreenshotWritesTheFormAsAPng) {
     const QString png = dir.filePath("form.png");
     window = std::make_unique<FormWindow>(form::sampleForm(), QString(), false);
     ASSERT_EQ(form::screenshotForm(*window, png), 0);
+    // In device pixels: at a scale factor of 2 twice as many each way, as the screen shows it.
     const QImage shot(png);
-    EXPECT_EQ(shot.size(), window->canvas().size());
+    const qreal dpr = window->canvas().devicePixelRatioF();
+    const QSize canvas = window->canvas().size();
+    EXPECT_EQ(shot.size(), QSize(qRound(canvas.width() * dpr), qRound(canvas.height() * dpr)));
     EXPECT_EQ(form::screenshotForm(*window, dir.filePath("missing/dir/x.png")), 1);
 }
 

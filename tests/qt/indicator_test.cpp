@@ -46,7 +46,7 @@ TEST(NativeIndicators, CopiesGiveTheStylesOwnPixels) {
         g->setItemEnabled(5, false);
         w.top.setAttribute(Qt::WA_KeyboardFocusChange);
         w.focusGroup();
-        QTest::mouseMove(g, g->captionRect(3).center().toPoint());
+        hover(g, g->captionRect(3).center().toPoint());
         QTest::mousePress(g, Qt::LeftButton, {}, g->captionRect(8).center().toPoint());
         QCoreApplication::processEvents();
 

@@ -2,6 +2,7 @@
 // outside the frame relays its events to the container.
 #include <QSignalSpy>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -66,8 +67,11 @@ TEST_F(Mouse, ClickOnACaptionOrGlyphSelectsItsItem) {
 }
 
 TEST_F(Mouse, TheFrameTakesNothing) {
-    // The title band, and the gap between a glyph and its caption.
-    for (QPoint p : {QPoint(1, 1), QPoint(18, 20)}) {
+    // The title band, and the gap between a glyph and its caption: the first whole pixel past
+    // the glyph (whose edges lie on the device pixel grid, a fraction of a pixel at some scales).
+    const QPoint gap(int(std::ceil(w.group->glyphRect(0).right())), 20);
+    ASSERT_LT(gap.x(), w.group->captionRect(0).left());
+    for (QPoint p : {QPoint(1, 1), gap}) {
         ASSERT_EQ(w.group->itemAt(p), -1);
         QTest::mouseClick(w.group, Qt::LeftButton, {}, p);
         doubleClick(w.group, p);
@@ -105,8 +109,8 @@ TEST_F(Mouse, DoubleClicks) {
 }
 
 TEST_F(Mouse, MovesOverTheSurfaceOnlyAndWhileItHoldsTheMouse) {
-    QTest::mouseMove(w.group, caption(1));
-    QTest::mouseMove(w.group, surface());
+    hover(w.group, caption(1));
+    hover(w.group, surface());
     EXPECT_EQ(log.take(), Lines{"MouseMove 0 0 " + surfaceTwips()});
 
     // Pressed on the surface, the surface keeps the mouse over the items and the release there

@@ -18,35 +18,37 @@
 namespace quorvel::qttest {
 namespace {
 
+// The device pixels of a logical rectangle at `dpr`, each edge rounded to the nearest.
+QRect deviceRect(const QRect& r, qreal dpr) {
+    return {QPoint(qRound(r.left() * dpr), qRound(r.top() * dpr)),
+            QSize(qRound(r.width() * dpr), qRound(r.height() * dpr))};
+}
+
 // The widget's pixels in a logical rectangle, at the widget's device pixel ratio.
 QImage grabbed(QWidget* w, const QRect& r) {
     const QImage all = w->grab().toImage();
-    const qreal dpr = all.devicePixelRatio();
-    return all
-        .copy(QRect(QPoint(qRound(r.left() * dpr), qRound(r.top() * dpr)),
-                    QSize(qRound(r.width() * dpr), qRound(r.height() * dpr))))
-        .convertToFormat(QImage::Format_RGB32);
+    return all.copy(deviceRect(r, all.devicePixelRatio())).convertToFormat(QImage::Format_RGB32);
 }
 
-// What the style draws for a radio indicator of `state` on `background` (the window's unless
-// given).
-QImage styleIndicator(QWidget* w, const QSize& size, QStyle::State state, QColor background = {}) {
+// What the style draws for a radio indicator of `state` at `r` in the widget, on `background`
+// (the window's unless given), read from the same device pixels as grabbed(w, r). Drawn where
+// the widget draws it: at a fractional device pixel ratio a logical position lies between
+// device pixels, and the style's edges are smoothed according to where.
+QImage styleIndicator(QWidget* w, const QRect& r, QStyle::State state, QColor background = {}) {
     const qreal dpr = w->devicePixelRatioF();
-    QImage img(QSize(qRound(size.width() * dpr), qRound(size.height() * dpr)),
-               QImage::Format_RGB32);
+    QImage img(QSize(qRound(w->width() * dpr), qRound(w->height() * dpr)), QImage::Format_RGB32);
     img.setDevicePixelRatio(dpr);
     img.fill(background.isValid() ? background : w->palette().color(QPalette::Window));
     QStyleOptionButton opt;
     opt.initFrom(w);
-    opt.rect = QRect(QPoint(0, 0), size);
+    opt.rect = r;
     opt.state = state;
     opt.palette.setCurrentColorGroup(state & QStyle::State_Enabled ? QPalette::Active
                                                                    : QPalette::Disabled);
     QPainter p(&img);
     w->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, w);
     p.end();
-    img.setDevicePixelRatio(1);
-    return img;
+    return img.copy(deviceRect(r, dpr));
 }
 
 // A grid of 1 row x 3 in the native look, 1000 twips a column, items 1 and 2 unselected.
@@ -78,24 +80,21 @@ TEST_F(Native, IsTheDefaultLookAndDrawsTheStylesIndicators) {
 
     const QStyle::State on = QStyle::State_Enabled | QStyle::State_On;
     const QStyle::State off = QStyle::State_Enabled | QStyle::State_Off;
-    EXPECT_EQ(grabbed(g, indicator(0)), styleIndicator(g, indicator(0).size(), on));
-    EXPECT_EQ(grabbed(g, indicator(1)), styleIndicator(g, indicator(1).size(), off));
-    ASSERT_NE(styleIndicator(g, indicator(0).size(), on),
-              styleIndicator(g, indicator(0).size(), off));
+    EXPECT_EQ(grabbed(g, indicator(0)), styleIndicator(g, indicator(0), on));
+    EXPECT_EQ(grabbed(g, indicator(1)), styleIndicator(g, indicator(1), off));
+    ASSERT_NE(styleIndicator(g, indicator(0), on), styleIndicator(g, indicator(0), off));
 
     // Disabled by its own setting and under a disabled ancestor alike.
     for (const auto& disable : std::vector<std::function<void(bool)>>{
              [&](bool d) { g->setEnabled(!d); }, [&](bool d) { w.top.setEnabled(!d); }}) {
         disable(true);
-        EXPECT_EQ(grabbed(g, indicator(0)),
-                  styleIndicator(g, indicator(0).size(), QStyle::State_On));
-        EXPECT_EQ(grabbed(g, indicator(2)),
-                  styleIndicator(g, indicator(2).size(), QStyle::State_Off));
+        EXPECT_EQ(grabbed(g, indicator(0)), styleIndicator(g, indicator(0), QStyle::State_On));
+        EXPECT_EQ(grabbed(g, indicator(2)), styleIndicator(g, indicator(2), QStyle::State_Off));
         disable(false);
     }
     // The classic look is the control's own pictures instead.
     g->setLook(QuorvelWidget::Look::Classic);
-    EXPECT_NE(grabbed(g, indicator(0)), styleIndicator(g, indicator(0).size(), on));
+    EXPECT_NE(grabbed(g, indicator(0)), styleIndicator(g, indicator(0), on));
 }
 
 // Styles place the group-box frame's top edge differently (through the title's middle, or
@@ -130,20 +129,24 @@ TEST_F(Native, TheFrameKeepsClearOfTheFirstRowsIndicators) {
                 const QRect r = indicator(i);
                 // The frame's inside, just below the indicator.
                 const QRgb inside = at(r.center().x(), r.bottom() + 2);
-                // The indicator as the style draws it there (at a fractional scale its edges are
-                // smoothed differently off the pixel grid), and a pixel's margin around it that
-                // nothing else paints.
+                // The indicator as the style draws it there.
                 const QStyle::State state =
                     QStyle::State_Enabled | (i == 0 ? QStyle::State_On : QStyle::State_Off);
-                if (dpr == std::floor(dpr)) {
-                    EXPECT_EQ(grabbed(g, r), styleIndicator(g, r.size(), state, QColor(inside)))
-                        << "item " << i;
-                }
-                const QRect ring = r.adjusted(-1, -1, 1, 1);
+                EXPECT_EQ(grabbed(g, r), styleIndicator(g, r, state, QColor(inside)))
+                    << "item " << i;
+                // The device pixels it touches (at a fractional scale its edges share theirs
+                // with the logical pixels beside it), and around them a margin that nothing else
+                // paints: a logical pixel's worth of whole device pixels, at least one.
+                const QRect device(
+                    QPoint(int(std::floor(r.left() * dpr)), int(std::floor(r.top() * dpr))),
+                    QPoint(int(std::ceil((r.right() + 1) * dpr)) - 1,
+                           int(std::ceil((r.bottom() + 1) * dpr)) - 1));
+                const int margin = std::max(1, int(std::floor(dpr)));
+                const QRect ring = device.adjusted(-margin, -margin, margin, margin);
                 int touched = 0;
                 for (int y = ring.top(); y <= ring.bottom(); ++y)
                     for (int x = ring.left(); x <= ring.right(); ++x)
-                        if (!r.contains(x, y)) touched += at(x, y) != inside;
+                        if (!device.contains(x, y)) touched += all.pixel(x, y) != inside;
                 EXPECT_EQ(touched, 0) << "item " << i;
             }
             // The frame's top edge is there, above the last indicator (clear of the title), and
@@ -168,14 +171,14 @@ TEST_F(Native, TheFrameKeepsClearOfTheFirstRowsIndicators) {
 TEST_F(Native, HoverAndPressShowOnTheIndicator) {
     g->setBorderStyle(QuorvelWidget::BorderStyle::NoBorder);
     const QPoint over = g->captionRect(1).center().toPoint();
-    QTest::mouseMove(g, over);
+    hover(g, over);
     const QStyle::State off = QStyle::State_Enabled | QStyle::State_Off;
     EXPECT_EQ(grabbed(g, indicator(1)),
-              styleIndicator(g, indicator(1).size(), off | QStyle::State_MouseOver));
+              styleIndicator(g, indicator(1), off | QStyle::State_MouseOver));
     QTest::mousePress(g, Qt::LeftButton, {}, over);
-    EXPECT_EQ(grabbed(g, indicator(1)),
-              styleIndicator(g, indicator(1).size(),
-                             off | QStyle::State_MouseOver | QStyle::State_Sunken));
+    EXPECT_EQ(
+        grabbed(g, indicator(1)),
+        styleIndicator(g, indicator(1), off | QStyle::State_MouseOver | QStyle::State_Sunken));
     QTest::mouseRelease(g, Qt::LeftButton, {}, over);
     EXPECT_EQ(g->value(), 2);
 }
@@ -197,27 +200,29 @@ TEST_F(Native, ACaptionThatDoesNotFitIsElided) {
     g->setCaptions({longCaption, "Two", "Three"});
     QCoreApplication::processEvents();
     const QRect cell = g->captionRect(0).toAlignedRect();
-    // The same text drawn by hand, elided and cut, over the group's background.
+    // The same text drawn by hand, elided and cut, over the group's background, where the
+    // widget draws it (the caption's rectangle lies on the device pixel grid, a fraction of a
+    // pixel off whole pixels at some scales), and read from the same pixels as grabbed().
     auto drawn = [&](const QString& text) {
         const qreal dpr = g->devicePixelRatioF();
-        QImage img(cell.size() * dpr, QImage::Format_RGB32);
+        QImage img(QSize(qRound(g->width() * dpr), qRound(g->height() * dpr)),
+                   QImage::Format_RGB32);
         img.setDevicePixelRatio(dpr);
         img.fill(g->palette().color(QPalette::Window));
         QPainter p(&img);
         const QFont f = qt::toQFont(*g->control().FontValue());
         p.setFont(f);
         p.setPen(g->palette().color(QPalette::WindowText));
-        const QRectF r = g->captionRect(0).translated(-cell.topLeft());
+        const QRectF r = g->captionRect(0);
         const QFontMetricsF fm(f, g);
-        const QPointF c = g->glyphRect(0).center() - QPointF(cell.topLeft());
+        const QPointF c = g->glyphRect(0).center();
         const QRectF line(r.left() + 2, std::max(r.top(), std::round(c.y() - fm.height() / 2)),
                           r.width() - 2, fm.height());
         p.setClipRect(r);
         p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    text == longCaption ? fm.elidedText(text, Qt::ElideRight, line.width()) : text);
         p.end();
-        img.setDevicePixelRatio(1);
-        return img;
+        return img.copy(deviceRect(cell, dpr));
     };
     // How many pixels differ clearly: the text may sit a subpixel apart from the hand-made one.
     auto differing = [](const QImage& a, const QImage& b) {
@@ -573,11 +578,11 @@ TEST_F(Native, TheHelpTextIsTheItemsWhatsThisAndStatusTip) {
         }
     } tips;
     w.top.installEventFilter(&tips);
-    QTest::mouseMove(g, g->captionRect(0).center().toPoint());
-    QTest::mouseMove(g, second);
-    QTest::mouseMove(g, second + QPoint(1, 0)); // the same item: nothing new
-    QTest::mouseMove(g, g->captionRect(2).center().toPoint());
-    QTest::mouseMove(g, second);
+    hover(g, g->captionRect(0).center().toPoint());
+    hover(g, second);
+    hover(g, second + QPoint(1, 0)); // the same item: nothing new
+    hover(g, g->captionRect(2).center().toPoint());
+    hover(g, second);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(g, &leave);
     w.top.removeEventFilter(&tips);
@@ -592,8 +597,8 @@ TEST_F(Native, DisabledAndHiddenItemsAreDrawnAsTheStyleDrawsThem) {
     g->setItemVisible(2, false);
     QCoreApplication::processEvents();
     EXPECT_EQ(g->value(), 1) << "the program's choice stays";
-    EXPECT_EQ(grabbed(g, indicator(0)), styleIndicator(g, indicator(0).size(), QStyle::State_On));
-    EXPECT_EQ(grabbed(g, indicator(1)), styleIndicator(g, indicator(1).size(), QStyle::State_Off));
+    EXPECT_EQ(grabbed(g, indicator(0)), styleIndicator(g, indicator(0), QStyle::State_On));
+    EXPECT_EQ(grabbed(g, indicator(1)), styleIndicator(g, indicator(1), QStyle::State_Off));
     // The disabled caption in the palette's disabled text colour.
     const QImage caption = grabbed(g, g->captionRect(1).toAlignedRect());
     EXPECT_GT(pixelsNear(caption, g->palette().color(QPalette::Disabled, QPalette::WindowText)), 0);
@@ -681,8 +686,17 @@ TEST_F(Native, AnItemsIconIsDrawnBeforeItsCaption) {
     QCoreApplication::processEvents();
     const QImage elided = grabbed(g, cell);
     EXPECT_EQ(pixelsNear(elided, Qt::red), qRound(side * dpr) * qRound(side * dpr));
-    // Nothing drawn over the icon, and the last column of the cell stays clear of text.
-    const QImage last = elided.copy(elided.width() - 2, 0, 2, elided.height());
+    // Nothing drawn over the icon, and the caption's last two pixels stay clear of text, up to
+    // the device pixels the next item's indicator touches. (The caption's rectangle lies on the
+    // device pixel grid, `cell` and the indicator on whole pixels: at some scales the indicator
+    // starts a fraction of a pixel before the caption ends.)
+    const QRectF caption = g->captionRect(1);
+    const qreal end = std::min<qreal>(caption.right(), indicator(2).left());
+    const QImage shot = g->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage last = shot.copy(
+        QRect(QPoint(qRound((caption.right() - 2) * dpr), qRound(caption.top() * dpr)),
+              QPoint(int(std::floor(end * dpr)) - 1, qRound(caption.bottom() * dpr) - 1)));
+    ASSERT_GT(last.width(), 0);
     EXPECT_EQ(pixelsNear(last, g->palette().color(QPalette::Window)), last.width() * last.height());
     g->setItemIcon(1, QIcon());
     QCoreApplication::processEvents();

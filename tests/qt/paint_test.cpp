@@ -1,7 +1,6 @@
 // What the widget paints, sampled at the pixels the scene gives; and how it follows sizes.
 // Also run at a device pixel ratio of 2 (QT_SCALE_FACTOR=2).
 #include <QPaintEvent>
-#include <QScreen>
 
 #include <functional>
 #include <utility>
@@ -26,6 +25,18 @@ struct Grab {
         return image.pixel(int(std::round(square.left() * dpr) + (px + 0.5) * s),
                            int(std::round(square.top() * dpr) + (py + 0.5) * s));
     }
+    // The device pixel (x, y).
+    QColor device(int x, int y) const { return image.pixel(x, y); }
+    // The device pixels of `r`, whose edges lie on the device pixel grid.
+    QRect pixels(const QRectF& r) const {
+        return {QPoint(qRound(r.left() * dpr), qRound(r.top() * dpr)),
+                QPoint(qRound(r.right() * dpr) - 1, qRound(r.bottom() * dpr) - 1)};
+    }
+    // The device pixel nearest the middle of `r`: a picture stretched over `r` shows its own
+    // middle there, however smoothly it was scaled.
+    QColor middle(const QRectF& r) const {
+        return image.pixel(int(r.center().x() * dpr), int(r.center().y() * dpr));
+    }
     // Whether some pixel in `r` has the colour `c`.
     bool has(const QRectF& r, const QColor& c) const {
         const QRect d(QPoint(int(r.left() * dpr), int(r.top() * dpr)),
@@ -40,6 +51,12 @@ struct Grab {
 // Colours compared as 8-bit RGB, as a grab holds them.
 QColor pictureColor(host::Picture p, int x, int y) {
     return resources::image(p).pixel(x, y);
+}
+
+// A line one pixel wide, in device pixels: whole ones, as near one logical pixel as they come
+// (1 at a scale of 1.25, 2 at 1.5 and 2, 3 at 3).
+int lineDevicePixels(qreal dpr) {
+    return std::max(1, qRound(dpr));
 }
 
 // 2 rows of 3, item 4 selected, the control 210 x 70 pixels.
@@ -61,24 +78,50 @@ protected:
 TEST_F(Paint, SelectedGlyphFocusMarkAndBackground) {
     w.focusGroup(); // the mark goes on the current item, 4
     const Grab shot(g);
-    // The dot of the selected glyph, and the light centre of an unselected one.
-    EXPECT_EQ(shot.glyph(g->glyphRect(4), 6, 6), pictureColor(host::Picture::GlyphSelected, 6, 6));
-    EXPECT_EQ(shot.glyph(g->glyphRect(0), 6, 6),
-              pictureColor(host::Picture::GlyphUnselected, 6, 6));
+    // The dot in the middle of the selected glyph (the picture's middle 2 x 2 pixels and those
+    // around them), and the light middle of an unselected one.
+    EXPECT_EQ(shot.middle(g->glyphRect(4)), pictureColor(host::Picture::GlyphSelected, 6, 6));
+    EXPECT_EQ(shot.middle(g->glyphRect(0)), pictureColor(host::Picture::GlyphUnselected, 6, 6));
     ASSERT_NE(pictureColor(host::Picture::GlyphSelected, 6, 6),
               pictureColor(host::Picture::GlyphUnselected, 6, 6));
-    // The mark: a single line around caption 4 in the caption's colour; caption 3 has none.
-    const QRectF marked = g->captionRect(4);
-    const QRectF plain = g->captionRect(3);
+    // The mark: a single line around caption 4 in the caption's colour, its edge's outermost
+    // device pixels, as thick on every side; inside it the background (the text starts two
+    // pixels in). Caption 3 has none.
+    const QRect marked = shot.pixels(g->captionRect(4));
+    const QRect plain = shot.pixels(g->captionRect(3));
     const QColor text = palette(QPalette::WindowText);
     const QColor face = palette(QPalette::Button); // the default BackColor, the button face
-    EXPECT_EQ(shot.at({marked.center().x(), marked.top()}), text);
-    EXPECT_EQ(shot.at({marked.left(), marked.center().y()}), text);
-    EXPECT_EQ(shot.at({marked.right() - 1, marked.center().y()}), text);
-    EXPECT_EQ(shot.at({marked.center().x(), marked.bottom() - 1}), text);
-    EXPECT_EQ(shot.at({plain.center().x(), plain.top()}), face);
+    const int line = lineDevicePixels(shot.dpr);
+    const int cx = marked.center().x(), cy = marked.center().y();
+    for (int k = 0; k < line; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(shot.device(cx, marked.top() + k), text);
+        EXPECT_EQ(shot.device(marked.left() + k, cy), text);
+        EXPECT_EQ(shot.device(marked.right() - k, cy), text);
+        EXPECT_EQ(shot.device(cx, marked.bottom() - k), text);
+    }
+    EXPECT_EQ(shot.device(marked.left() + line, cy), face);
+    EXPECT_EQ(shot.device(marked.left() + line, marked.bottom() - line), face);
+    EXPECT_EQ(shot.device(plain.center().x(), plain.top()), face);
     // Inside the frame beside the last column.
     EXPECT_EQ(shot.at({205, 40}), face);
+}
+
+TEST_F(Paint, EveryGlyphIsDrawnAtOneSize) {
+    // The glyph squares lie on the device pixel grid: at a fractional scale their edges round
+    // a device pixel apart from one item to the next (17 or 18 device pixels at 1.25). The
+    // picture keeps the image's own size all the same, 14 pixels at 96 dpi: every unselected
+    // glyph shows the same device pixels from its corner on.
+    const Grab shot(g);
+    const host::RectF own = g->control().Image1()[0].bounds();
+    const QSize side(qRound(own.width / 15 * shot.dpr), qRound(own.height / 15 * shot.dpr));
+    auto picture = [&](int i) {
+        const QRectF r = g->glyphRect(i);
+        return shot.image.copy(
+            QRect(QPoint(qRound(r.left() * shot.dpr), qRound(r.top() * shot.dpr)), side));
+    };
+    for (int i : {1, 2, 3, 5})
+        EXPECT_EQ(picture(i), picture(0)) << "item " << i;
 }
 
 TEST_F(Paint, FrameColoursBorderAndTitle) {
@@ -88,9 +131,16 @@ TEST_F(Paint, FrameColoursBorderAndTitle) {
     const QColor red(255, 0, 0), blue(0, 0, 255);
     Grab shot(g);
     EXPECT_EQ(shot.at({205, 40}), blue);
-    // The etched border: a shadow line, a highlight line inside it.
-    EXPECT_EQ(shot.at({0, 40}), palette(QPalette::Dark));
-    EXPECT_EQ(shot.at({1, 40}), palette(QPalette::Light));
+    // The etched border: a shadow line, a highlight line inside it, each a line's device pixels
+    // from the left edge in; then the inside.
+    const int line = lineDevicePixels(shot.dpr);
+    const int y = int(40 * shot.dpr);
+    for (int k = 0; k < line; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(shot.device(k, y), palette(QPalette::Dark));
+        EXPECT_EQ(shot.device(line + k, y), palette(QPalette::Light));
+    }
+    EXPECT_EQ(shot.device(2 * line, y), blue);
     // The title is drawn in ForeColor; the captions keep their own colour.
     EXPECT_TRUE(shot.has(QRectF(0, 0, 60, 15), red));
     for (int i = 0; i < 6; ++i)
@@ -100,8 +150,9 @@ TEST_F(Paint, FrameColoursBorderAndTitle) {
 
     g->setAppearance(QuorvelWidget::Appearance::Flat); // flat: one line, nothing inside it
     shot = Grab(g);
-    EXPECT_NE(shot.at({0, 40}), blue);
-    EXPECT_EQ(shot.at({1, 40}), blue);
+    for (int k = 0; k < line; ++k)
+        EXPECT_NE(shot.device(k, y), blue) << k;
+    EXPECT_EQ(shot.device(line, y), blue);
 
     g->setBorderStyle(QuorvelWidget::BorderStyle::NoBorder); // no border and no title
     shot = Grab(g);
@@ -183,13 +234,8 @@ TEST_F(Paint, ChangesRepaintOnlyWhatChanged) {
 TEST_F(Paint, TheScreenShowsWhatAFullPaintShows) {
     // After each change only what changed is repainted; what the window then shows must be
     // what painting everything again gives, also for changes made while hidden.
-    auto screen = [&] {
-        return g->screen()
-            ->grabWindow(w.top.winId(), g->x(), g->y(), g->width(), g->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
     auto full = [&] { return g->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto screen = [&] { return shownOnScreen(g); };
     auto settle = [] {
         for (int k = 0; k < 3; ++k)
             QCoreApplication::processEvents();
@@ -236,8 +282,7 @@ TEST_F(Paint, TheScreenShowsWhatAFullPaintShows) {
         {"disabled", [&] { g->setEnabled(false); }},
         {"enabled", [&] { g->setEnabled(true); }},
         {"smaller", [&] { g->resize(150, 40); }},
-        // A resize by the container repaints only the frame's far edges. (Widths stay within
-        // what the offscreen screen grabs of the window at twice the pixel density.)
+        // A resize by the container repaints only the frame's far edges.
         {"wider and taller", [&] { g->resize(235, 95); }},
         {"narrower, same height", [&] { g->resize(225, 95); }},
         {"a title wider than the frame, then narrower",

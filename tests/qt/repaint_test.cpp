@@ -3,7 +3,6 @@
 // After every step both runs must agree on the control's state, the whole scene, the heard,
 // and what the window shows; and what the window shows must be what a full paint gives.
 #include <QPaintEvent>
-#include <QScreen>
 
 #include <functional>
 #include <random>
@@ -70,12 +69,7 @@ std::vector<Step> run(unsigned seed, int steps) {
         heard.push_back("propertyChanged " + name.toStdString());
     });
     // What the window shows, and a full paint of the widget.
-    auto screen = [&] {
-        return g->screen()
-            ->grabWindow(w.top.winId(), g->x(), g->y(), g->width(), g->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
+    auto screen = [&] { return shownOnScreen(g); };
     auto full = [&] { return g->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     QCoreApplication::processEvents();
 
@@ -222,11 +216,7 @@ TEST(DeferredRepaints, AChangeAsksForNoRepaintUntilTheEventLoop) {
     const QImage grabbed = g->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCoreApplication::processEvents();
     EXPECT_TRUE(grabbed == g->grab().toImage().convertToFormat(QImage::Format_RGB32));
-    const QImage shown = g->screen()
-                             ->grabWindow(w.top.winId(), g->x(), g->y(), g->width(), g->height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(shown == grabbed);
+    EXPECT_TRUE(shownOnScreen(g) == grabbed);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,29 @@ struct Window {
         EXPECT_FALSE(group->hasFocus());
     }
 };
+
+// What the window holds of `w`, one of its widgets: its device pixels in the window's backing
+// store, which the screen shows. (The offscreen platform's grab of a window from the screen is
+// cut to the window's size in logical pixels: too narrow at higher scale factors.)
+inline QImage shownOnScreen(QWidget* w) {
+    QWidget* top = w->window();
+    QPaintDevice* device = top->backingStore()->paintDevice();
+    EXPECT_EQ(device->devType(), QInternal::Image);
+    if (device->devType() != QInternal::Image) return {};
+    const auto* stored = static_cast<const QImage*>(device);
+    const qreal dpr = w->devicePixelRatioF();
+    const QPoint at = w->mapTo(top, QPoint(0, 0));
+    const QRect pixels(QPoint(qRound(at.x() * dpr), qRound(at.y() * dpr)),
+                       QSize(qRound(w->width() * dpr), qRound(w->height() * dpr)));
+    return stored->copy(pixels).convertToFormat(QImage::Format_RGB32);
+}
+
+// The mouse moved over `w` to `at` with no button held, as the window system delivers it to
+// the window. (QTest::mouseMove on a widget moves the cursor instead, and the offscreen
+// platform then reports a point a pixel or so away at a scale factor other than 1.)
+inline void hover(QWidget* w, QPoint at) {
+    QTest::mouseMove(w->window()->windowHandle(), w->mapTo(w->window(), at));
+}
 
 // A grid of `rows` x `cols` items 1000 twips wide with the given captions.
 inline void makeGrid(QuorvelWidget* g, int rows, int cols, const QString& captions) {
