@@ -187,13 +187,21 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
             const QSize own = pictureSize(img.PictureId());
             logical = QSizeF(qtc::twipsToPx(own.width() * 15.0, m.dpiX),
                              qtc::twipsToPx(own.height() * 15.0, m.dpiY));
+        } else if (m.dpr != std::floor(m.dpr)) {
+            // At a fractional scale the image's edges, each put on the device pixel grid, round
+            // a device pixel apart from one item to the next: the picture takes the image's own
+            // size instead, the same for every item (and square where the image is).
+            const host::RectF b = img.bounds();
+            logical = QSizeF(qtc::twipsToPx(b.width, m.dpiX), qtc::twipsToPx(b.height, m.dpiY));
         }
         const QSize device(qRound(logical.width() * m.dpr), qRound(logical.height() * m.dpr));
         const QPixmap pix = picture(img.PictureId(), device, m.dpr, greyed);
         if (pix.isNull()) return;
         // Cut off only when it reaches past the image: r lies on the device pixel grid, so a
-        // picture no larger drawn at its corner stays inside it.
-        const bool inside = logical.width() <= r.width() && logical.height() <= r.height();
+        // picture no larger drawn at its corner stays inside it. A stretched one passes its
+        // edges by less than a device pixel at most.
+        const bool inside =
+            img.Stretch() || (logical.width() <= r.width() && logical.height() <= r.height());
         clipTo(inside ? frameRect : (r & frameRect));
         p.drawPixmap(r.topLeft(), pix);
     };
