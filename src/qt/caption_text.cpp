@@ -121,9 +121,10 @@ bool plainRun(const QGlyphRun& run) {
 }
 
 bool plainFont(const QFont& f) {
-    // No spacing: none set, or a percentage of 100.
+    // No spacing: none set, or 0 pixels, or 100 %.
     const bool spacing =
-        f.letterSpacing() != 0 &&
+        (f.resolveMask() & QFont::LetterSpacingResolved) != 0 &&
+        !(f.letterSpacingType() == QFont::AbsoluteSpacing && f.letterSpacing() == 0) &&
         !(f.letterSpacingType() == QFont::PercentageSpacing && f.letterSpacing() == 100);
     return !f.underline() && !f.overline() && !f.strikeOut() && !spacing && f.wordSpacing() == 0 &&
            f.capitalization() == QFont::MixedCase;
