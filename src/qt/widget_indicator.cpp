@@ -22,6 +22,7 @@ namespace {
 
 bool copiesOn = true;
 long copiesMade = 0;
+long fillsMade = 0;
 
 // The image a raster painter draws on (a window's backing store), whose pixels can be read;
 // null for any other device.
@@ -142,6 +143,10 @@ long quorvel::qt::paintCopiesMade() {
     return copiesMade;
 }
 
+long quorvel::qt::paintFillsMade() {
+    return fillsMade;
+}
+
 // ---- the frame's inside ----------------------------------------------------------------------
 
 namespace {
@@ -248,17 +253,14 @@ QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& expo
     if (!in.colour) return exposed;
     const QRect inner =
         QRect(origin + edge.rect.topLeft(), edge.rect.size()).marginsRemoved(in.insets);
-    // What the style's frame leaves there over the group's colour, filled in one step.
-    QRegion rest;
-    for (const QRect& r : exposed) {
-        if (inner.contains(r)) {
-            p.fillRect(r, QColor::fromRgb(*in.colour));
-            ++copiesMade;
-        } else {
-            rest += r;
-        }
+    // What the style's frame leaves there over the group's colour, filled in one step; the
+    // style draws only the strips along the edges that the exposed region reaches.
+    const QColor colour = QColor::fromRgb(*in.colour);
+    for (const QRect& r : exposed& inner) {
+        p.fillRect(r, colour);
+        ++fillsMade;
     }
-    return rest;
+    return exposed - inner;
 }
 
 // ---- the frame's title ----------------------------------------------------------------------

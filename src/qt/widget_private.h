@@ -378,10 +378,11 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
 
 namespace quorvel::qt {
 // Off, the native look draws everything through the style (what its shortcuts are compared
-// with): no indicator copies, no plain fill inside the frame. And how many of those shortcuts
-// have been taken so far.
+// with): no indicator or title copies, no plain fill inside the frame. And how many copies,
+// and how many rectangles filled inside the frame, have been made so far.
 void setPaintCopies(bool on);
 long paintCopiesMade();
+long paintFillsMade();
 // Off, every change of a child asks for its repaint at once (what the deferred requests are
 // compared with).
 void setDeferredRepaints(bool on);
