@@ -373,7 +373,7 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
         groupFrame(style, box, QRect(0, 0, area.width(), area.height() - dy), widget);
     // Inside, away from its edges, the frame may be plain: only the rest is drawn.
     const QRegion rest = fillFrameInside(p, exposed, area.topLeft() + QPoint(0, dy), style, edge,
-                                         nativeColor(frame.BackColor(), pal, false));
+                                         nativeColor(frame.BackColor(), pal, false), frameRect);
     // The gap is cut in the edge alone: a style that fills the frame fills under the title too.
     QRect cut;
     if (!title.isEmpty()) {
@@ -469,8 +469,11 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     const bool widgetOn = widget->isEnabled();
     const bool rtl = m.mirror > 0;
 
-    p.fillRect(frameRect, nativeColor(frame.BackColor(), pal, false));
-    if (frame.BorderStyle() != 0) paintNativeFrame(p, exposed, m, frameRect);
+    // The group's colour; with a border, under the frame as it draws it.
+    if (frame.BorderStyle() != 0)
+        paintNativeFrame(p, exposed, m, frameRect);
+    else
+        p.fillRect(frameRect, nativeColor(frame.BackColor(), pal, false));
 
     std::vector<int> items;
     itemsIn(std::span(exposed.begin(), exposed.end()), m, items);
