@@ -43,6 +43,13 @@ QString captionNames(int n, char tag) {
 
 // ---- QuorvelWidget -------------------------------------------------------------------------
 
+// The grid inside a bordered frame: 60 twips each side, the title band above, 50 below.
+QSize groupSize(int rows, int cols) {
+    const int width = 60 + cols * kColWidth + 60;
+    const int height = 240 + rows * kRowHeight + 60 + 50;
+    return {width / 15 + 1, height / 15 + 1};
+}
+
 // Shown as a window unless `show` is false (for a container that shows it).
 std::unique_ptr<QuorvelWidget> quorvelWidget(int rows, int cols, QuorvelWidget::Look look,
                                              bool show = true) {
@@ -56,10 +63,7 @@ std::unique_ptr<QuorvelWidget> quorvelWidget(int rows, int cols, QuorvelWidget::
     w->setRows(rows);
     w->setCaptionNames(captionNames(rows * cols, 'c'));
     w->captionsEdit();
-    // The grid inside a bordered frame: 60 twips each side, the title band above, 50 below.
-    const int width = 60 + cols * kColWidth + 60;
-    const int height = 240 + rows * kRowHeight + 60 + 50;
-    w->resize(width / 15 + 1, height / 15 + 1);
+    w->resize(groupSize(rows, cols));
     if (show) w->show();
     return w;
 }
@@ -406,6 +410,26 @@ void BM_Qt_Peer_ScrollResize(benchmark::State& state) {
     if (w->size() != sizes[k]) state.SkipWithError("the resize did not hold");
 }
 
+// The scroll area's own share of a resize: the same resize of a widget of the group's size that
+// paints nothing (and, as QuorvelWidget, asks only for what a resize uncovers). What is left is
+// the scroll bars and the viewport, which every group pays.
+void BM_Qt_EmptyWidget_ScrollResize(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    auto empty = std::make_unique<QWidget>();
+    empty->setAttribute(Qt::WA_StaticContents);
+    empty->resize(groupSize(rows, cols));
+    auto area = scrollArea(std::move(empty));
+    QWidget* w = area->widget();
+    settle();
+    const QSize sizes[2] = {w->size() + QSize(10, 10), w->size()};
+    int k = 0;
+    for (auto _ : state) {
+        w->resize(sizes[k ^= 1]);
+        settle();
+    }
+    if (w->size() != sizes[k]) state.SkipWithError("the resize did not hold");
+}
+
 void BM_Qt_Peer_CaptionsRelayout(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
     Peer p = peer(rows, cols);
@@ -456,6 +480,7 @@ QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_ScrollClickRepaint, ->Unit(benchmark::kMicrosec
 BENCHMARK(BM_Qt_Peer_ScrollClickRepaint)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
 QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_ScrollResize, ->Unit(benchmark::kMicrosecond));
 BENCHMARK(BM_Qt_Peer_ScrollResize)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Qt_EmptyWidget_ScrollResize)->Apply(gridShapes)->Unit(benchmark::kMicrosecond);
 QUORVEL_BOTH_LOOKS(BM_Qt_Quorvel_CaptionsRelayout, ->Unit(benchmark::kMillisecond));
 BENCHMARK(BM_Qt_Peer_CaptionsRelayout)->Apply(gridShapes)->Unit(benchmark::kMillisecond);
 

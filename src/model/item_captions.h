@@ -24,6 +24,8 @@ public:
         }
         held_[i] = std::move(caption);
     }
+    // Room for the indices below n, so that writing them in order moves nothing.
+    void reserve(std::size_t n) { held_.reserve(n); }
     // The indices that take memory (for tests and measurements).
     std::size_t held() const { return held_.size(); }
 

@@ -121,9 +121,10 @@ bool plainRun(const QGlyphRun& run) {
 }
 
 bool plainFont(const QFont& f) {
-    // No spacing: none set, or a percentage of 100.
+    // No spacing: none set, or 0 pixels, or 100 %.
     const bool spacing =
-        f.letterSpacing() != 0 &&
+        (f.resolveMask() & QFont::LetterSpacingResolved) != 0 &&
+        !(f.letterSpacingType() == QFont::AbsoluteSpacing && f.letterSpacing() == 0) &&
         !(f.letterSpacingType() == QFont::PercentageSpacing && f.letterSpacing() == 100);
     return !f.underline() && !f.overline() && !f.strikeOut() && !spacing && f.wordSpacing() == 0 &&
            f.capitalization() == QFont::MixedCase;
@@ -163,6 +164,7 @@ CaptionText::Face& CaptionText::faceFor(const QFont& font, int dpi) {
 }
 
 const CaptionText::Glyph& CaptionText::glyph(Face& face, char16_t c) {
+    if (c < 128 && face.asciiKnown[c]) return face.ascii[c];
     if (auto it = face.glyphs.constFind(c); it != face.glyphs.constEnd()) return *it;
     Glyph g; // declined unless shown otherwise below
     if (acceptable(QChar(c))) {
@@ -190,12 +192,20 @@ const CaptionText::Glyph& CaptionText::glyph(Face& face, char16_t c) {
             }
         }
     }
+    if (c < 128) {
+        face.ascii[c] = g;
+        face.asciiKnown[c] = true;
+        return face.ascii[c];
+    }
     return *face.glyphs.insert(c, g);
 }
 
 bool CaptionText::pairShapesAlone(Face& face, char16_t a, char16_t b) {
     const quint32 key = (quint32{a} << 16) | b;
-    if (auto it = face.pairs.constFind(key); it != face.pairs.constEnd()) return *it;
+    const bool ascii = a < 128 && b < 128;
+    uint8_t& known = face.asciiPairs[ascii ? a * 128 + b : 0];
+    if (ascii && known != 0) return known == 1;
+    if (auto it = face.pairs.constFind(key); !ascii && it != face.pairs.constEnd()) return *it;
     const Glyph ga = glyph(face, a), gb = glyph(face, b);
     bool alone = false;
     if (ga.font >= 0 && ga.font == gb.font) {
@@ -212,7 +222,10 @@ bool CaptionText::pairShapesAlone(Face& face, char16_t a, char16_t b) {
                 toFixed(s.natural, natural) && natural == advance + gb.overhang;
     }
     if (face.pairs.size() >= kMaxPairs) face.pairs.clear();
-    face.pairs.insert(key, alone);
+    if (ascii)
+        known = alone ? 1 : 2;
+    else
+        face.pairs.insert(key, alone);
     return alone;
 }
 

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -63,6 +64,10 @@ private:
         std::vector<Source> sources;
         QHash<char16_t, Glyph> glyphs;
         QHash<quint32, bool> pairs;
+        // The same for ASCII, looked up directly (pairs: 0 not yet shaped, 1 alone, 2 not).
+        std::array<Glyph, 128> ascii{};
+        std::array<bool, 128> asciiKnown{};
+        std::array<uint8_t, 128 * 128> asciiPairs{};
     };
     Face& faceFor(const QFont& font, int dpi);
     const Glyph& glyph(Face& face, char16_t c);

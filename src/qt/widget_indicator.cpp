@@ -22,6 +22,7 @@ namespace {
 
 bool copiesOn = true;
 long copiesMade = 0;
+long fillsMade = 0;
 
 // The image a raster painter draws on (a window's backing store), whose pixels can be read;
 // null for any other device.
@@ -38,11 +39,20 @@ const QImage* paintedImage(QPainter& p) {
 // The one colour (an opaque pixel) that `img` shows all over `r`; nullopt if it shows more.
 std::optional<QRgb> plainColour(const QImage& img, const QRect& r) {
     if (r.isEmpty() || !img.rect().contains(r)) return std::nullopt;
-    const QRgb first = reinterpret_cast<const QRgb*>(img.constScanLine(r.top()))[r.left()];
+    const uchar* bits = img.constBits();
+    const qsizetype stride = img.bytesPerLine();
+    auto row = [&](int y) { return reinterpret_cast<const QRgb*>(bits + y * stride) + r.left(); };
+    // The rows are far apart in a large image and seldom in the cache: asked for all at once,
+    // they arrive together rather than one after another.
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        __builtin_prefetch(row(y));
+        __builtin_prefetch(row(y) + r.width() - 1);
+    }
+    const QRgb first = row(r.top())[0];
     if (qAlpha(first) != 255 && img.format() != QImage::Format_RGB32) return std::nullopt;
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x)
+        const QRgb* line = row(y);
+        for (int x = 0; x < r.width(); ++x)
             if (line[x] != first) return std::nullopt;
     }
     return first;
@@ -142,6 +152,10 @@ long quorvel::qt::paintCopiesMade() {
     return copiesMade;
 }
 
+long quorvel::qt::paintFillsMade() {
+    return fillsMade;
+}
+
 // ---- the frame's inside ----------------------------------------------------------------------
 
 namespace {
@@ -204,10 +218,15 @@ Inside probeInside(QStyle* style, QStyleOptionFrame edge, const QWidget* widget,
 
 QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& exposed, QPoint origin,
                                                 QStyle* style, const QStyleOptionFrame& edge,
-                                                const QColor& back) {
+                                                const QColor& back, const QRectF& frameRect) {
+    // Where nothing is known of the inside, the group's colour under all of the style's frame.
+    auto byStyle = [&] {
+        p.fillRect(frameRect, back);
+        return exposed;
+    };
     const qreal dpr = p.deviceTransform().m11();
     const QImage* target = copiesOn ? paintedImage(p) : nullptr;
-    if (target == nullptr || back.alpha() != 255 || !wholePixels(p, dpr)) return exposed;
+    if (target == nullptr || back.alpha() != 255 || !wholePixels(p, dpr)) return byStyle();
     const QRgb under = back.rgba();
     FrameInsideKey key{style,
                        {},
@@ -221,7 +240,7 @@ QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& expo
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
         const QBrush& b = edge.palette.brush(QPalette::ColorRole(role));
         // A gradient or a texture is more than its colour.
-        if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return exposed;
+        if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return byStyle();
         key.colours[size_t(role)] = b.color().rgba();
     }
     auto it = frameInsides.find(key);
@@ -245,18 +264,24 @@ QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& expo
         it = frameInsides.insert(key, found);
     }
     const FrameInside& in = *it;
-    if (!in.colour) return exposed;
+    if (!in.colour) return byStyle();
     const QRect inner =
         QRect(origin + edge.rect.topLeft(), edge.rect.size()).marginsRemoved(in.insets);
-    // What the style's frame leaves there over the group's colour, filled in one step.
-    QRegion rest;
-    for (const QRect& r : exposed) {
-        if (inner.contains(r)) {
-            p.fillRect(r, QColor::fromRgb(*in.colour));
-            ++copiesMade;
-        } else {
-            rest += r;
-        }
+    // What the style's frame leaves there over the group's colour, filled in one step (over
+    // the group's colour first only where that shows through it); the style draws only the
+    // strips along the edges that the exposed region reaches, over the group's colour.
+    const QColor colour = QColor::fromRgba(*in.colour);
+    const QRegion rest = exposed - inner;
+    const QRegion inside = exposed.intersected(inner);
+    if (colour.alpha() != 255) {
+        p.fillRect(frameRect, back);
+    } else {
+        for (const QRect& r : rest)
+            p.fillRect(r, back);
+    }
+    for (const QRect& r : inside) {
+        p.fillRect(r, colour);
+        ++fillsMade;
     }
     return rest;
 }

@@ -187,13 +187,21 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
             const QSize own = pictureSize(img.PictureId());
             logical = QSizeF(qtc::twipsToPx(own.width() * 15.0, m.dpiX),
                              qtc::twipsToPx(own.height() * 15.0, m.dpiY));
+        } else if (m.dpr != std::floor(m.dpr)) {
+            // At a fractional scale the image's edges, each put on the device pixel grid, round
+            // a device pixel apart from one item to the next: the picture takes the image's own
+            // size instead, the same for every item (and square where the image is).
+            const host::RectF b = img.bounds();
+            logical = QSizeF(qtc::twipsToPx(b.width, m.dpiX), qtc::twipsToPx(b.height, m.dpiY));
         }
         const QSize device(qRound(logical.width() * m.dpr), qRound(logical.height() * m.dpr));
         const QPixmap pix = picture(img.PictureId(), device, m.dpr, greyed);
         if (pix.isNull()) return;
         // Cut off only when it reaches past the image: r lies on the device pixel grid, so a
-        // picture no larger drawn at its corner stays inside it.
-        const bool inside = logical.width() <= r.width() && logical.height() <= r.height();
+        // picture no larger drawn at its corner stays inside it. A stretched one passes its
+        // edges by less than a device pixel at most.
+        const bool inside =
+            img.Stretch() || (logical.width() <= r.width() && logical.height() <= r.height());
         clipTo(inside ? frameRect : (r & frameRect));
         p.drawPixmap(r.topLeft(), pix);
     };
@@ -365,7 +373,7 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
         groupFrame(style, box, QRect(0, 0, area.width(), area.height() - dy), widget);
     // Inside, away from its edges, the frame may be plain: only the rest is drawn.
     const QRegion rest = fillFrameInside(p, exposed, area.topLeft() + QPoint(0, dy), style, edge,
-                                         nativeColor(frame.BackColor(), pal, false));
+                                         nativeColor(frame.BackColor(), pal, false), frameRect);
     // The gap is cut in the edge alone: a style that fills the frame fills under the title too.
     QRect cut;
     if (!title.isEmpty()) {
@@ -461,8 +469,11 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     const bool widgetOn = widget->isEnabled();
     const bool rtl = m.mirror > 0;
 
-    p.fillRect(frameRect, nativeColor(frame.BackColor(), pal, false));
-    if (frame.BorderStyle() != 0) paintNativeFrame(p, exposed, m, frameRect);
+    // The group's colour; with a border, under the frame as it draws it.
+    if (frame.BorderStyle() != 0)
+        paintNativeFrame(p, exposed, m, frameRect);
+    else
+        p.fillRect(frameRect, nativeColor(frame.BackColor(), pal, false));
 
     std::vector<int> items;
     itemsIn(std::span(exposed.begin(), exposed.end()), m, items);

@@ -212,12 +212,14 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
                               k.direction, k.format, k.under);
         }
     };
-    // Where the frame of the native look shows one colour inside, away from its edges, over
-    // the group's plain colour `back`: fills the rectangles of `exposed` that lie there with
-    // that colour (what the style would leave) and returns the rest, which the style draws.
-    // `edge` is the frame's option at `origin`.
+    // Fills the frame's background: where the frame of the native look shows one colour
+    // inside, away from its edges, over the group's plain colour `back`, the parts of `exposed`
+    // that lie there with that colour (what the style would leave), the rest of `frameRect`
+    // with `back`; returns the rest, which the style draws. `edge` is the frame's option at
+    // `origin`.
     QRegion fillFrameInside(QPainter& p, const QRegion& exposed, QPoint origin, QStyle* style,
-                            const QStyleOptionFrame& edge, const QColor& back);
+                            const QStyleOptionFrame& edge, const QColor& back,
+                            const QRectF& frameRect);
     struct FrameInsideKey {
         const QStyle* style;
         // The palette's colours in its current group (a palette set up for each paint has a
@@ -378,10 +380,11 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
 
 namespace quorvel::qt {
 // Off, the native look draws everything through the style (what its shortcuts are compared
-// with): no indicator copies, no plain fill inside the frame. And how many of those shortcuts
-// have been taken so far.
+// with): no indicator or title copies, no plain fill inside the frame. And how many copies,
+// and how many rectangles filled inside the frame, have been made so far.
 void setPaintCopies(bool on);
 long paintCopiesMade();
+long paintFillsMade();
 // Off, every change of a child asks for its repaint at once (what the deferred requests are
 // compared with).
 void setDeferredRepaints(bool on);

@@ -154,6 +154,25 @@ TEST(LayoutShortcuts, MatchThePlainLayoutWhenOnlyTheSelectionMoves) {
         steps.push_back(click(i));
     steps.push_back(value(131));
     steps.push_back(value(132));
+    // Captions applied by CaptionsEdit, every one and then too few (it stops part way): the
+    // selections and the title after them start from the captions applied.
+    auto captions = [](int records, char tag) -> Step {
+        return [records, tag](Quorvel& q) {
+            std::string list;
+            for (int i = 1; i <= records; ++i)
+                list += tag + std::to_string(i) + ";";
+            QV_TRY(host::putByName(q, "CaptionNames", Variant::string(list)));
+            return q.CaptionsEdit();
+        };
+    };
+    steps.push_back(captions(900, 'n'));
+    steps.push_back(value(133));
+    steps.push_back(click(134));
+    steps.push_back([](Quorvel& q) { return q.SetCaption("U"); });
+    steps.push_back(captions(50, 'm'));
+    steps.push_back(value(135));
+    steps.push_back(captions(900, 'p'));
+    steps.push_back(value(132));
 
     Subject reference(false, true);
     Subject fast(true, true);
@@ -174,6 +193,7 @@ TEST(LayoutShortcuts, MatchThePlainLayoutWhenOnlyTheSelectionMoves) {
     EXPECT_TRUE(fast.q.Image2()[131].Visible());
     EXPECT_FALSE(fast.q.Image2()[130].Visible());
     EXPECT_TRUE(fast.q.Image1()[130].Visible());
+    EXPECT_EQ(fast.q.Label1()[899].Caption(), "p900");
 }
 
 // The property page's write-back after a caption edit: one put per caption, each followed by a

@@ -51,9 +51,11 @@ struct Drawn {
 bool whiteOutside(const QImage& img, const QRectF& r) {
     const qreal dpr = img.devicePixelRatio();
     const QRect device = QRectF(r.topLeft() * dpr, r.bottomRight() * dpr).toAlignedRect();
-    for (int y = 0; y < img.height(); ++y)
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x)
-            if (!device.contains(x, y) && img.pixel(x, y) != qRgb(255, 255, 255)) return false;
+            if (line[x] != qRgb(255, 255, 255) && !device.contains(x, y)) return false;
+    }
     return true;
 }
 
@@ -149,6 +151,10 @@ TEST(CaptionText, TakesPlainRunsAndLeavesTheRest) {
     underlined.setUnderline(true);
     QFont spaced("DejaVu Sans", 9);
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    QFont wider("DejaVu Sans", 9);
+    wider.setLetterSpacing(QFont::PercentageSpacing, 120);
+    QFont words("DejaVu Sans", 9);
+    words.setWordSpacing(3);
     const struct {
         QFont font;
         Qt::LayoutDirection dir;
@@ -179,6 +185,8 @@ TEST(CaptionText, TakesPlainRunsAndLeavesTheRest) {
         // Decorated and spaced fonts.
         {underlined, Qt::LeftToRight, "c1234", false},
         {spaced, Qt::LeftToRight, "c1234", false},
+        {wider, Qt::LeftToRight, "c1234", false},
+        {words, Qt::LeftToRight, "c1 234", false},
     };
     CaptionText road;
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "qt/widget_private.h"
 #include "support.h"
@@ -16,7 +17,7 @@ namespace {
 // The widget grabbed with every indicator drawn by the style, and with copies.
 struct Grabs {
     QImage direct, copied;
-    long copies = 0;
+    long copies = 0, fills = 0;
 };
 Grabs grabBothWays(QuorvelWidget* g) {
     Grabs out;
@@ -24,8 +25,10 @@ Grabs grabBothWays(QuorvelWidget* g) {
     out.direct = g->grab().toImage();
     quorvel::qt::setPaintCopies(true);
     const long before = quorvel::qt::paintCopiesMade();
+    const long fillsBefore = quorvel::qt::paintFillsMade();
     out.copied = g->grab().toImage();
     out.copies = quorvel::qt::paintCopiesMade() - before;
+    out.fills = quorvel::qt::paintFillsMade() - fillsBefore;
     return out;
 }
 
@@ -57,6 +60,8 @@ TEST(NativeIndicators, CopiesGiveTheStylesOwnPixels) {
         const Grabs active = grabBothWays(g);
         EXPECT_EQ(active.copied, active.direct);
         EXPECT_EQ(active.copies, all) << "every indicator copied";
+        // The whole frame painted: its inside filled, the style's frame along its edges only.
+        EXPECT_EQ(active.fills, all != 0 ? 1 : 0);
 
         // The looks of an inactive window.
         QWidget other;
@@ -109,19 +114,22 @@ TEST(NativeIndicators, AFrameInsideFilledGivesTheStylesOwnPixels) {
                 img.setDevicePixelRatio(dpr);
                 img.fill(Qt::red); // what the repaint does not reach
                 quorvel::qt::setPaintCopies(copies);
-                const long before = quorvel::qt::paintCopiesMade();
+                const long copiesBefore = quorvel::qt::paintCopiesMade();
+                const long fillsBefore = quorvel::qt::paintFillsMade();
                 g->render(&img, QPoint(), region, QWidget::DrawChildren);
                 quorvel::qt::setPaintCopies(true);
-                return std::pair(img, quorvel::qt::paintCopiesMade() - before);
+                return std::tuple(img, quorvel::qt::paintCopiesMade() - copiesBefore,
+                                  quorvel::qt::paintFillsMade() - fillsBefore);
             };
-            const auto [direct, none] = render(false);
-            const auto [copied, made] = render(true);
+            const auto [direct, noCopies, noFills] = render(false);
+            const auto [copied, copies, fills] = render(true);
             EXPECT_EQ(copied, direct);
-            EXPECT_EQ(none, 0);
+            EXPECT_EQ(noCopies + noFills, 0);
             // Copies and fills are taken at whole device pixels only: there, item 5's indicator
             // is copied and some of the frame's inside filled.
             if (dpr == std::floor(dpr)) {
-                EXPECT_GE(made, 2);
+                EXPECT_GE(copies, 1);
+                EXPECT_GE(fills, 1);
             }
         }
     }

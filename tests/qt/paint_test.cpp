@@ -107,6 +107,23 @@ TEST_F(Paint, SelectedGlyphFocusMarkAndBackground) {
     EXPECT_EQ(shot.at({205, 40}), face);
 }
 
+TEST_F(Paint, EveryGlyphIsDrawnAtOneSize) {
+    // The glyph squares lie on the device pixel grid: at a fractional scale their edges round
+    // a device pixel apart from one item to the next (17 or 18 device pixels at 1.25). The
+    // picture keeps the image's own size all the same, 14 pixels at 96 dpi: every unselected
+    // glyph shows the same device pixels from its corner on.
+    const Grab shot(g);
+    const host::RectF own = g->control().Image1()[0].bounds();
+    const QSize side(qRound(own.width / 15 * shot.dpr), qRound(own.height / 15 * shot.dpr));
+    auto picture = [&](int i) {
+        const QRectF r = g->glyphRect(i);
+        return shot.image.copy(
+            QRect(QPoint(qRound(r.left() * shot.dpr), qRound(r.top() * shot.dpr)), side));
+    };
+    for (int i : {1, 2, 3, 5})
+        EXPECT_EQ(picture(i), picture(0)) << "item " << i;
+}
+
 TEST_F(Paint, FrameColoursBorderAndTitle) {
     g->setCaption("Group");
     g->setForeColor(QColor(255, 0, 0));
