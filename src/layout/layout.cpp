@@ -182,9 +182,13 @@ template <host::Hooks H> Status Quorvel::LayoutItems() {
 
     // From the inputs the last complete loop ended with, the loop would change only the items
     // whose look changed since: place just those, in the loop's order.
-    const std::optional<PlacedItems> placed = std::exchange(placed_, std::nullopt);
-    std::vector<int> changed = std::exchange(lookChanged_, {});
-    if (H != host::Hooks::On && placed && *placed == placedItems(grid)) {
+    const bool lean = H != host::Hooks::On && placed_ && samePlacement(*placed_, grid);
+    placed_.reset();
+    // The list's room is kept for the next changes (nothing adds to it while placed_ is unset).
+    std::vector<int>& changed = changedItems_;
+    changed.clear();
+    changed.swap(lookChanged_);
+    if (lean) {
         std::sort(changed.begin(), changed.end());
         for (int i : changed) {
             if (i < 0 || i >= Image1_.Count()) continue; // not an item: the loop never reaches it
@@ -202,6 +206,18 @@ template <host::Hooks H> Status Quorvel::LayoutItems() {
     }
     placed_ = placedItems(grid);
     return {};
+}
+
+bool Quorvel::samePlacement(const PlacedItems& p, const ItemGrid& grid) const {
+    // placedItems(grid) == p, without the copy.
+    const host::Image& origin = Image1_[0];
+    const host::Label& label0 = Label1_[0];
+    return p.grid == grid &&
+           p.origin == std::array<float, 5>{origin.Top(), origin.Left(), origin.Width(),
+                                            label0.Top(), label0.Left()} &&
+           host::sameValue(p.font, label0.FontValue()) && p.captionsRevision == captionsRevision_ &&
+           p.counts == std::array<int, 4>{Image1_.Count(), Image2_.Count(), Image3_.Count(),
+                                          Label1_.Count()};
 }
 
 Quorvel::PlacedItems Quorvel::placedItems(const ItemGrid& grid) const {

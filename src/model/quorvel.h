@@ -244,6 +244,7 @@ private:
         bool operator==(const PlacedItems&) const = default;
     };
     PlacedItems placedItems(const ItemGrid& grid) const;
+    bool samePlacement(const PlacedItems& placed, const ItemGrid& grid) const;
     template <host::Hooks H> Status PlaceItem(const ItemGrid& grid, int i, int16_t y, double x);
     // Called before anything but the item loop changes an item's children (the selected look).
     void ItemLookChanged(int item);
@@ -302,6 +303,8 @@ private:
     // The inputs of the last complete item loop, and the items changed since by anything else.
     std::optional<PlacedItems> placed_;
     std::vector<int> lookChanged_;
+    // The item loop's copy of lookChanged_, kept for its room.
+    std::vector<int> changedItems_;
     static constexpr size_t kMaxLookChanged = 16;
     // The captions that may carry a focus mark, while known (every other has none).
     std::vector<int> marked_;

@@ -308,6 +308,13 @@ void QuorvelWidget::Private::drawTitle(QPainter& p, QStyle* style, const QStyleO
     const int margin = std::max(4, box.fontMetrics.height() / 2);
     const QRect copied = at.adjusted(-margin, -margin, margin, margin) & area;
     if (!titleCopy || !(titleCopy->key == key)) {
+        // A look seen for the first time is drawn by the style: the copy is made when the same
+        // look is painted again, so that a run of looks each painted once (a resize changes the
+        // frame's size at every step) costs no more than before.
+        if (!(titleSeen == key)) {
+            titleSeen = std::move(key);
+            return byStyle();
+        }
         // The frame and title drawn as this paint draws them, into an image of the copied
         // rectangle, twice at different device offsets: a drawing that differs (a pattern
         // aligned to the device) is left to the style.

@@ -255,8 +255,9 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     };
     TitleRect titleRectCache;
     // The title's pixels (the group's colour, the frame's edge under it and the title), drawn
-    // once off screen and copied in place of the style's drawing while all they depend on
-    // stays: the style's title is laid out and shaped at every repaint that meets it.
+    // off screen once a look is painted a second time, and copied in place of the style's
+    // drawing while all they depend on stays: the style lays out and shapes the title at
+    // every repaint that meets it.
     struct TitleKey {
         const QStyle* style = nullptr;
         QString text;
@@ -278,6 +279,8 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         QImage image;
     };
     std::optional<TitleCopy> titleCopy;
+    // The look of the title painted last without a copy.
+    TitleKey titleSeen;
     // Draws the title of `box` at `at` (the painter's origin for the style at `origin`) inside
     // the frame's `area`: from the kept copy where `key` matches, else by the style.
     void drawTitle(QPainter& p, QStyle* style, const QStyleOptionGroupBox& box, const QFont& font,

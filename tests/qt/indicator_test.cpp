@@ -135,9 +135,9 @@ TEST(NativeIndicators, AFrameInsideFilledGivesTheStylesOwnPixels) {
     }
 }
 
-// The title drawn once off screen and copied gives the style's own pixels: in the styles it is
-// taken for, left to right and mirrored, in a plain and a bold italic font, in a whole grab
-// and in a repaint that meets the title; a changed title is drawn again.
+// The title drawn off screen and copied gives the style's own pixels: in the styles it is taken
+// for, left to right and mirrored, in a plain and a bold italic font, in a whole grab and in a
+// repaint that meets the title; a changed title is drawn again.
 TEST(NativeIndicators, ATitleCopiedGivesTheStylesOwnPixels) {
     QFont italic("DejaVu Serif", 13);
     italic.setBold(true);
@@ -170,10 +170,15 @@ TEST(NativeIndicators, ATitleCopiedGivesTheStylesOwnPixels) {
                     QImage img = g->grab().toImage();
                     return std::pair(img, quorvel::qt::paintCopiesMade() - before);
                 };
-                const auto [first, firstCopies] = counted(); // draws the copy, then copies it
-                const auto [again, againCopies] = counted(); // copies the one kept
+                // The style draws a look first seen; painted again, it is drawn for the copy
+                // and copied, and from then on copied.
+                const auto [seen, seenCopies] = counted();
+                const auto [first, firstCopies] = counted();
+                const auto [again, againCopies] = counted();
+                EXPECT_EQ(seen, direct);
                 EXPECT_EQ(first, direct);
                 EXPECT_EQ(again, direct);
+                EXPECT_EQ(firstCopies, seenCopies + (whole ? 1 : 0));
                 EXPECT_EQ(againCopies, firstCopies);
 
                 // A repaint of the first item, whose row meets the title's band, with the
@@ -191,7 +196,9 @@ TEST(NativeIndicators, ATitleCopiedGivesTheStylesOwnPixels) {
                     quorvel::qt::setPaintCopies(true);
                     return img;
                 };
-                EXPECT_EQ(render(true), render(false));
+                const QImage plain = render(false);
+                EXPECT_EQ(render(true), plain); // the new look, drawn by the style
+                EXPECT_EQ(render(true), plain); // and copied
 
                 // Another title: drawn again, not from the copy of the old one.
                 g->setCaption("Other");
@@ -200,12 +207,14 @@ TEST(NativeIndicators, ATitleCopiedGivesTheStylesOwnPixels) {
                 const QImage otherDirect = g->grab().toImage();
                 quorvel::qt::setPaintCopies(true);
                 EXPECT_EQ(g->grab().toImage(), otherDirect);
+                EXPECT_EQ(g->grab().toImage(), otherDirect);
                 EXPECT_NE(otherDirect, direct);
 
                 // Without a title the same grab copies the same indicators, and no title (in
                 // the plain font, whose title line keeps clear of the first row's indicators).
                 g->setCaption("");
                 QCoreApplication::processEvents();
+                counted();
                 const long untitled = counted().second;
                 if (font == QFont()) {
                     EXPECT_EQ(firstCopies, untitled + (whole ? 1 : 0));

@@ -655,10 +655,19 @@ TEST_F(Native, AnItemsIconIsDrawnBeforeItsCaption) {
     const int side = g->style()->pixelMetric(QStyle::PM_ButtonIconSize, &opt, g);
     const qreal dpr = g->devicePixelRatioF();
     const QImage after = grabbed(g, cell);
-    // The whole icon, at the style's icon size, at the caption's leading edge.
-    EXPECT_EQ(pixelsNear(after, Qt::red), qRound(side * dpr) * qRound(side * dpr));
-    const QImage lead = grabbed(g, QRect(cell.left() + 2, cell.top(), side, cell.height()));
-    EXPECT_EQ(pixelsNear(lead, Qt::red), qRound(side * dpr) * qRound(side * dpr));
+    // The whole icon, at the style's icon size, at the caption's leading edge: side x side
+    // pixels, in device pixels `side * dpr` each way, or the whole number either side of it
+    // where that is not whole (the icon then starts inside a device pixel).
+    const int fewest = int(std::floor(side * dpr)), most = int(std::ceil(side * dpr));
+    auto wholeIcon = [&](const QImage& img) {
+        const int n = pixelsNear(img, Qt::red);
+        return n >= fewest * fewest && n <= most * most;
+    };
+    EXPECT_TRUE(wholeIcon(after)) << pixelsNear(after, Qt::red);
+    // Two pixels in from the caption's edge, give or take the fraction of a pixel `cell` was
+    // rounded by.
+    const QImage lead = grabbed(g, QRect(cell.left() + 1, cell.top(), side + 2, cell.height()));
+    EXPECT_TRUE(wholeIcon(lead)) << pixelsNear(lead, Qt::red);
     // The caption moved along by the icon: its first text pixel lies past it.
     auto firstInk = [&](const QImage& img) {
         const QColor text = g->palette().color(QPalette::WindowText);
@@ -685,7 +694,7 @@ TEST_F(Native, AnItemsIconIsDrawnBeforeItsCaption) {
     g->setCaptions({"One", "Considerably longer than its cell", "Three"});
     QCoreApplication::processEvents();
     const QImage elided = grabbed(g, cell);
-    EXPECT_EQ(pixelsNear(elided, Qt::red), qRound(side * dpr) * qRound(side * dpr));
+    EXPECT_TRUE(wholeIcon(elided)) << pixelsNear(elided, Qt::red);
     // Nothing drawn over the icon, and the caption's last two pixels stay clear of text, up to
     // the device pixels the next item's indicator touches. (The caption's rectangle lies on the
     // device pixel grid, `cell` and the indicator on whole pixels: at some scales the indicator

@@ -38,15 +38,25 @@ struct Grab {
         return image.pixel(int(r.center().x() * dpr), int(r.center().y() * dpr));
     }
     // Whether some pixel in `r` has the colour `c`.
-    bool has(const QRectF& r, const QColor& c) const {
+    bool has(const QRectF& r, const QColor& c) const { return hasNear(r, c, 0); }
+    // Whether some pixel in `r` is within `levels` of `c` in each of red, green and blue.
+    bool hasNear(const QRectF& r, const QColor& c, int levels) const {
         const QRect d(QPoint(int(r.left() * dpr), int(r.top() * dpr)),
                       QPoint(int(r.right() * dpr) - 1, int(r.bottom() * dpr) - 1));
         for (int y = d.top(); y <= d.bottom(); ++y)
             for (int x = d.left(); x <= d.right(); ++x)
-                if (image.pixel(x, y) == c.rgb()) return true;
+                if (near(image.pixel(x, y), c, levels)) return true;
         return false;
     }
+    static bool near(const QColor& a, const QColor& b, int levels) {
+        return std::abs(a.red() - b.red()) <= levels && std::abs(a.green() - b.green()) <= levels &&
+               std::abs(a.blue() - b.blue()) <= levels;
+    }
 };
+
+// How far a smoothed edge may stray from its colour: at some scale factors (1.1, 2.25, 2.5) no
+// device pixel lies wholly on a one-pixel outline or on a text stroke.
+constexpr int kSmoothed = 16;
 
 // Colours compared as 8-bit RGB, as a grab holds them.
 QColor pictureColor(host::Picture p, int x, int y) {
@@ -162,17 +172,18 @@ TEST_F(Paint, FrameColoursBorderAndTitle) {
 
 TEST_F(Paint, DisabledLook) {
     const QColor enabledText = palette(QPalette::WindowText);
-    EXPECT_TRUE(Grab(g).has(g->captionRect(0), enabledText));
+    EXPECT_TRUE(Grab(g).hasNear(g->captionRect(0), enabledText, kSmoothed));
     g->setEnabled(false);
     const Grab shot(g);
     // The disabled glyph everywhere, the selected item's too: an outline with a clear centre.
     const QColor face = palette(QPalette::Button);
     EXPECT_EQ(shot.glyph(g->glyphRect(4), 6, 6), face);
     EXPECT_EQ(shot.glyph(g->glyphRect(0), 6, 6), face);
-    EXPECT_EQ(shot.glyph(g->glyphRect(0), 0, 6), pictureColor(host::Picture::GlyphDisabled, 0, 6));
+    EXPECT_TRUE(Grab::near(shot.glyph(g->glyphRect(0), 0, 6),
+                           pictureColor(host::Picture::GlyphDisabled, 0, 6), kSmoothed));
     // The captions in the disabled text colour, not in the enabled one.
     for (int i = 0; i < 6; ++i)
-        EXPECT_FALSE(shot.has(g->captionRect(i), enabledText)) << "caption " << i;
+        EXPECT_FALSE(shot.hasNear(g->captionRect(i), enabledText, kSmoothed)) << "caption " << i;
 }
 
 TEST_F(Paint, ItemsOutsideTheFrameAreCutOff) {
