@@ -243,11 +243,9 @@ void BM_Qt_Quorvel_ScrollClickRepaint(benchmark::State& state, QuorvelWidget::Lo
     if (w->value() == 0) state.SkipWithError("the clicks selected nothing");
 }
 
-// The container resizes the group (ten pixels wider and back), with the repaint.
-void BM_Qt_Quorvel_ScrollResize(benchmark::State& state, QuorvelWidget::Look look) {
-    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
-    auto area = scrollArea(quorvelWidget(rows, cols, look, false));
-    QWidget* w = area->widget();
+// The container resizes the group in its scroll area (ten pixels wider and back), with the
+// repaint.
+void resizeInTurn(benchmark::State& state, QWidget* w) {
     settle();
     const QSize sizes[2] = {w->size() + QSize(10, 10), w->size()};
     int k = 0;
@@ -256,6 +254,12 @@ void BM_Qt_Quorvel_ScrollResize(benchmark::State& state, QuorvelWidget::Look loo
         settle();
     }
     if (w->size() != sizes[k]) state.SkipWithError("the resize did not hold");
+}
+
+void BM_Qt_Quorvel_ScrollResize(benchmark::State& state, QuorvelWidget::Look look) {
+    const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
+    auto area = scrollArea(quorvelWidget(rows, cols, look, false));
+    resizeInTurn(state, area->widget());
 }
 
 // ---- the peer --------------------------------------------------------------------------------
@@ -399,15 +403,7 @@ void BM_Qt_Peer_ScrollClickRepaint(benchmark::State& state) {
 void BM_Qt_Peer_ScrollResize(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
     auto area = scrollArea(peerBox(rows, cols));
-    QWidget* w = area->widget();
-    settle();
-    const QSize sizes[2] = {w->size() + QSize(10, 10), w->size()};
-    int k = 0;
-    for (auto _ : state) {
-        w->resize(sizes[k ^= 1]);
-        settle();
-    }
-    if (w->size() != sizes[k]) state.SkipWithError("the resize did not hold");
+    resizeInTurn(state, area->widget());
 }
 
 // The scroll area's own share of a resize: the same resize of a widget of the group's size that
@@ -419,15 +415,7 @@ void BM_Qt_EmptyWidget_ScrollResize(benchmark::State& state) {
     empty->setAttribute(Qt::WA_StaticContents);
     empty->resize(groupSize(rows, cols));
     auto area = scrollArea(std::move(empty));
-    QWidget* w = area->widget();
-    settle();
-    const QSize sizes[2] = {w->size() + QSize(10, 10), w->size()};
-    int k = 0;
-    for (auto _ : state) {
-        w->resize(sizes[k ^= 1]);
-        settle();
-    }
-    if (w->size() != sizes[k]) state.SkipWithError("the resize did not hold");
+    resizeInTurn(state, area->widget());
 }
 
 void BM_Qt_Peer_CaptionsRelayout(benchmark::State& state) {

@@ -267,18 +267,14 @@ QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& expo
     if (!in.colour) return byStyle();
     const QRect inner =
         QRect(origin + edge.rect.topLeft(), edge.rect.size()).marginsRemoved(in.insets);
-    // What the style's frame leaves there over the group's colour, filled in one step (over
-    // the group's colour first only where that shows through it); the style draws only the
-    // strips along the edges that the exposed region reaches, over the group's colour.
-    const QColor colour = QColor::fromRgba(*in.colour);
+    // What the style's frame leaves there over the group's colour, filled in one step (the
+    // probe drew it over that opaque colour); the style draws only the strips along the edges
+    // that the exposed region reaches, over the group's colour.
+    const QColor colour = QColor::fromRgb(*in.colour);
     const QRegion rest = exposed - inner;
     const QRegion inside = exposed.intersected(inner);
-    if (colour.alpha() != 255) {
-        p.fillRect(frameRect, back);
-    } else {
-        for (const QRect& r : rest)
-            p.fillRect(r, back);
-    }
+    for (const QRect& r : rest)
+        p.fillRect(r, back);
     for (const QRect& r : inside) {
         p.fillRect(r, colour);
         ++fillsMade;
