@@ -555,10 +555,11 @@ void QuorvelWidget::Private::setHover(int index) {
 void QuorvelWidget::Private::repaintItem(int index) {
     if (index < 0) return;
     QRectF area;
+    const Metrics m = currentMetrics();
     const auto glyph = q.Image1().member(index);
-    if (glyph.ok()) area |= pixelRect((*glyph)->bounds());
+    if (glyph.ok()) area |= pixelRect((*glyph)->bounds(), m);
     const auto label = q.Label1().member(index);
-    if (label.ok()) area |= pixelRect((*label)->bounds());
+    if (label.ok()) area |= pixelRect((*label)->bounds(), m);
     if (!area.isEmpty()) widget->update(area.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
