@@ -292,9 +292,28 @@ bool QuorvelWidget::Private::frameResized(const host::Frame& frame, const host::
     return true;
 }
 
-void QuorvelWidget::Private::markDirty(const QRect& r) {
-    for (const QRect& d : dirty)
+void QuorvelWidget::Private::markDirty(const QRect& request) {
+    // Requests side by side or overlapping become one rectangle where that covers at most a
+    // quarter more than the two do apart (an item's glyph and caption, two neighbours): Qt
+    // clips a paint of one rectangle with a plain rectangle, and one of several by building
+    // clip spans again at every clip change, which costs more than the few pixels more.
+    // At a fractional device pixel ratio they stay as asked for: a repaint whose edges fall
+    // inside device pixels elsewhere than the changes' own may differ there from a whole paint.
+    auto area = [](const QRect& a) { return qint64(a.width()) * a.height(); };
+    const bool merge = changeMetrics.dpr == std::floor(changeMetrics.dpr);
+    QRect r = request;
+    for (size_t k = 0; k < dirty.size();) {
+        const QRect& d = dirty[k];
         if (d.contains(r)) return;
+        const QRect both = d | r;
+        if (merge && 4 * area(both) <= 5 * (area(d) + area(r))) {
+            r = both;
+            dirty.erase(dirty.begin() + std::ptrdiff_t(k));
+            k = 0;
+            continue;
+        }
+        ++k;
+    }
     if (dirty.size() < kMaxDirty) {
         dirty.push_back(r);
         widget->update(r);
@@ -560,7 +579,12 @@ void QuorvelWidget::Private::repaintItem(int index) {
     if (glyph.ok()) area |= pixelRect((*glyph)->bounds(), m);
     const auto label = q.Label1().member(index);
     if (label.ok()) area |= pixelRect((*label)->bounds(), m);
-    if (!area.isEmpty()) widget->update(area.toAlignedRect().adjusted(-2, -2, 2, 2));
+    if (area.isEmpty()) return;
+    const QRect r = area.toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (!widget->isVisible() || !widget->updatesEnabled()) return widget->update(r);
+    // Asked for with the changes, so that neighbouring requests merge.
+    if (dirty.empty()) changeMetrics = m;
+    markDirty(r);
 }
 
 // ---- the widget -------------------------------------------------------------------------------

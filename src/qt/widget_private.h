@@ -99,8 +99,9 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // The items that may show in the pixel rectangles `areas`, ascending: a superset that the
     // caller checks against each child's pixel rectangle.
     void itemsIn(std::span<const QRect> areas, const Metrics& m, std::vector<int>& out) const;
-    // Asks for a repaint of a pixel rectangle (see dirty below).
-    void markDirty(const QRect& r);
+    // Asks for a repaint of a pixel rectangle (see dirty below); one beside or overlapping an
+    // earlier request is merged with it where their bounding rectangle covers little more.
+    void markDirty(const QRect& request);
     // Asks for the repaint of a child's change, its extents before and after in twips.
     void markChange(bool frame, const quorvel::host::RectF& before,
                     const quorvel::host::RectF& after);
