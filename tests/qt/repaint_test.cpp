@@ -4,6 +4,7 @@
 // and what the window shows; and what the window shows must be what a full paint gives.
 #include <QPaintEvent>
 
+#include <cmath>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -217,6 +218,53 @@ TEST(DeferredRepaints, AChangeAsksForNoRepaintUntilTheEventLoop) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(grabbed == g->grab().toImage().convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(shownOnScreen(g) == grabbed);
+}
+
+TEST(DeferredRepaints, AClickOnANeighbourIsPaintedAsOneRectangle) {
+    Window w;
+    QuorvelWidget* g = w.group;
+    makeGrid(g, 2, 3, "A;B;C;D;E;F;");
+    g->resize(210, 70);
+    g->setValue(1);
+    g->setFocus(Qt::OtherFocusReason);
+    const QPoint at = g->captionRect(1).center().toPoint();
+    QTest::mouseMove(g, at);
+    QCoreApplication::processEvents();
+    struct Spy : QObject {
+        std::vector<QRegion> regions;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                regions.push_back(static_cast<QPaintEvent*>(e)->region());
+            return false;
+        }
+    } spy;
+    g->installEventFilter(&spy);
+
+    // Item 1 pressed and chosen in place of item 0 beside it: the two items' glyphs and
+    // captions change, asked for as one rectangle at a whole device pixel ratio, and nothing
+    // of the items in the column beyond (a pressed item's request reaches two pixels past its
+    // cell, into the row below).
+    QTest::mouseClick(g, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(g->value(), 2);
+    ASSERT_EQ(spy.regions.size(), 1u);
+    const QRegion painted = spy.regions.front();
+    for (int changed : {0, 1}) {
+        EXPECT_TRUE((QRegion(g->glyphRect(changed).toAlignedRect()) - painted).isEmpty())
+            << "glyph " << changed;
+        EXPECT_TRUE((QRegion(g->captionRect(changed).toAlignedRect()) - painted).isEmpty())
+            << "caption " << changed;
+    }
+    const qreal dpr = g->devicePixelRatioF();
+    if (dpr == std::floor(dpr)) {
+        EXPECT_EQ(painted.rectCount(), 1);
+    }
+    for (int untouched : {2, 5}) {
+        EXPECT_FALSE(painted.intersects(g->glyphRect(untouched).toRect())) << "glyph " << untouched;
+        EXPECT_FALSE(painted.intersects(g->captionRect(untouched).toRect()))
+            << "caption " << untouched;
+    }
+    EXPECT_TRUE(shownOnScreen(g) == g->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 } // namespace
