@@ -80,6 +80,9 @@ void printGoals() {
          "BM_Qt_Peer_SelectionRepaint", 20},
         {"put Value by name vs peer setChecked", "BM_Qt_Quorvel_PutValueByName",
          "BM_Qt_Peer_SetValue", 20},
+        // The peer as QGroupBox's documentation builds it: auto-exclusive buttons, no group.
+        {"setValue vs setChecked, auto-exclusive peer", "BM_Qt_Quorvel_SetValue",
+         "BM_Qt_PeerAutoExclusive_SetValue", 20},
         {"first render (whole widget grabbed)", "BM_Qt_Quorvel_FirstRender",
          "BM_Qt_Peer_FirstRender", 5},
         {"repaint after a selection change", "BM_Qt_Quorvel_SelectionRepaint",
@@ -89,6 +92,10 @@ void printGoals() {
         {"scroll area 1280x800: click + repaint", "BM_Qt_Quorvel_ScrollClickRepaint",
          "BM_Qt_Peer_ScrollClickRepaint", 20},
         {"scroll area 1280x800: resize by the container", "BM_Qt_Quorvel_ScrollResize",
+         "BM_Qt_Peer_ScrollResize", 20},
+        // What the scroll area itself costs bounds the resize figure: the peer over a widget
+        // that paints nothing.
+        {"scroll area 1280x800: resize, ceiling (empty widget)", "BM_Qt_EmptyWidget_ScrollResize",
          "BM_Qt_Peer_ScrollResize", 20},
         {"property page: quorvel-form / in-memory host", "BM_Page_Quorvel_Form", "BM_Page_Memory",
          2, true},
