@@ -214,15 +214,7 @@ TEST_F(Paint, ACaptionIsCutOffAtItsEdge) {
 
 TEST_F(Paint, ChangesRepaintOnlyWhatChanged) {
     // Every paint region after the first full paint, recorded.
-    struct Spy : QObject {
-        std::vector<QRegion> regions;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint)
-                regions.push_back(static_cast<QPaintEvent*>(e)->region());
-            return false;
-        }
-    } spy;
-    g->installEventFilter(&spy);
+    PaintSpy spy(g);
     g->update();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.regions.empty(); }));
     spy.regions.clear();

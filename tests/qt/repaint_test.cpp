@@ -189,15 +189,7 @@ TEST(DeferredRepaints, AChangeAsksForNoRepaintUntilTheEventLoop) {
     g->resize(210, 70);
     g->setValue(5);
     QCoreApplication::processEvents();
-    struct Spy : QObject {
-        std::vector<QRegion> regions;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint)
-                regions.push_back(static_cast<QPaintEvent*>(e)->region());
-            return false;
-        }
-    } spy;
-    g->installEventFilter(&spy);
+    PaintSpy spy(g);
 
     // Item 1 selected instead of item 4: nothing painted yet, then both glyphs in one paint at
     // the next turn of the event loop.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -70,6 +71,16 @@ inline QImage shownOnScreen(QWidget* w) {
 inline void hover(QWidget* w, QPoint at) {
     QTest::mouseMove(w->window()->windowHandle(), w->mapTo(w->window(), at));
 }
+
+// The region of every paint `w` gets while the spy lives.
+struct PaintSpy : QObject {
+    explicit PaintSpy(QWidget* w) { w->installEventFilter(this); }
+    std::vector<QRegion> regions;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(e)->region());
+        return false;
+    }
+};
 
 // A grid of `rows` x `cols` items 1000 twips wide with the given captions.
 inline void makeGrid(QuorvelWidget* g, int rows, int cols, const QString& captions) {
