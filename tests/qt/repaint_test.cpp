@@ -222,15 +222,7 @@ TEST(DeferredRepaints, AClickOnANeighbourIsPaintedAsOneRectangle) {
     const QPoint at = g->captionRect(1).center().toPoint();
     QTest::mouseMove(g, at);
     QCoreApplication::processEvents();
-    struct Spy : QObject {
-        std::vector<QRegion> regions;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint)
-                regions.push_back(static_cast<QPaintEvent*>(e)->region());
-            return false;
-        }
-    } spy;
-    g->installEventFilter(&spy);
+    PaintSpy spy(g);
 
     // Item 1 pressed and chosen in place of item 0 beside it: the two items' glyphs and
     // captions change, asked for as one rectangle at a whole device pixel ratio, and nothing
