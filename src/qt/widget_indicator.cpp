@@ -23,6 +23,7 @@ namespace {
 bool copiesOn = true;
 long copiesMade = 0;
 long fillsMade = 0;
+long edgeCopiesMade = 0;
 
 // The image a raster painter draws on (a window's backing store), whose pixels can be read;
 // null for any other device.
@@ -154,6 +155,10 @@ long quorvel::qt::paintCopiesMade() {
 
 long quorvel::qt::paintFillsMade() {
     return fillsMade;
+}
+
+long quorvel::qt::paintEdgeCopiesMade() {
+    return edgeCopiesMade;
 }
 
 // ---- the frame's inside ----------------------------------------------------------------------
@@ -346,6 +351,72 @@ void QuorvelWidget::Private::drawTitle(QPainter& p, QStyle* style, const QStyleO
     p.drawImage(copied.topLeft(), titleCopy->image);
     p.restore();
     ++copiesMade;
+}
+
+// ---- the frame's edge ------------------------------------------------------------------------
+
+bool QuorvelWidget::Private::copyFrameEdge(QPainter& p, const QRegion& keep, const QRect& area,
+                                           TitleKey look, const QStyleOptionFrame& edge,
+                                           const QRectF& frameRect) {
+    // Taken for Fusion, whose frame is a picture loaded by name at every call (the costly
+    // part); at whole device pixels, over the group's colour opaque (which the copy replaces
+    // as the style's drawing would cover it).
+    QStyle* style = widget->style();
+    const bool proven = qstrcmp(style->metaObject()->className(), "QFusionStyle") == 0;
+    const qreal dpr = p.deviceTransform().m11();
+    const QImage* target = copiesOn && proven && !drawingTitle ? paintedImage(p) : nullptr;
+    if (target == nullptr || !wholePixels(p, dpr) || qAlpha(look.back) != 255) return false;
+    look.dpr = dpr;
+    look.format = int(target->format());
+    const QRegion local = keep.translated(-area.topLeft());
+    auto found = std::find_if(edgeCopies.begin(), edgeCopies.end(), [&](const EdgeCopy& c) {
+        return c.area == area && c.keep == local && c.look == look;
+    });
+    if (found == edgeCopies.end()) {
+        // Seen once: drawn by the style. Bounded: a few clips by the edges are repeated.
+        if (edgeCopies.size() >= 8) edgeCopies.erase(edgeCopies.begin());
+        edgeCopies.push_back(EdgeCopy{std::move(look), area, local, false, {}});
+        return false;
+    }
+    std::rotate(found, found + 1, edgeCopies.end());
+    EdgeCopy& copy = edgeCopies.back();
+    const QRect bounds = keep.boundingRect();
+    if (!copy.made) {
+        // The frame drawn as this paint draws it, under the same clip, into an image of the
+        // clip's bounds, twice at different device offsets: a drawing that differs is left to
+        // the style.
+        auto drawn = [&](QPoint offset) {
+            const QSize device(bounds.width() * int(dpr), bounds.height() * int(dpr));
+            QImage img(device + QSize(2 * offset.x(), 2 * offset.y()), target->format());
+            img.setDevicePixelRatio(dpr);
+            img.fill(Qt::transparent);
+            {
+                QPainter ip(&img);
+                ip.translate(QPointF(offset) / dpr - QPointF(bounds.topLeft()));
+                ip.setClipRect(frameRect);
+                ip.fillRect(frameRect, QColor::fromRgba(copy.look.back));
+                ip.setClipRegion(keep, Qt::IntersectClip);
+                ip.translate(area.left(), area.top() + copy.look.dy);
+                style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &ip, widget);
+            }
+            QImage out = img.copy(QRect(offset, device));
+            out.setDevicePixelRatio(dpr);
+            return out;
+        };
+        copy.image = drawn(QPoint(0, 0));
+        if (drawn(QPoint(7, 5)) != copy.image) copy.image = QImage();
+        copy.made = true;
+    }
+    if (copy.image.isNull()) return false;
+    // Rectangle by rectangle, with no clip of its own.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : keep) {
+        const QPoint from = (r.topLeft() - bounds.topLeft()) * int(dpr);
+        p.drawImage(QRectF(r), copy.image, QRectF(QRect(from, r.size() * int(dpr))));
+    }
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    ++edgeCopiesMade;
+    return true;
 }
 
 QRect QuorvelWidget::Private::titleRect(QStyle* style, const QStyleOptionGroupBox& box,

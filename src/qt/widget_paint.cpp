@@ -387,36 +387,38 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
     // filled in after it.
     const bool whole = m.dpr == std::floor(m.dpr);
     const QRegion keep = whole ? (rest & area) - cut : QRegion(area);
-    p.save();
-    if (whole) p.setClipRegion(keep, Qt::IntersectClip);
-    p.translate(area.left(), area.top() + dy);
-    if (!keep.isEmpty()) style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &p, widget);
-    p.restore();
+    // Everything the frame's and the title's pixels depend on.
+    TitleKey key;
+    key.style = style;
+    key.font = font;
+    key.state = uint(box.state);
+    key.features = int(box.features);
+    key.direction = int(box.direction);
+    key.alignment = int(box.textAlignment);
+    key.group = int(box.palette.currentColorGroup());
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        key.colours[size_t(role)] = box.palette.color(QPalette::ColorRole(role)).rgba();
+    key.textColourSet = box.textColor.isValid();
+    key.textColour = box.textColor.rgba();
+    key.back = nativeColor(frame.BackColor(), pal, false).rgba();
+    key.area = area.size();
+    key.edge = edge.rect;
+    key.dy = dy;
+    key.lineY = lineY;
+    if (!keep.isEmpty() && !(whole && copyFrameEdge(p, keep, area, key, edge, frameRect))) {
+        p.save();
+        if (whole) p.setClipRegion(keep, Qt::IntersectClip);
+        p.translate(area.left(), area.top() + dy);
+        style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &p, widget);
+        p.restore();
+    }
     if (!whole && !cut.isEmpty()) p.fillRect(cut, nativeColor(frame.BackColor(), pal, false));
 
     if (!title.isEmpty()) {
-        // Everything the title's pixels depend on: what is drawn under it and the title.
-        TitleKey key;
-        key.style = style;
         key.text = box.text;
-        key.font = font;
-        key.state = uint(box.state);
-        key.features = int(box.features);
-        key.direction = int(box.direction);
-        key.alignment = int(box.textAlignment);
-        key.group = int(box.palette.currentColorGroup());
-        for (int role = 0; role < QPalette::NColorRoles; ++role)
-            key.colours[size_t(role)] = box.palette.color(QPalette::ColorRole(role)).rgba();
-        key.textColourSet = box.textColor.isValid();
-        key.textColour = box.textColor.rgba();
-        key.back = nativeColor(frame.BackColor(), pal, false).rgba();
-        key.area = area.size();
         key.title = title;
-        key.edge = edge.rect;
         key.dx = dx;
-        key.dy = dy;
         key.gap = gap;
-        key.lineY = lineY;
         drawTitle(p, style, box, font, area.topLeft() + QPoint(dx, 0),
                   title.translated(area.topLeft() + QPoint(dx, 0)), area, key, m, frameRect);
     }

@@ -289,6 +289,21 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
                    const Metrics& m, const QRectF& frameRect);
     // Set while the frame and title are drawn for a copy.
     bool drawingTitle = false;
+    // The style's frame `edge` under the clip `keep` (device pixels whole, inside the frame's
+    // `area`, over the group's colour) in the look `look`: copied from a drawing of it off
+    // screen under the same clip, made when the same look and clip are painted a second time
+    // (a click asks for the same few rectangles by the edge again and again). False where
+    // nothing was copied and the style is to draw it.
+    bool copyFrameEdge(QPainter& p, const QRegion& keep, const QRect& area, TitleKey look,
+                       const QStyleOptionFrame& edge, const QRectF& frameRect);
+    struct EdgeCopy {
+        TitleKey look;
+        QRect area;
+        QRegion keep;
+        bool made = false;
+        QImage image; // null: the style's drawing differs with the device offset
+    };
+    std::vector<EdgeCopy> edgeCopies; // the most recently used last
     // The indicator drawn once at the origin onto `under`; null where copies elsewhere would
     // differ from the style's drawing there.
     QImage indicatorImage(QStyle* style, const QStyleOptionButton& opt, qreal dpr,
@@ -389,6 +404,8 @@ namespace quorvel::qt {
 void setPaintCopies(bool on);
 long paintCopiesMade();
 long paintFillsMade();
+// How many times the frame's edge has been copied so far.
+long paintEdgeCopiesMade();
 // Off, every change of a child asks for its repaint at once (what the deferred requests are
 // compared with).
 void setDeferredRepaints(bool on);

@@ -5,8 +5,12 @@
 #include <QStyleFactory>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "qt/widget_private.h"
 #include "support.h"
@@ -218,6 +222,91 @@ TEST(NativeIndicators, ATitleCopiedGivesTheStylesOwnPixels) {
                 const long untitled = counted().second;
                 if (font == QFont()) {
                     EXPECT_EQ(firstCopies, untitled + (whole ? 1 : 0));
+                }
+            }
+        }
+    }
+}
+
+// The frame's edge copied from a drawing of it off screen gives the style's own pixels: in a
+// whole repaint and in repaints by each edge, corner and edge item (what a click there asks
+// for), left to right and mirrored, with the pointer over the group, the focus on it and off,
+// disabled and under another title, one look after another in the same widget. Only Fusion's
+// frame is copied; the Windows style draws its own, as before.
+TEST(NativeIndicators, FrameEdgesCopiedGiveTheStylesOwnPixels) {
+    for (const char* name : {"Fusion", "Windows"}) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        ASSERT_NE(style, nullptr);
+        for (const Qt::LayoutDirection dir : {Qt::LeftToRight, Qt::RightToLeft}) {
+            SCOPED_TRACE(testing::Message() << name << (dir == Qt::RightToLeft ? " rtl" : " ltr"));
+            Window w;
+            QuorvelWidget* g = w.group;
+            g->setStyle(style.get());
+            g->setLayoutDirection(dir);
+            makeGrid(g, 3, 4, "a;b;c;d;e;f;g;h;i;j;k;l;");
+            g->setCaption("Title");
+            g->resize(300, 110);
+            QCoreApplication::processEvents();
+            const qreal dpr = g->devicePixelRatioF();
+            const bool copied = dpr == std::floor(dpr) && qstrcmp(name, "Fusion") == 0;
+            const int width = g->width(), height = g->height();
+
+            std::vector<std::pair<std::string, QRegion>> regions;
+            for (int i : {0, 1, 3, 4, 7, 8, 9, 11}) {
+                const QRect item = (g->captionRect(i) | g->glyphRect(i)).toAlignedRect();
+                regions.emplace_back("item " + std::to_string(i), item.adjusted(-2, -2, 2, 2));
+            }
+            // The sides 4 pixels wide: a side 12 pixels wide, mirrored, reaches where the frame's
+            // inside is filled, which then differs from the style's drawing by one level in
+            // places with or without this copy (in Windows too), and is left for another change.
+            const std::vector<std::pair<std::string, QRegion>> strips = {
+                {"top", QRect(0, 0, width, 12)},
+                {"bottom", QRect(0, height - 12, width, 12)},
+                {"left", QRect(0, 0, 4, height)},
+                {"right", QRect(width - 4, 0, 4, height)},
+                {"whole", QRect(0, 0, width, height)}};
+            regions.insert(regions.end(), strips.begin(), strips.end());
+
+            auto render = [&](const QRegion& region, bool copies) {
+                QImage img(g->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+                img.setDevicePixelRatio(dpr);
+                img.fill(Qt::red); // what the repaint does not reach
+                quorvel::qt::setPaintCopies(copies);
+                const long before = quorvel::qt::paintEdgeCopiesMade();
+                g->render(&img, QPoint(), region, QWidget::DrawChildren);
+                quorvel::qt::setPaintCopies(true);
+                return std::pair(img, quorvel::qt::paintEdgeCopiesMade() - before);
+            };
+            const std::vector<std::pair<const char*, std::function<void()>>> looks = {
+                {"plain", [] {}},
+                {"pointer over the group", [&] { hover(g, g->captionRect(5).center().toPoint()); }},
+                {"focus", [&] { w.focusGroup(); }},
+                {"focus off", [&] { w.focusOther(); }},
+                {"disabled", [&] { g->setEnabled(false); }},
+                {"another title",
+                 [&] {
+                     g->setEnabled(true);
+                     g->setCaption("A longer title");
+                 }},
+            };
+            for (const auto& [look, apply] : looks) {
+                apply();
+                QCoreApplication::processEvents();
+                for (const auto& [where, region] : regions) {
+                    SCOPED_TRACE(testing::Message() << look << ", " << where);
+                    const QImage direct = render(region, false).first;
+                    // Seen first, then drawn for the copy and copied, then copied.
+                    render(region, true);
+                    const auto [first, firstCopies] = render(region, true);
+                    const auto [again, againCopies] = render(region, true);
+                    EXPECT_EQ(first, direct);
+                    EXPECT_EQ(again, direct);
+                    EXPECT_EQ(againCopies, firstCopies);
+                    if (!copied) {
+                        EXPECT_EQ(againCopies, 0);
+                    } else if (where.rfind("item", 0) != 0) {
+                        EXPECT_EQ(againCopies, 1) << "the edge is copied";
+                    }
                 }
             }
         }
