@@ -289,6 +289,33 @@ QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& expo
 
 // ---- the frame's title ----------------------------------------------------------------------
 
+namespace {
+
+// What `draw` paints (in the widget's coordinates) over `rect`, drawn into an image of its
+// device pixels twice, at device offsets 7 and 5 pixels apart: null where the two differ (a
+// drawing aligned to the device, which a copy elsewhere would not give).
+template <class F>
+QImage drawnTwice(const QRect& rect, qreal dpr, QImage::Format format, F&& draw) {
+    auto drawn = [&](QPoint offset) {
+        const QSize device(rect.width() * int(dpr), rect.height() * int(dpr));
+        QImage img(device + QSize(2 * offset.x(), 2 * offset.y()), format);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
+        {
+            QPainter ip(&img);
+            ip.translate(QPointF(offset) / dpr - QPointF(rect.topLeft()));
+            draw(ip);
+        }
+        QImage out = img.copy(QRect(offset, device));
+        out.setDevicePixelRatio(dpr);
+        return out;
+    };
+    QImage img = drawn(QPoint(0, 0));
+    return drawn(QPoint(7, 5)) == img ? img : QImage();
+}
+
+} // namespace
+
 void QuorvelWidget::Private::drawTitle(QPainter& p, QStyle* style, const QStyleOptionGroupBox& box,
                                        const QFont& font, QPoint origin, const QRect& at,
                                        const QRect& area, TitleKey key, const Metrics& m,
@@ -321,28 +348,14 @@ void QuorvelWidget::Private::drawTitle(QPainter& p, QStyle* style, const QStyleO
             return byStyle();
         }
         // The frame and title drawn as this paint draws them, into an image of the copied
-        // rectangle, twice at different device offsets: a drawing that differs (a pattern
-        // aligned to the device) is left to the style.
-        auto drawn = [&](QPoint offset) {
-            const QSize device(copied.width() * int(dpr), copied.height() * int(dpr));
-            QImage img(device + QSize(2 * offset.x(), 2 * offset.y()), target->format());
-            img.setDevicePixelRatio(dpr);
-            img.fill(Qt::transparent);
-            {
-                QPainter ip(&img);
-                ip.translate(QPointF(offset) / dpr - QPointF(copied.topLeft()));
-                ip.setClipRect(frameRect);
-                ip.fillRect(frameRect, QColor::fromRgba(key.back));
-                drawingTitle = true;
-                paintNativeFrame(ip, QRegion(copied), m, frameRect);
-                drawingTitle = false;
-            }
-            QImage out = img.copy(QRect(offset, device));
-            out.setDevicePixelRatio(dpr);
-            return out;
-        };
-        QImage img = drawn(QPoint(0, 0));
-        if (drawn(QPoint(7, 5)) != img) img = QImage();
+        // rectangle.
+        QImage img = drawnTwice(copied, dpr, target->format(), [&](QPainter& ip) {
+            ip.setClipRect(frameRect);
+            ip.fillRect(frameRect, QColor::fromRgba(key.back));
+            drawingTitle = true;
+            paintNativeFrame(ip, QRegion(copied), m, frameRect);
+            drawingTitle = false;
+        });
         titleCopy = TitleCopy{std::move(key), std::move(img)};
     }
     if (titleCopy->image.isNull()) return byStyle();
@@ -383,28 +396,14 @@ bool QuorvelWidget::Private::copyFrameEdge(QPainter& p, const QRegion& keep, con
     const QRect bounds = keep.boundingRect();
     if (!copy.made) {
         // The frame drawn as this paint draws it, under the same clip, into an image of the
-        // clip's bounds, twice at different device offsets: a drawing that differs is left to
-        // the style.
-        auto drawn = [&](QPoint offset) {
-            const QSize device(bounds.width() * int(dpr), bounds.height() * int(dpr));
-            QImage img(device + QSize(2 * offset.x(), 2 * offset.y()), target->format());
-            img.setDevicePixelRatio(dpr);
-            img.fill(Qt::transparent);
-            {
-                QPainter ip(&img);
-                ip.translate(QPointF(offset) / dpr - QPointF(bounds.topLeft()));
-                ip.setClipRect(frameRect);
-                ip.fillRect(frameRect, QColor::fromRgba(copy.look.back));
-                ip.setClipRegion(keep, Qt::IntersectClip);
-                ip.translate(area.left(), area.top() + copy.look.dy);
-                style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &ip, widget);
-            }
-            QImage out = img.copy(QRect(offset, device));
-            out.setDevicePixelRatio(dpr);
-            return out;
-        };
-        copy.image = drawn(QPoint(0, 0));
-        if (drawn(QPoint(7, 5)) != copy.image) copy.image = QImage();
+        // clip's bounds.
+        copy.image = drawnTwice(bounds, dpr, target->format(), [&](QPainter& ip) {
+            ip.setClipRect(frameRect);
+            ip.fillRect(frameRect, QColor::fromRgba(copy.look.back));
+            ip.setClipRegion(keep, Qt::IntersectClip);
+            ip.translate(area.left(), area.top() + copy.look.dy);
+            style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &ip, widget);
+        });
         copy.made = true;
     }
     if (copy.image.isNull()) return false;
