@@ -256,9 +256,9 @@ TEST(NativeIndicators, FrameEdgesCopiedGiveTheStylesOwnPixels) {
                 const QRect item = (g->captionRect(i) | g->glyphRect(i)).toAlignedRect();
                 regions.emplace_back("item " + std::to_string(i), item.adjusted(-2, -2, 2, 2));
             }
-            // The sides 4 pixels wide: a side 12 pixels wide, mirrored, reaches where the frame's
-            // inside is filled, which then differs from the style's drawing by one level in
-            // places with or without this copy (in Windows too), and is left for another change.
+            // The sides 4 pixels wide: a repaint of the right side 12 pixels wide, mirrored,
+            // differs from the style's drawing by one level in a few pixels 12 in from the edge
+            // with or without this copy (in Windows too), a fault left for another change.
             const std::vector<std::pair<std::string, QRegion>> strips = {
                 {"top", QRect(0, 0, width, 12)},
                 {"bottom", QRect(0, height - 12, width, 12)},
