@@ -9,6 +9,7 @@
 // Drawn onto transparency and blended instead, antialiased edges would round differently.
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -74,6 +75,15 @@ std::optional<QRgb> plainColour(const QImage& img, const QRect& r, const QRegion
     return colour;
 }
 
+// Whether the painter places whole device pixels at a whole device pixel ratio `dpr`, replacing
+// what it covers with what it draws.
+bool wholePixels(const QPainter& p, qreal dpr) {
+    const QTransform& t = p.deviceTransform();
+    return dpr == std::floor(dpr) && t.type() <= QTransform::TxScale && t.m11() == dpr &&
+           t.m22() == dpr && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) &&
+           p.opacity() == 1.0 && p.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
 // The indicator `opt` drawn by the style onto `pixel`, `offset` device pixels in from the
 // corner of an image of `format`: the indicator's pixels.
 QImage drawnOn(QStyle* style, const QStyleOptionButton& opt, const QWidget* widget, qreal dpr,
@@ -124,22 +134,41 @@ void QuorvelWidget::Private::drawIndicator(QPainter& p, QStyle* style,
                                            const QStyleOptionButton& opt, qreal dpr) {
     // A copy lands on the device pixels the style would draw only at a whole device pixel
     // ratio, with the painter placing whole pixels and replacing what it covers.
-    const QTransform& t = p.deviceTransform();
-    const QImage* target = copiesOn ? paintedImage(p) : nullptr;
-    if (target != nullptr && dpr == std::floor(dpr) && t.type() <= QTransform::TxScale &&
-        t.m11() == dpr && t.m22() == dpr && t.dx() == std::floor(t.dx()) &&
-        t.dy() == std::floor(t.dy()) && p.opacity() == 1.0 &&
-        p.compositionMode() == QPainter::CompositionMode_SourceOver) {
-        const QRect device = t.mapRect(QRectF(opt.rect)).toAlignedRect();
+    const QImage* target = paintedImage(p);
+    if (target != nullptr && wholePixels(p, dpr)) {
+        const QRect device = p.deviceTransform().mapRect(QRectF(opt.rect)).toAlignedRect();
+        const QRegion cut = p.paintEngine()->systemClip();
         // Only what the paint may change needs the colour: a repaint that cuts through the
         // indicator leaves the rest as it was.
-        if (const auto under = plainColour(*target, device, p.paintEngine()->systemClip())) {
+        if (const auto under = copiesOn ? plainColour(*target, device, cut) : std::nullopt) {
             const QImage img = indicatorImage(style, opt, dpr, target->format(), *under);
             if (!img.isNull()) {
                 p.drawImage(opt.rect.topLeft(), img);
                 ++copiesMade;
                 return;
             }
+        }
+        // Drawn by the style up to the edge of a repaint that cuts through it, an antialiased
+        // outline rounds differently along that edge than in the indicator drawn whole: it is
+        // drawn whole over a copy of what lies there, and the part the repaint covers put back.
+        if (!cut.isEmpty() && !(QRegion(device) - cut).isEmpty() &&
+            p.worldTransform().isIdentity()) {
+            QImage scratch = target->copy(device);
+            scratch.setDevicePixelRatio(dpr);
+            {
+                QPainter ip(&scratch);
+                ip.setRenderHints(p.renderHints());
+                ip.setPen(p.pen());
+                ip.setBrush(p.brush());
+                ip.setFont(p.font());
+                ip.translate(-opt.rect.topLeft());
+                if (p.hasClipping()) ip.setClipPath(p.clipPath());
+                style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &ip, widget);
+            }
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(opt.rect.topLeft(), scratch);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            return;
         }
     }
     style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, widget);
@@ -164,15 +193,6 @@ long quorvel::qt::paintEdgeCopiesMade() {
 // ---- the frame's inside ----------------------------------------------------------------------
 
 namespace {
-
-// Whether the painter places whole device pixels at a whole device pixel ratio `dpr`, replacing
-// what it covers with what it draws.
-bool wholePixels(const QPainter& p, qreal dpr) {
-    const QTransform& t = p.deviceTransform();
-    return dpr == std::floor(dpr) && t.type() <= QTransform::TxScale && t.m11() == dpr &&
-           t.m22() == dpr && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) &&
-           p.opacity() == 1.0 && p.compositionMode() == QPainter::CompositionMode_SourceOver;
-}
 
 // The group-box frame `edge` drawn by the style onto `under` at `size`: where, in from each
 // side, its inside begins, and the one colour it has there; an empty result when it has none.

@@ -256,14 +256,13 @@ TEST(NativeIndicators, FrameEdgesCopiedGiveTheStylesOwnPixels) {
                 const QRect item = (g->captionRect(i) | g->glyphRect(i)).toAlignedRect();
                 regions.emplace_back("item " + std::to_string(i), item.adjusted(-2, -2, 2, 2));
             }
-            // The sides 4 pixels wide: a repaint of the right side 12 pixels wide, mirrored,
-            // differs from the style's drawing by one level in a few pixels 12 in from the edge
-            // with or without this copy (in Windows too), a fault left for another change.
+            // The sides wide enough to cut through the indicators of the column along them
+            // (mirrored, the right one).
             const std::vector<std::pair<std::string, QRegion>> strips = {
                 {"top", QRect(0, 0, width, 12)},
                 {"bottom", QRect(0, height - 12, width, 12)},
-                {"left", QRect(0, 0, 4, height)},
-                {"right", QRect(width - 4, 0, 4, height)},
+                {"left", QRect(0, 0, 12, height)},
+                {"right", QRect(width - 12, 0, 12, height)},
                 {"whole", QRect(0, 0, width, height)}};
             regions.insert(regions.end(), strips.begin(), strips.end());
 
