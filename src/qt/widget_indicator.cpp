@@ -137,10 +137,11 @@ void QuorvelWidget::Private::drawIndicator(QPainter& p, QStyle* style,
     const QImage* target = paintedImage(p);
     if (target != nullptr && wholePixels(p, dpr)) {
         const QRect device = p.deviceTransform().mapRect(QRectF(opt.rect)).toAlignedRect();
-        const QRegion cut = p.paintEngine()->systemClip();
         // Only what the paint may change needs the colour: a repaint that cuts through the
         // indicator leaves the rest as it was.
-        if (const auto under = copiesOn ? plainColour(*target, device, cut) : std::nullopt) {
+        if (const auto under = copiesOn
+                                   ? plainColour(*target, device, p.paintEngine()->systemClip())
+                                   : std::nullopt) {
             const QImage img = indicatorImage(style, opt, dpr, target->format(), *under);
             if (!img.isNull()) {
                 p.drawImage(opt.rect.topLeft(), img);
@@ -148,11 +149,11 @@ void QuorvelWidget::Private::drawIndicator(QPainter& p, QStyle* style,
                 return;
             }
         }
-        // Drawn by the style up to the edge of a repaint that cuts through it, an antialiased
-        // outline rounds differently along that edge than in the indicator drawn whole: it is
-        // drawn whole over a copy of what lies there, and the part the repaint covers put back.
-        if (!cut.isEmpty() && !(QRegion(device) - cut).isEmpty() &&
-            p.worldTransform().isIdentity()) {
+        // Across the image's edge (a part of the control rendered into an image of that part),
+        // the style's antialiased outline rounds one colour level differently along the edge
+        // than drawn whole: it is drawn whole over a copy of what lies there (nothing beyond the
+        // edge), and the part on the image put back.
+        if (!target->rect().contains(device) && p.worldTransform().isIdentity()) {
             QImage scratch = target->copy(device);
             scratch.setDevicePixelRatio(dpr);
             {
