@@ -2,8 +2,8 @@
 // host or (built with QUORVEL_BENCH_QT) inside a shown QuorvelWidget, whose scene observer then
 // hears every change.
 // Usage: quorvel_callgrind_layout ROWS COLS LAYOUTS [full|title|moved|value|unchanged]
-//   full       every item visited, none changed: the caption table applied again before each
-//              title change, outside the count, makes the item loop run whole
+//   full       every item visited, none changed: the control forgets its last placement before
+//              each title change, outside the count, so that the item loop runs whole
 //   title      a title change as a program makes it: only the frame changed
 //   moved      a new X_Distance moves every item
 //   value      a new Value: the selection moves between the first and the last item
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     bench::check(q.SetCaption("B"), "SetCaption");
     setValue(1);
     for (int i = 0; i < layouts; ++i) {
-        if (mode == "full") bench::check(q.CaptionsEdit(), "CaptionsEdit");
+        if (mode == "full") q.forgetPlacement();
         CALLGRIND_TOGGLE_COLLECT;
         if (mode == "moved")
             bench::check(q.SetX_Distance(i % 2 == 0 ? 15 : 0), "SetX_Distance");

@@ -191,6 +191,12 @@ public:
     // the shortcuts (an unchanged layout skipped, the item loop without per-set checks and over
     // only the items it would change) must match.
     void setLayoutShortcuts(bool on) { layoutShortcuts_ = on; }
+    // For benchmarks: the next layout runs its item loop over every item, as after a change of
+    // the grid, though nothing may have changed.
+    void forgetPlacement() {
+        settled_.reset();
+        placed_.reset();
+    }
 
 private:
     friend struct PropertyAccess;
