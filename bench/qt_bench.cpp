@@ -33,6 +33,17 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A press and a release of the left button at `p` in `w`, as the window system delivers a click.
+void click(QWidget* w, QPointF p) {
+    const QPointF global = w->mapToGlobal(p);
+    QMouseEvent press(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QCoreApplication::sendEvent(w, &release);
+}
+
 QString caption(int i, char tag) {
     return QString(QChar(tag)) + QString::number(i);
 }
@@ -113,14 +124,7 @@ void BM_Qt_QuorvelOnly_MouseClickRepaint(benchmark::State& state, QuorvelWidget:
     const QPointF at[2] = {w->captionRect(0).center(), w->captionRect(rows * cols - 1).center()};
     int k = 0;
     for (auto _ : state) {
-        const QPointF p = at[k ^= 1];
-        const QPointF global = w->mapToGlobal(p);
-        QMouseEvent press(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(w.get(), &press);
-        QCoreApplication::sendEvent(w.get(), &release);
+        click(w.get(), at[k ^= 1]);
         settle();
     }
     if (w->value() == 0) state.SkipWithError("the clicks selected nothing");
@@ -230,14 +234,7 @@ void BM_Qt_Quorvel_ScrollClickRepaint(benchmark::State& state, QuorvelWidget::Lo
     const QPointF at[2] = {w->captionRect(0).center(), w->captionRect(second).center()};
     int k = 0;
     for (auto _ : state) {
-        const QPointF p = at[k ^= 1];
-        const QPointF global = w->mapToGlobal(p);
-        QMouseEvent press(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &press);
-        QCoreApplication::sendEvent(w, &release);
+        click(w, at[k ^= 1]);
         settle();
     }
     if (w->value() == 0) state.SkipWithError("the clicks selected nothing");
@@ -387,14 +384,7 @@ void BM_Qt_Peer_ScrollClickRepaint(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         QRadioButton* b = at[k ^= 1];
-        const QPointF p = b->rect().center();
-        const QPointF global = b->mapToGlobal(p);
-        QMouseEvent press(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(b, &press);
-        QCoreApplication::sendEvent(b, &release);
+        click(b, b->rect().center());
         settle();
     }
     if (!at[k]->isChecked()) state.SkipWithError("the clicks selected nothing");
