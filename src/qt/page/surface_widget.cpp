@@ -18,7 +18,7 @@
 #include "host/keys.h"
 #include "qt/page/units.h"
 #include "qt/qt_convert.h"
-#include "resources/pictures.h"
+#include "qt/resources/pictures.h"
 
 namespace quorvel::qt::page {
 
