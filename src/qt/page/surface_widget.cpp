@@ -18,8 +18,8 @@
 #include "host/keys.h"
 #include "qt/page/units.h"
 #include "qt/qt_convert.h"
+#include "qt/resources/pictures.h"
 #include "qt/translate.h"
-#include "resources/pictures.h"
 
 namespace quorvel::qt::page {
 
