@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "qt/qt_convert.h"
-#include "resources/pictures.h"
+#include "qt/resources/pictures.h"
 
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;

@@ -17,7 +17,7 @@
 #include "qt/qt_convert.h"
 #include "quick/item_private.h"
 #include "quick/item_view.h"
-#include "resources/pictures.h"
+#include "qt/resources/pictures.h"
 
 using quorvel::Quorvel;
 using quorvel::QuorvelMember;
