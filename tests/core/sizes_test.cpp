@@ -73,7 +73,7 @@ TEST(NonFiniteSizes, AreRefusedForAChildAsForANegativeOne) {
 
 TEST(NonFiniteSizes, AreRefusedForAControlOnAForm) {
     host::ui::Surface surface;
-    host::ui::Label label(surface, nullptr, "Label1", {0, 0, 100, 100}, "x");
+    host::ui::Label label(surface, nullptr, "Label1", {0, 0, 100, 100}, host::Text::literal("x"));
     const host::ui::Bounds bad[] = {
         {0, 0, kNaN, 10}, {0, 0, 10, kInf}, {kNaN, 0, 10, 10}, {0, -kInf, 10, 10}, {0, 0, -1, 10}};
     for (const host::ui::Bounds& b : bad) {
