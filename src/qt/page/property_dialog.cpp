@@ -27,6 +27,9 @@ QString errorText(host::Status st) {
     case 380:
         words = QStringLiteral("invalid property value");
         break;
+    case 383:
+        words = QStringLiteral("set by the items' model");
+        break;
     case 424:
         words = QStringLiteral("object required");
         break;
