@@ -41,8 +41,8 @@ if(TARGET quorvel_qt)
   install(FILES ${QUORVEL_GENERATED_DIR}/qt_export.h DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/src/qt/quorvel_widget.h ${PROJECT_SOURCE_DIR}/src/qt/qt_convert.h
     DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR}/qt)
-  install(FILES ${PROJECT_SOURCE_DIR}/src/resources/pictures.h
-    DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR}/resources)
+  install(FILES ${PROJECT_SOURCE_DIR}/src/qt/resources/pictures.h
+    DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR}/qt/resources)
   install(FILES ${PROJECT_SOURCE_DIR}/src/qt/include/QuorvelWidget
     DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR})
 endif()

@@ -1,5 +1,5 @@
 #include "form_canvas.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 #include <algorithm>
 #include <cmath>

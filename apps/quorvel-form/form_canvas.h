@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "formfile/formfile.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "host/site.h"
 #include "model/quorvel.h"
 

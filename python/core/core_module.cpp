@@ -16,10 +16,10 @@
 
 #include "automation/targets.h"
 #include "formfile/formfile.h"
+#include "headless/control.h"
+#include "host/bag.h"
 #include "host/dispatch.h"
 #include "host/form.h"
-#include "host/memory/bag.h"
-#include "host/memory/control.h"
 #include "host/memory/site.h"
 #include "host/site.h"
 #include "model/quorvel.h"
@@ -310,7 +310,7 @@ public:
 
     // ---- for Python ----
     Quorvel& q() { return placed_.control(); }
-    host::memory::Control& placed() { return placed_; }
+    headless::Control& placed() { return placed_; }
     host::memory::Ambient& ambient() { return site_.ambient; }
 
     // Runs one call into the control, then raises a Python handler's exception, then the
@@ -378,7 +378,7 @@ private:
     }
 
     host::memory::Site site_;
-    host::memory::Control placed_; // after its site: it goes first
+    headless::Control placed_; // after its site: it goes first
     std::array<py::object, 9> handlers_;
     py::object onChanged_, onModal_;
     std::optional<py::error_already_set> pending_;

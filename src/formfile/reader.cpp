@@ -12,7 +12,7 @@
 
 #include "formfile/bagjson.h"
 #include "formfile/codec.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 namespace quorvel::formfile {
 

@@ -59,6 +59,13 @@ Status CheckBox::SetValue(int16_t v) {
     return {};
 }
 
+bool CaptionText::set(Text t) {
+    if (t == text_) return false;
+    text_ = std::move(t);
+    english_ = text_.english();
+    return true;
+}
+
 Status CommandButton::Click() {
     if (!Enabled() || !click_) return {};
     return click_();
@@ -74,8 +81,9 @@ void ListView::ClearColumnHeaders() {
     notify(Aspect::Headers);
 }
 
-void ListView::AddColumnHeader(std::string text, float width) {
-    headers_.push_back({std::move(text), width});
+void ListView::AddColumnHeader(Text text, float width) {
+    std::string english = text.english();
+    headers_.push_back({std::move(english), std::move(text), width});
     notify(Aspect::Headers);
 }
 

@@ -230,6 +230,7 @@ private:
         uint64_t sceneRevision = 0;
         uint64_t captionsRevision = 0;
         uint64_t itemsRevision = 0;
+        uint64_t measuresRevision = 0;
         float width = 0, height = 0;
         int16_t currentItem = 0, focusItem = 0;
         bool enabled = false;
@@ -245,8 +246,16 @@ private:
     template <host::Hooks H> Status LayoutItems();
     // What the item loop reads besides each item's own children.
     struct ItemGrid {
-        int16_t rows, cols, rowHeight, colWidth, yDistance, xDistance, leftTitle;
-        int16_t rowStep, colStep;
+        int16_t rows, cols;
+        // From one cell to the next; in the properties' cells the row step is 16-bit.
+        int16_t rowStep;
+        float rowStepStyled;
+        double colStep;
+        // The parts of an item in its cell: the glyph's size, the caption's left edge (from
+        // the cell's left edge, the frame's inset included) and size.
+        float glyphWidth, glyphHeight;
+        float labelLeft, labelWidth, labelHeight;
+        bool styled;
         bool enabled;
         bool operator==(const ItemGrid&) const = default;
     };
@@ -263,7 +272,10 @@ private:
     };
     PlacedItems placedItems(const ItemGrid& grid) const;
     bool samePlacement(const PlacedItems& placed, const ItemGrid& grid) const;
-    template <host::Hooks H> Status PlaceItem(const ItemGrid& grid, int i, int16_t y, double x);
+    template <host::Hooks H> Status PlaceItem(const ItemGrid& grid, int i, float y, double x);
+    // The frame and the control sized to a style's cells.
+    Status StyledAutoAlignStep();
+    host::MeasureQuery measureQuery() const;
     // Called before anything but the item loop changes an item's children (the selected look).
     void ItemLookChanged(int item);
     // Store, report, rebuild.
@@ -297,6 +309,8 @@ private:
     void KeepItemsInRange();
 
     host::UserControl host_;
+    // The measures the last layout placed the items with.
+    host::Measures measures_ = host::classicMeasures({});
     host::Frame Frame1_;
     host::ControlArray<host::Image> Image1_;
     host::ControlArray<host::Image> Image2_;

@@ -17,8 +17,8 @@
 #include "qt/accessible.h"
 #include "qt/page/modal_dialog.h"
 #include "qt/qt_convert.h"
+#include "qt/resources/pictures.h"
 #include "qt/widget_private.h"
-#include "resources/pictures.h"
 
 using quorvel::Quorvel;
 using quorvel::QuorvelMember;

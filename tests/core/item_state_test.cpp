@@ -2,7 +2,7 @@
 // cells and survive a save; tool tips and help texts are kept as set.
 #include <gtest/gtest.h>
 
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "support.h"
 
 namespace formfile_test {

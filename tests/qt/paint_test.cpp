@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "resources/pictures.h"
+#include "qt/resources/pictures.h"
 #include "support.h"
 
 namespace quorvel::qttest {

@@ -8,7 +8,7 @@
 
 #include "automation/headless.h"
 #include "automation/interpreter.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "proppage/quorvel_prprts.h"
 
 namespace quorvel::automation {
