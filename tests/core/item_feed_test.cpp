@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "model/item_feed.h"
 #include "support.h"
 
