@@ -780,6 +780,12 @@ bool QuorvelWidget::clearValue() const {
 }
 
 void QuorvelWidget::setLook(Look look) {
+    // As the control's own enumerated properties do: a value the enum does not name (an unknown
+    // name in a .ui file reads as -1) is refused and the look stays.
+    if (look != Look::Native && look != Look::Classic) {
+        report(static_cast<int>(host::Err::InvalidPropertyValue), "setLook");
+        return;
+    }
     if (look == d->look) return;
     d->look = look;
     d->dirty.clear();
@@ -872,8 +878,9 @@ void QuorvelWidget::showAboutBox() {
 // ---- geometry ---------------------------------------------------------------------------------
 
 int QuorvelWidget::itemAt(const QPointF& pos) const {
+    // A disabled item's glyph takes no click but is the item all the same (its tip shows there).
     const host::Hit hit = d->hitTest(pos);
-    return hit.kind == host::Hit::Item ? hit.index : -1;
+    return hit.kind == host::Hit::Item || hit.kind == host::Hit::Absorbed ? hit.index : -1;
 }
 
 QRectF QuorvelWidget::captionRect(int index) const {
