@@ -225,6 +225,8 @@ void QuorvelItem::keyPressEvent(QKeyEvent* e) {
         return;
     }
     e->accept();
+    // A key shows the focus where the style draws it.
+    d->focusReason = Qt::TabFocusReason;
     d->keyText = e->text();
     int16_t code = qtc::virtualKey(*e);
     // The control walks the grid in reading order; mirrored, the arrows follow the screen.
@@ -257,11 +259,33 @@ void QuorvelItem::keyReleaseEvent(QKeyEvent* e) {
     d->runInput("KeyUp", [&] { return d->q.KeyUp(keyCode, shift); });
 }
 
+bool QuorvelItem::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+        return QQuickItem::eventFilter(watched, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (isTabNavigation(*k)) {
+        // From the control, not from the item inside it that has the focus.
+        if (e->type() == QEvent::KeyPress) {
+            const bool forward = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
+            QQuickItem* next = nextItemInFocusChain(forward);
+            if (next != nullptr && next != this)
+                next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        return true;
+    }
+    if (e->type() == QEvent::KeyPress)
+        keyPressEvent(k);
+    else
+        keyReleaseEvent(k);
+    return true;
+}
+
 // ---- focus ----------------------------------------------------------------------------------
 
 void QuorvelItem::focusInEvent(QFocusEvent* e) {
     QQuickItem::focusInEvent(e);
     if (e->reason() == Qt::PopupFocusReason) return;
+    d->focusReason = e->reason();
     d->run("GotFocus", [&] { return d->q.GotFocus(); });
     d->scheduleItems(true);
 }

@@ -8,10 +8,12 @@
 #include <QQuickItem>
 #include <QRectF>
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "host/measures.h"
 #include "host/pointer.h"
 #include "host/scene.h"
 #include "host/site.h"
@@ -21,12 +23,14 @@
 
 namespace quorvel::quick {
 class ItemView;
-}
+struct ItemState;
+} // namespace quorvel::quick
 
 struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
                                                             quorvel::host::SceneObserver,
                                                             quorvel::host::UserControl::Observer,
-                                                            quorvel::host::PointerHandlers {
+                                                            quorvel::host::PointerHandlers,
+                                                            quorvel::host::MeasureSource {
     Private(QuorvelItem* item, quorvel::host::Site* site);
 
     // ---- host::Site ---------------------------------------------------------------------------
@@ -51,6 +55,9 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     void MouseUp(int16_t button, int16_t shift, float x, float y) override;
     void Click() override;
     void DblClick() override;
+
+    // ---- host::MeasureSource: the style look's geometry, from the style's own items -----------
+    quorvel::host::Measures measures(const quorvel::host::MeasureQuery& query) override;
 
     // ---- units --------------------------------------------------------------------------------
     // What turns twips into the item's pixels: the screen's logical resolution, the device
@@ -114,6 +121,20 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     void watchAncestors();
     void mirrorMaybeChanged();
 
+    // ---- the style look -----------------------------------------------------------------------
+    // The engine the style's items are made with; null outside QML (the look is then drawn
+    // classic).
+    QQmlEngine* engine() const;
+    // Whether the style's items show the control now.
+    bool styled() const;
+    // The style's RadioButton or GroupBox, made in the item's context; null on failure.
+    QQuickItem* makeStyleItem(bool frame);
+    // Sets where the layout takes its measures from, for the look, and lays out again when
+    // they changed.
+    void followLook();
+    // The focus reason the style items take: a keyboard one shows the focus.
+    Qt::FocusReason focusReason = Qt::OtherFocusReason;
+
     // ---- the view -----------------------------------------------------------------------------
     // What the polish brings up to date.
     void scheduleFrame();
@@ -124,7 +145,7 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     void syncFrame(const Metrics& m);
     void syncItems(const Metrics& m);
     // A view item for item `index`, from the spares or made anew.
-    quorvel::quick::ItemView* takeView();
+    quorvel::quick::ItemView* takeView(const quorvel::quick::ItemState& state);
     void dropAllViews();
     void setHover(int index);
     void setPressed(int index);
@@ -171,6 +192,17 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     QString keyText;
     QList<QMetaObject::Connection> ancestorWatch;
     QHash<int, QUrl> icons;
+    // While QML builds the item (it sets properties in no set order), the captions and the
+    // choice wait for the grid: they are applied when the component is complete.
+    std::optional<QStringList> pendingCaptions;
+    std::optional<int> pendingIndex;
+    std::unique_ptr<QQmlComponent> itemComponent, frameComponent;
+    // The style's RadioButton and GroupBox the measures are read from (never shown).
+    QQuickItem* probeItem = nullptr;
+    QQuickItem* probeFrame = nullptr;
+    // What the last style answer was.
+    quorvel::host::Measures styleMeasures;
+    bool measuring = false;
 
     // The frame and the items in view.
     QQuickItem* frameView = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QQmlProperty>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -71,14 +72,33 @@ void QuorvelItem::Private::syncFrame(const Metrics& m) {
     frameDirty = false;
     const host::Frame& frame = q.Frame1();
     const QRectF r = pixelRect(frame.bounds(), m);
+    const bool style = styled();
+    // The frame's kind follows the look.
+    if (frameView != nullptr && (dynamic_cast<ClassicFrame*>(frameView) == nullptr) != style) {
+        delete frameView;
+        frameView = nullptr;
+    }
     if (frameView == nullptr) {
-        frameView = new ClassicFrame(*this, item);
+        frameView = style ? makeStyleItem(true) : nullptr;
+        if (frameView == nullptr) frameView = new ClassicFrame(*this, item);
+        frameView->setParentItem(item);
         frameView->setZ(0);
     }
-    frameView->setVisible(frame.Visible() && !r.isEmpty());
     frameView->setPosition(r.topLeft());
     frameView->setSize(r.size());
-    frameView->update();
+    if (style) {
+        // The style's GroupBox: its title, its state; no border, no frame and no title.
+        frameView->setVisible(frame.Visible() && !r.isEmpty() && frame.BorderStyle() != 0);
+        frameView->setProperty("title", QString::fromStdString(frame.Caption()));
+        frameView->setProperty("enabled", frame.Enabled());
+        if (!fontFollows) frameView->setProperty("font", qtc::toQFont(frame.FontValue()));
+        QQmlProperty mirror(frameView, QStringLiteral("LayoutMirroring.enabled"),
+                            qmlContext(frameView));
+        if (mirror.isValid()) mirror.write(mirrored);
+    } else {
+        frameView->setVisible(frame.Visible() && !r.isEmpty());
+        frameView->update();
+    }
     content->setPosition(r.topLeft());
     content->setSize(r.size());
     content->setVisible(frame.Visible());
@@ -86,12 +106,18 @@ void QuorvelItem::Private::syncFrame(const Metrics& m) {
 
 // ---- the items --------------------------------------------------------------------------------
 
-ItemView* QuorvelItem::Private::takeView() {
+ItemView* QuorvelItem::Private::takeView(const quorvel::quick::ItemState& s) {
     if (!spares.empty()) {
         ItemView* v = spares.back();
         spares.pop_back();
         v->quickItem()->setVisible(true);
         return v;
+    }
+    if (userDelegate != nullptr) {
+        if (QQuickItem* made = makeDelegate(*this, userDelegate, s))
+            return new QmlView(*this, made, true);
+    } else if (styled()) {
+        if (QQuickItem* made = makeStyleItem(false)) return new QmlView(*this, made, false);
     }
     return new ClassicCell(*this, content);
 }
@@ -131,13 +157,14 @@ void QuorvelItem::Private::syncItems(const Metrics& m) {
         if (cell.isEmpty() || !cell.intersects(area)) continue;
         ItemView* v = views.take(i);
         const bool fresh = v == nullptr;
-        if (fresh) v = takeView();
+        const ItemState state = itemState(*this, i);
+        if (fresh) v = takeView(state);
         keep.insert(i, v);
         QQuickItem* qi = v->quickItem();
         qi->setPosition(cell.topLeft() - frame.topLeft());
         qi->setSize(cell.size());
         const bool repaint = fresh || all || std::binary_search(changed.begin(), changed.end(), i);
-        v->show(itemState(*this, i), repaint);
+        v->show(state, repaint);
     }
     for (ItemView* v : std::as_const(views)) {
         v->quickItem()->setVisible(false);

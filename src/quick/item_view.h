@@ -65,4 +65,24 @@ private:
     QuorvelItem::Private& d_;
 };
 
+// An item of the style look or of a delegate: a QML item fed the item's state.
+class QmlView final : public ItemView {
+public:
+    // Owns `item`. `delegate`: a program's delegate (required properties), else the style's
+    // RadioButton.
+    QmlView(QuorvelItem::Private& d, QQuickItem* item, bool delegate);
+    ~QmlView() override;
+    QQuickItem* quickItem() override { return item_; }
+    void show(const ItemState& state, bool repaint) override;
+
+private:
+    QuorvelItem::Private& d_;
+    QQuickItem* item_;
+    bool delegate_;
+};
+
+// A program's delegate made for item `state.index`, its required properties set from `state`;
+// null when the component fails.
+QQuickItem* makeDelegate(QuorvelItem::Private& d, QQmlComponent* component, const ItemState& state);
+
 } // namespace quorvel::quick

@@ -15,9 +15,9 @@
 #include "model/caption_list.h"
 #include "model/properties.h"
 #include "qt/qt_convert.h"
+#include "qt/resources/pictures.h"
 #include "quick/item_private.h"
 #include "quick/item_view.h"
-#include "qt/resources/pictures.h"
 
 using quorvel::Quorvel;
 using quorvel::QuorvelMember;
@@ -293,6 +293,15 @@ QPointF QuorvelItem::Private::itemPoint(float xTwips, float yTwips) const {
 }
 
 QRectF QuorvelItem::Private::cellRect(int index, const Metrics& m) const {
+    if (styled() && styleMeasures.styled && q.Image1().exists(index)) {
+        // The style's whole RadioButton: its cell, from where its indicator lies.
+        const host::RectF glyph = q.Image1()[index].bounds();
+        if (!q.Label1()[index].shown()) return {};
+        const host::RectF cell{glyph.left - styleMeasures.indicator.left,
+                               glyph.top - styleMeasures.indicator.top, styleMeasures.cellWidth,
+                               styleMeasures.cellHeight};
+        return pixelRect(cell, m);
+    }
     QRectF r;
     auto add = [&](const auto& array) {
         if (!array.exists(index)) return;
@@ -389,9 +398,11 @@ void QuorvelItem::Private::notifyProperty(std::string_view name) {
     case QuorvelMember::Font:
         if (!followingAmbient && fontFollows)
             fontFollows = host::sameValue(valueOr(q.FontValue()), ambientFont);
+        scheduleFrame();
         emit w->fontChanged();
         break;
     case QuorvelMember::Caption:
+        scheduleFrame();
         emit w->titleChanged();
         break;
     case QuorvelMember::AutoAlign:
@@ -445,6 +456,7 @@ void QuorvelItem::Private::showMaybe() {
     if (!now) return;
     followAmbient();
     mirrorMaybeChanged();
+    if (look == QuorvelItem::Look::Style) q.userControl().setMeasureSource(this);
     run("Show", [&] { return q.Show(); });
     scheduleFrame();
     scheduleItems(true);
@@ -484,8 +496,13 @@ QuorvelItem::~QuorvelItem() {
     host::UserControl& uc = d->q.userControl();
     uc.scene().observer = nullptr;
     uc.setObserver(nullptr);
+    uc.setMeasureSource(nullptr);
     for (const QMetaObject::Connection& c : d->ancestorWatch)
         disconnect(c);
+    d->dropAllViews();
+    delete d->frameView;
+    delete d->probeItem;
+    delete d->probeFrame;
 }
 
 Quorvel& QuorvelItem::control() {
@@ -561,11 +578,13 @@ QString QuorvelItem::captionNames() const {
     return QString::fromStdString(valueOr(d->q.CaptionNames()));
 }
 QStringList QuorvelItem::captions() const {
+    if (d->pendingCaptions) return *d->pendingCaptions;
     QStringList out = captionNames().split(QLatin1Char(';'));
     out.removeLast(); // the text after the last ';'
     return out;
 }
 int QuorvelItem::currentIndex() const {
+    if (d->pendingIndex) return *d->pendingIndex;
     return valueOr(d->q.Value()) - 1;
 }
 int QuorvelItem::focusIndex() const {
@@ -621,6 +640,7 @@ void QuorvelItem::setLook(Look look) {
     if (look == d->look) return;
     d->look = look;
     d->dropAllViews();
+    d->followLook();
     d->scheduleFrame();
     d->scheduleItems(true);
     emit lookChanged();
@@ -638,6 +658,10 @@ void QuorvelItem::setRowHeight(int v) {
     putById(QuorvelMember::RowHeight, d->toTwips(v, true), "setRowHeight");
 }
 void QuorvelItem::setCaptions(const QStringList& v) {
+    if (!isComponentComplete()) {
+        d->pendingCaptions = v;
+        return;
+    }
     std::string list;
     for (const QString& c : v) {
         list += quorvel::sanitizeCaption(c.toStdString());
@@ -651,6 +675,10 @@ void QuorvelItem::setCaptionNames(const QString& v) {
     putById(QuorvelMember::CaptionNames, v, "setCaptionNames");
 }
 void QuorvelItem::setCurrentIndex(int index) {
+    if (!isComponentComplete() && index >= -1) {
+        d->pendingIndex = index;
+        return;
+    }
     if (index < -1) {
         report(static_cast<int>(host::Err::InvalidPropertyValue), "setCurrentIndex");
         return;
@@ -847,6 +875,8 @@ QList<QQuickItem*> QuorvelItem::itemsInView() const {
 
 void QuorvelItem::componentComplete() {
     QQuickItem::componentComplete();
+    if (auto c = std::exchange(d->pendingCaptions, std::nullopt)) setCaptions(*c);
+    if (auto i = std::exchange(d->pendingIndex, std::nullopt)) setCurrentIndex(*i);
     d->watchAncestors();
     d->showMaybe();
 }

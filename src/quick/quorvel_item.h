@@ -332,6 +332,8 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     bool event(QEvent* e) override;
+    /// The keys that reach the item in view that shows the focus.
+    bool eventFilter(QObject* watched, QEvent* e) override;
     ///@}
 
 public:
