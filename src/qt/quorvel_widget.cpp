@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QtGlobal>
@@ -649,9 +650,14 @@ void QuorvelEventHandler::keyDown(QuorvelKeyEvent&) {}
 void QuorvelEventHandler::keyUp(QuorvelKeyEvent&) {}
 void QuorvelEventHandler::keyPress(QuorvelKeyPressEvent&) {}
 
+namespace {
+// The widget's warnings: QT_LOGGING_RULES="quorvel.widget.warning=false" silences them.
+Q_LOGGING_CATEGORY(lcWidget, "quorvel.widget")
+} // namespace
+
 bool QuorvelWidget::report(int code, const char* where) {
     if (code == 0) return true;
-    qWarning("QuorvelWidget: error %d in %s", code, where);
+    qCWarning(lcWidget, "QuorvelWidget: error %d in %s", code, where);
     emit error(code, QString::fromLatin1(where));
     return false;
 }

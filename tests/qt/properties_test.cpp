@@ -229,8 +229,9 @@ TEST_F(Properties, AContainerSiteSeesEverythingFirst) {
 // ---- errors -----------------------------------------------------------------------------------
 
 std::vector<std::string>* warnings = nullptr;
-void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtWarningMsg && warnings != nullptr) warnings->push_back(message.toStdString());
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && warnings != nullptr)
+        warnings->push_back(std::string(context.category) + ": " + message.toStdString());
 }
 
 TEST_F(Properties, FailuresReachTheErrorSignalAndTheLog) {
@@ -260,8 +261,9 @@ TEST_F(Properties, FailuresReachTheErrorSignalAndTheLog) {
 
     qInstallMessageHandler(previous);
     warnings = nullptr;
-    EXPECT_EQ(logged, (std::vector<std::string>{"QuorvelWidget: error 380 in setColWidth",
-                                                "QuorvelWidget: error 380 in ItemClick"}));
+    EXPECT_EQ(logged,
+              (std::vector<std::string>{"quorvel.widget: QuorvelWidget: error 380 in setColWidth",
+                                        "quorvel.widget: QuorvelWidget: error 380 in ItemClick"}));
 }
 
 // An enumerated property refuses a value its enum does not name, as the control's own do, by
