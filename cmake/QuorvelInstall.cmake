@@ -40,6 +40,7 @@ install(FILES
 if(TARGET quorvel_qt)
   install(FILES ${QUORVEL_GENERATED_DIR}/qt_export.h DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/src/qt/quorvel_widget.h ${PROJECT_SOURCE_DIR}/src/qt/qt_convert.h
+    ${PROJECT_SOURCE_DIR}/src/qt/quorvel_translations.h
     DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR}/qt)
   install(FILES ${PROJECT_SOURCE_DIR}/src/qt/resources/pictures.h
     DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR}/qt/resources)

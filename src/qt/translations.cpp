@@ -1,6 +1,7 @@
 #include "qt/quorvel_translations.h"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <QCoreApplication>
@@ -11,6 +12,11 @@
 #include <QTranslator>
 
 #include "qt/translate.h"
+
+// Q_INIT_RESOURCE declares the registration function where it is used: outside any namespace.
+static void registerLibraryCatalogues() {
+    Q_INIT_RESOURCE(quorvel_i18n);
+}
 
 namespace quorvel::qt {
 
@@ -36,11 +42,17 @@ State& state() {
     return s;
 }
 
+void registerCatalogues() {
+    static std::once_flag once;
+    std::call_once(once, [] { registerLibraryCatalogues(); });
+}
+
 QString cataloguePath(const QString& domain, const QString& language) {
     return QStringLiteral(":/quorvel/i18n/%1_%2.qm").arg(domain, language);
 }
 
 bool ships(const QString& language) {
+    registerCatalogues();
     return QFile::exists(cataloguePath(kLibraryDomain, language));
 }
 
@@ -122,6 +134,7 @@ QString language() {
 }
 
 QStringList availableLanguages() {
+    registerCatalogues();
     QStringList out;
     const QString prefix = kLibraryDomain + QLatin1Char('_');
     QDir dir(QStringLiteral(":/quorvel/i18n"));
