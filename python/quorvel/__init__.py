@@ -15,6 +15,7 @@ _MESSAGES = {
     9: "subscript out of range",
     13: "type mismatch",
     380: "invalid property value",
+    383: "set by the items' model",
     424: "object required",
     438: "object doesn't support this property or method",
 }

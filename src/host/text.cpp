@@ -70,6 +70,8 @@ constexpr MessageInfo kMessages[] = {
     QV_TRANSLATE_NOOP("QuorvelError", "object required"),
     //: Error 438.
     QV_TRANSLATE_NOOP("QuorvelError", "no such property or method"),
+    //: Error 383: a property that the model giving the items decides while one is set.
+    QV_TRANSLATE_NOOP("QuorvelError", "set by the items' model"),
 };
 static_assert(std::size(kMessages) == static_cast<size_t>(Msg::Count_), "one entry per Msg");
 
@@ -130,6 +132,8 @@ Text errorWords(Status st) {
         return Msg::ErrObjectRequired;
     case static_cast<int>(Err::NotSupported):
         return Msg::ErrNotSupported;
+    case static_cast<int>(Err::ReadOnly):
+        return Msg::ErrReadOnly;
     default:
         return {};
     }

@@ -53,6 +53,7 @@ enum class Msg : uint8_t {
     ErrInvalidPropertyValue,
     ErrObjectRequired,
     ErrNotSupported,
+    ErrReadOnly,
     Count_
 };
 

@@ -54,11 +54,13 @@ Status Quorvel::LayoutSteps() {
     QV_ASSIGN(int16_t cols, Cols());
     if (cols < 1) QV_TRY(SetCols(1));
     QV_ASSIGN(int16_t rows, Rows());
-    if (rows < 1) QV_TRY(SetRows(1));
+    if (rows < 1) QV_TRY(PutRows(1));
     QV_ASSIGN(int16_t colWidth, ColWidth());
     if (colWidth < 300) QV_TRY(SetColWidth(300));
     QV_ASSIGN(int16_t rowHeight, RowHeight());
     if (rowHeight < 200) QV_TRY(SetRowHeight(200));
+    // Rows from a model's rows, for the grid just corrected.
+    if (feed_ != nullptr) QV_TRY(feed_->fit());
 
     // 2. The selection within 0 .. Rows x Cols.
     {
@@ -66,6 +68,8 @@ Status Quorvel::LayoutSteps() {
         QV_ASSIGN(rows, Rows());
         QV_ASSIGN(cols, Cols());
         QV_ASSIGN(int16_t cells, mul16(rows, cols));
+        // The cells past a model's rows are empty.
+        if (feed_ != nullptr) cells = static_cast<int16_t>(std::min<int>(cells, feed_->shown()));
         if (value > cells) QV_TRY(SetValue(cells));
         QV_ASSIGN(value, Value());
         if (value < 0) QV_TRY(SetValue(0));

@@ -18,6 +18,7 @@
 #include "host/variant.h"
 #include "model/caption_list.h"
 #include "model/item_captions.h"
+#include "model/item_feed.h"
 #include "model/item_state.h"
 
 namespace quorvel {
@@ -86,7 +87,8 @@ public:
     Status Resize() override;
 
     // ---- properties --------------------------------------------------------------------------
-    Result<std::string> CaptionNames() const { return CaptionNames_; }
+    // While the items come from a model (an ItemFeed), their captions in the joined form.
+    Result<std::string> CaptionNames() const;
     Status SetCaptionNames(const std::string& v);
     Result<int16_t> Cols() const { return Cols_.toInteger(); }
     Status SetCols(int16_t v);
@@ -137,6 +139,10 @@ public:
     Result<std::string> ItemHelpText(int16_t Index) const;
     Status SetItemHelpText(int16_t Index, const std::string& v);
     const ItemStates& itemStates() const { return items_; }
+
+    // ---- items from a model ------------------------------------------------------------------
+    // The feed attached (item_feed.h says what changes while one is), or nullptr.
+    const ItemFeed* itemFeed() const { return feed_; }
 
     // ---- methods -----------------------------------------------------------------------------
     Status ShowAboutBox();
@@ -201,6 +207,12 @@ public:
 private:
     friend struct PropertyAccess;
     friend struct PropertyRows;
+    friend class ItemFeed;
+
+    // Err::ReadOnly while the items come from a model.
+    Status RefuseWhileFed() const { return feed_ != nullptr ? Status(Err::ReadOnly) : Status(); }
+    // SetRows without that refusal: the feed's own road.
+    Status PutRows(int16_t v);
 
     // Initialize's values of the properties that have one.
     void StoreCreationValues();
@@ -331,6 +343,7 @@ private:
     bool marksKnown_ = true;
     static constexpr size_t kMaxMarked = 16;
     bool layoutShortcuts_ = true;
+    ItemFeed* feed_ = nullptr;
 };
 
 } // namespace quorvel
