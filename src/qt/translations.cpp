@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTranslator>
 
@@ -138,8 +139,12 @@ QStringList availableLanguages() {
     QStringList out;
     const QString prefix = kLibraryDomain + QLatin1Char('_');
     QDir dir(QStringLiteral(":/quorvel/i18n"));
-    for (const QString& file : dir.entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
-        out << file.mid(prefix.size()).chopped(3);
+    // quorvel_de.qm, quorvel_fr_CA.qm; not another domain's quorvel_form_de.qm.
+    static const QRegularExpression language(QStringLiteral("^([a-z]{2,3}(_[A-Z]{2})?|pseudo)$"));
+    for (const QString& file : dir.entryList({prefix + QStringLiteral("*.qm")}, QDir::Files)) {
+        const QString name = file.mid(prefix.size()).chopped(3);
+        if (language.match(name).hasMatch()) out << name;
+    }
     return out;
 }
 

@@ -7,19 +7,24 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "about/frm_about.h"
+#include "form_window.h"
 #include "proppage/quorvel_prprts.h"
 #include "qt/page/property_dialog.h"
 #include "qt/page/surface_widget.h"
 #include "qt/quorvel_translations.h"
 #include "qt/resources/pictures.h"
+#include "sample_form.h"
 #include "support.h"
 
 QT_BEGIN_NAMESPACE
@@ -278,6 +283,50 @@ TEST_F(Translated, ALanguageFallsBackFromItsRegionAndEnglishNeedsNoCatalogue) {
     QStringList languages = qt::availableLanguages();
     languages.sort();
     EXPECT_EQ(languages, QStringList({"ar", "de", "es", "fr", "he", "pseudo"}));
+}
+
+QStringList menuTitles(const QMainWindow& w) {
+    QStringList out;
+    for (const QAction* a : w.menuBar()->actions())
+        out << a->text();
+    return out;
+}
+
+// quorvel-form's window: its Language menu changes the language of everything open.
+TEST_F(Translated, FormWindowFollowsItsLanguageMenu) {
+    form::FormWindow window(form::sampleForm(), QString(), true, nullptr, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(menuTitles(window), QStringList({"&File", "&Edit", "&View", "&Control", "&Help"}));
+    auto* sheet = window.findChild<QTableWidget*>(QStringLiteral("properties"));
+    ASSERT_NE(sheet, nullptr);
+
+    auto pick = [&](const char* language) {
+        auto* a = window.findChild<QAction*>(QStringLiteral("language-") + language);
+        ASSERT_NE(a, nullptr) << language;
+        a->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::processEvents();
+    };
+    pick("de");
+    EXPECT_EQ(qt::language(), "de");
+    EXPECT_EQ(menuTitles(window),
+              QStringList({"&Datei", "&Bearbeiten", "&Ansicht", "&Steuerelement", "&Hilfe"}));
+    EXPECT_TRUE(window.windowTitle().endsWith(" [Entwurf] - quorvel-form"))
+        << window.windowTitle().toStdString();
+    EXPECT_EQ(sheet->horizontalHeaderItem(0)->text(), "Eigenschaft");
+    // The menus made again keep their states: design mode on, this language ticked.
+    auto* german = window.findChild<QAction*>(QStringLiteral("language-de"));
+    ASSERT_NE(german, nullptr);
+    EXPECT_TRUE(german->isChecked());
+    EXPECT_TRUE(window.designMode());
+
+    pick("ar");
+    EXPECT_EQ(menuTitles(window).front(), "&ملف");
+    pick("en");
+    EXPECT_EQ(menuTitles(window).front(), "&File");
+    EXPECT_TRUE(window.windowTitle().endsWith(" [design] - quorvel-form"));
+    EXPECT_EQ(sheet->horizontalHeaderItem(0)->text(), "Property");
 }
 
 } // namespace

@@ -9,6 +9,7 @@ Markers (%1, %n, %L1) and mnemonics (&) stay as they are; QT_LAYOUT_DIRECTION be
 Run it after lupdate has added the new texts to the file.
 """
 
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -67,6 +68,8 @@ def fill(path):
         text = f.read()
     text = text.replace("<?xml version='1.0' encoding='utf-8'?>",
                         '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>', 1)
+    text = text.replace("'", "&apos;")
+    text = re.sub(r">([^<]*)<", lambda m: ">" + m.group(1).replace('"', "&quot;") + "<", text)
     with open(path, "w", encoding="utf-8") as f:
         f.write(text if text.endswith("\n") else text + "\n")
 

@@ -99,6 +99,11 @@
         <extracomment>Error 438.</extracomment>
         <translation>الخاصية أو الأسلوب غير موجود</translation>
     </message>
+    <message>
+        <source>set by the items' model</source>
+        <extracomment>Error 383: a property that the model giving the items decides while one is set.</extracomment>
+        <translation>يحدده نموذج العناصر</translation>
+    </message>
 </context>
 <context>
     <name>QuorvelPropertyPage</name>

@@ -95,6 +95,11 @@
         <extracomment>Error 438.</extracomment>
         <translation>Eigenschaft oder Methode nicht vorhanden</translation>
     </message>
+    <message>
+        <source>set by the items' model</source>
+        <extracomment>Error 383: a property that the model giving the items decides while one is set.</extracomment>
+        <translation>wird vom Modell der Einträge bestimmt</translation>
+    </message>
 </context>
 <context>
     <name>QuorvelPropertyPage</name>

@@ -95,6 +95,11 @@
         <extracomment>Error 438.</extracomment>
         <translation>no existe la propiedad o el método</translation>
     </message>
+    <message>
+        <source>set by the items' model</source>
+        <extracomment>Error 383: a property that the model giving the items decides while one is set.</extracomment>
+        <translation>lo determina el modelo de los elementos</translation>
+    </message>
 </context>
 <context>
     <name>QuorvelPropertyPage</name>
