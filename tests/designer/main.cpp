@@ -1,7 +1,7 @@
 // Runs the plugin tests inside a QApplication, on the offscreen platform unless told otherwise.
 #include <QApplication>
 
-#include "qt/quorvel_translations.h"
+#include "quorvel_translations.h"
 
 #include <gtest/gtest.h>
 

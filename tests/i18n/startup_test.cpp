@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "host/text.h"
-#include "qt/quorvel_translations.h"
+#include "quorvel_translations.h"
 #include "qt/translate.h"
 
 int main(int argc, char** argv) {
