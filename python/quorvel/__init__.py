@@ -6,7 +6,9 @@ quorvel.core The control without a screen, on the in-memory host (no Qt), and fo
 Neither is imported here: quorvel.core works where PyQt6 is not installed.
 """
 
-__all__ = ["QuorvelError", "FormError"]
+from ._version import __version__
+
+__all__ = ["QuorvelError", "FormError", "__version__"]
 
 # What the control's error numbers mean.
 _MESSAGES = {

@@ -278,13 +278,18 @@ Expected<Form> decode(const json& root, std::string_view source) {
 
 std::size_t gridCells(const host::memory::Bag& bag) {
     // A setting that does not convert fails the read, and the grid stays at its one cell.
-    auto side = [&bag](std::string_view key) -> std::size_t {
+    auto side = [&bag](std::string_view key) -> long {
         const host::Variant* v = bag.find(key);
         if (v == nullptr) return 1;
         auto n = v->toInteger();
-        return n.ok() && *n > 1 ? static_cast<std::size_t>(*n) : 1;
+        return n.ok() ? *n : 1;
     };
-    return std::min<std::size_t>(side("Rows") * side("Cols"), 32767);
+    return gridCells(side("Rows"), side("Cols"));
+}
+
+std::size_t gridCells(long rows, long cols) {
+    const auto side = [](long n) { return static_cast<std::size_t>(std::max(n, 1L)); };
+    return std::min<std::size_t>(side(rows) * side(cols), 32767);
 }
 
 Expected<Form> parse(std::string_view text, std::string_view sourceName) {
@@ -306,7 +311,8 @@ Expected<Form> parse(std::string_view text, std::string_view sourceName) {
 }
 
 Expected<Form> load(const std::filesystem::path& file) {
-    const std::string name = file.string();
+    const std::string name = shownPath(file);
+    if (holdsNul(file)) return formError(name, {"", "cannot open: " + std::string(kNulInPath)});
     auto sysError = [&](std::string_view step, int err) {
         return formError(name, {"", "cannot " + std::string(step) + ": " +
                                         std::generic_category().message(err)});

@@ -1,5 +1,7 @@
 #include "host/form_controls.h"
 
+#include "host/arith.h"
+
 #include <algorithm>
 
 #include "host/bag.h"
@@ -31,7 +33,9 @@ Control::~Control() {
 }
 
 Status Control::Move(const Bounds& b) {
-    if (b.width < 0 || b.height < 0) return Err::InvalidPropertyValue;
+    if (!validSize(b.width) || !validSize(b.height) || !std::isfinite(b.left) ||
+        !std::isfinite(b.top))
+        return Err::InvalidPropertyValue;
     set(bounds_, b, Aspect::Geometry);
     return {};
 }

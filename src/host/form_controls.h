@@ -112,7 +112,7 @@ public:
     float Width() const { return bounds_.width; }
     float Height() const { return bounds_.height; }
     const Bounds& bounds() const { return bounds_; }
-    // A negative size is refused.
+    // A negative or non-finite size, or a non-finite place, is refused (380).
     Status Move(const Bounds& b);
 
     bool Visible() const { return visible_; }

@@ -24,7 +24,7 @@ public:
     float Width() const { return width_; }
     float Height() const { return height_; }
     // A size that differs from the current one runs the Resize handler before returning;
-    // a negative size is refused.
+    // a negative or non-finite size is refused (380).
     Status SetWidth(float w);
     Status SetHeight(float h);
     // Both at once (a container resizing the control): one Resize when either changed.

@@ -129,7 +129,7 @@ Status Quorvel::LayoutSteps() {
         const int count = Label1_.Count();
         for (int i : items_.nonDefaultItems()) {
             if (i >= count) break;
-            if (!items_.available(i)) QV_TRY(SetUnavailableLook(i, false));
+            if (!items_.available(i)) QV_TRY(SetUnavailableLook(i));
         }
     }
 
@@ -147,7 +147,7 @@ Status Quorvel::LayoutSteps() {
         QV_TRY(unselected->SetVisible(false));
         QV_ASSIGN(host::Image * selected, Image2_.member(CurrentItem_));
         QV_TRY(selected->SetVisible(e));
-        if (!items_.available(CurrentItem_)) QV_TRY(SetUnavailableLook(CurrentItem_, true));
+        if (!items_.available(CurrentItem_)) QV_TRY(SetUnavailableLook(CurrentItem_));
     }
     return {};
 }

@@ -285,8 +285,8 @@ private:
 
     Status SelectionStep();
     Status SetSelectedLook(int item, bool selected);
-    // The look of an item that is disabled or hidden, selected or not.
-    Status SetUnavailableLook(int item, bool selected);
+    // The look of an item that is disabled or hidden, chosen or not.
+    Status SetUnavailableLook(int item);
     // After a change of item state: the focus mark moves off an item the user can no longer reach.
     Status KeepFocusAvailable();
     // Where a navigation key moves the focus mark past unavailable items; `moved` is false when

@@ -5,7 +5,6 @@
 #include <QMetaMethod>
 #include <QQmlProperty>
 #include <QQuickWindow>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -252,22 +251,19 @@ void QuorvelItem::Private::controlEnabledChanged() {
 // ---- units ------------------------------------------------------------------------------------
 
 QuorvelItem::Private::Metrics QuorvelItem::Private::metrics() const {
+    // Qt Quick's pixels are device independent, 96 to the inch at every scale: 15 twips.
     Metrics m;
     const QQuickWindow* w = item->window();
-    const QScreen* screen = w != nullptr ? w->screen() : QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        m.dpiX = screen->logicalDotsPerInchX();
-        m.dpiY = screen->logicalDotsPerInchY();
-    }
     m.dpr = w != nullptr ? w->effectiveDevicePixelRatio() : qGuiApp->devicePixelRatio();
     m.mirror = mirrored ? std::round(item->width()) : 0.0;
     return m;
 }
 
 QRectF QuorvelItem::Private::pixelRect(const host::RectF& t, const Metrics& m) {
+    // On whole pixels, as a QML programmer places items: the style's items keep their own
+    // sizes at every scale, and what is hit is what is drawn.
     const QRectF r = qtc::twipsToPx(t, m.dpiX, m.dpiY);
-    const qreal dpr = m.dpr;
-    auto snap = [dpr](qreal v) { return qRound(qtc::clampPx(v) * dpr) / dpr; };
+    auto snap = [](qreal v) { return qreal(qRound(qtc::clampPx(v))); };
     const qreal left = snap(r.left()), top = snap(r.top());
     const qreal right = snap(r.right()), bottom = snap(r.bottom());
     if (m.mirror > 0) return {m.mirror - right, top, right - left, bottom - top};
@@ -482,6 +478,8 @@ QuorvelItem::QuorvelItem(host::Site* delegate, QQuickItem* parent)
     host::UserControl& uc = d->q.userControl();
     uc.scene().observer = d.get();
     uc.setObserver(d.get());
+    // The style's measures from the first layout on, as soon as QML gives an engine.
+    uc.setMeasureSource(d.get());
     // A newly placed control has its design size.
     report(uc.SetSize(quorvel::kDesignWidth, quorvel::kDesignHeight).code(), "Resize");
     d->lastValue = valueOr(d->q.Value());

@@ -224,6 +224,11 @@ TEST(Interpreter, FormFilesGoThroughTheApplicationsHook) {
                     "bag get Cols\nbag get A\nbag load missing\n"),
               "ok\nok\nok\nok\nCols = Integer 4\nA absent\nerror cannot read missing\n");
     EXPECT_EQ(files.saved, "my form.frm 2");
+    // A NUL would cut the path short and name another file: it never reaches the hook.
+    EXPECT_EQ(
+        s.run(std::string("bag save \"a.frm\0b\"\nbag load a\0b\n", 32)),
+        "syntax error: a path with a NUL character\nsyntax error: a path with a NUL character\n");
+    EXPECT_EQ(files.saved, "my form.frm 2");
 }
 
 // A container with a page of its own: logs what reaches it, the selection by the controls'
