@@ -15,7 +15,7 @@ endif()
 # Relocatable: the libraries find each other, and the programs find them, from where they lie.
 file(RELATIVE_PATH quorvel_bin_to_lib /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${CMAKE_INSTALL_LIBDIR})
 set_target_properties(${quorvel_installed_targets} PROPERTIES INSTALL_RPATH "$ORIGIN")
-foreach(app quorvel-shell quorvel-form)
+foreach(app quorvel-shell quorvel-form quorvel-quick)
   if(TARGET ${app})
     set_target_properties(${app} PROPERTIES INSTALL_RPATH "$ORIGIN/${quorvel_bin_to_lib}")
   endif()

@@ -126,8 +126,15 @@ public:
     // Where a control of `size` fits without covering another: the first free grid place,
     // row by row; somewhere inside the form when there is none.
     QPointF freePlace(QSizeF size) const;
+    // The size nearest to `size` with which `c` stops at the form's right and bottom edges, as
+    // the dragged handle does (never below 0).
+    QSizeF sizeKeptInside(const CanvasControl& c, QSizeF size) const;
     // Moves every control that sticks out of the form back inside (a property made it larger).
     void keepAllInside();
+    // The cells the form's controls lay out, counted as a form file counts them against
+    // formfile::kMaxGridCells.
+    static std::size_t cellsOf(const CanvasControl& c);
+    std::size_t cells() const;
     // Moves the selection by `delta`, as far as the form's edges let all of it go.
     void moveSelection(QPointF delta);
     // Stacking: the form's order is the drawing order, the last on top.

@@ -116,6 +116,16 @@ FormWindow::FormWindow(formfile::Form form, QString path, bool design, QWidget* 
     history_.setBeforeStep([this] {
         if (design_ != nullptr) design_->keepAllInside();
     });
+    // Whatever road an edit took (the property page, a method), the form stays within what a
+    // form file holds.
+    history_.setStepCheck([this] {
+        const std::size_t cells = design_ != nullptr ? design_->cells() : 0;
+        if (cells <= formfile::kMaxGridCells) return QString();
+        return tr("The form would hold %1 cells; a form holds at most %2: the change is undone")
+            .arg(cells)
+            .arg(formfile::kMaxGridCells);
+    });
+    connect(&history_, &FormHistory::refused, this, [this](const QString& why) { message(why); });
 
     buildMenus();
     buildDesignForm();

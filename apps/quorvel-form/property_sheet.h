@@ -95,6 +95,8 @@ private:
     bool forForm_ = false;
     bool filling_ = false;
     bool hasAbout_ = false;
+    // Why the last put was refused, where the error number alone does not say it.
+    QString refusal_;
 };
 
 // The number and the words of an error: "380: invalid property value".

@@ -2,8 +2,10 @@
 // handlers. The pointer goes through the portable router (host/pointer.h); events meant for the
 // items in view (a delegate's, the style's RadioButton) are taken before they reach them, so
 // that the choice is always the control's.
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTouchEvent>
 
 #include <utility>
@@ -42,16 +44,44 @@ void focusOnPress(QQuickItem* item) {
 }
 } // namespace
 
+bool QuorvelItem::Private::secondPress(const QMouseEvent& e) {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const QPointF moved = e.globalPosition() - lastPressAt;
+    const bool second =
+        (e.flags() & Qt::MouseEventCreatedDoubleClick) ||
+        (e.button() == lastPressButton &&
+         e.timestamp() - lastPressTime < static_cast<ulong>(hints->mouseDoubleClickInterval()) &&
+         qAbs(moved.x()) <= hints->mouseDoubleClickDistance() &&
+         qAbs(moved.y()) <= hints->mouseDoubleClickDistance());
+    // A third press begins afresh.
+    lastPressButton = second ? Qt::NoButton : e.button();
+    lastPressTime = e.timestamp();
+    lastPressAt = e.globalPosition();
+    return second;
+}
+
+void QuorvelItem::Private::mousePress(const QMouseEvent& e, const QPointF& pos) {
+    focusOnPress(item);
+    const host::PointT at = pointerAt(pos);
+    const int16_t button = qtc::buttonMask(e.button()), shift = qtc::shiftMask(e.modifiers());
+    // Qt Quick sends a double click's second press, then MouseButtonDblClick to the item that
+    // took it: the press is the double click, as a widget's MouseButtonDblClick is.
+    doubleClickPending = secondPress(e);
+    if (doubleClickPending)
+        router.doubleClick(*this, at, button, shift);
+    else
+        router.press(*this, at, button, shift);
+    setPressed(router.shownPressed());
+}
+
 void QuorvelItem::mousePressEvent(QMouseEvent* e) {
     e->accept();
-    focusOnPress(this);
-    const host::PointT at = d->pointerAt(e->position());
-    d->router.press(*d, at, qtc::buttonMask(e->button()), qtc::shiftMask(e->modifiers()));
-    d->setPressed(d->router.shownPressed());
+    d->mousePress(*e, e->position());
 }
 
 void QuorvelItem::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
+    if (std::exchange(d->doubleClickPending, false)) return; // its press was the double click
     const host::PointT at = d->pointerAt(e->position());
     d->router.doubleClick(*d, at, qtc::buttonMask(e->button()), qtc::shiftMask(e->modifiers()));
     d->setPressed(d->router.shownPressed());
@@ -78,6 +108,11 @@ void QuorvelItem::mouseReleaseEvent(QMouseEvent* e) {
 void QuorvelItem::mouseUngrabEvent() {
     d->router.cancel();
     d->setPressed(-1);
+}
+
+void QuorvelItem::hoverEnterEvent(QHoverEvent* e) {
+    // The pointer's first move over the control is a move like the others.
+    hoverMoveEvent(e);
 }
 
 void QuorvelItem::hoverMoveEvent(QHoverEvent* e) {
@@ -134,7 +169,7 @@ bool QuorvelItem::childMouseEventFilter(QQuickItem* child, QEvent* e) {
                           me->buttons(), me->modifiers(), me->pointingDevice());
         switch (e->type()) {
         case QEvent::MouseButtonPress:
-            mousePressEvent(&local);
+            d->mousePress(*me, at); // the press's own time and double-click mark
             // The grab is the control's, so that the release and moves come to it.
             if (me->exclusivePointGrabber() != this) me->setExclusivePointGrabber(this);
             break;

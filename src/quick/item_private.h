@@ -151,6 +151,13 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     void dropAllViews();
     void setHover(int index);
     void setPressed(int index);
+    // A button went down at `pos` (the item's pixels): the router's press, or its double click
+    // when the press is the second of one.
+    void mousePress(const QMouseEvent& e, const QPointF& pos);
+    // Whether a press is the second of a double click. The platform marks it; events a program
+    // sends carry no mark and are judged by the platform's own rule: the same button again
+    // within the double-click interval and distance of the press before.
+    bool secondPress(const QMouseEvent& e);
 
     QuorvelItem* item;
     quorvel::host::Site* delegate;
@@ -160,6 +167,12 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
 
     mutable PixelGeometry geometry;
     quorvel::host::PointerRouter router;
+    // The press before (for secondPress), and whether the MouseButtonDblClick of a double
+    // click that a second press began is still to come.
+    ulong lastPressTime = 0;
+    QPointF lastPressAt;
+    Qt::MouseButton lastPressButton = Qt::NoButton;
+    bool doubleClickPending = false;
 
     // The ambient values the control took last; followed while its own values are these.
     quorvel::host::Font ambientFont;

@@ -324,6 +324,7 @@ protected:
     void mouseUngrabEvent() override;
     void touchEvent(QTouchEvent* e) override;
     void touchUngrabEvent() override;
+    void hoverEnterEvent(QHoverEvent* e) override;
     void hoverMoveEvent(QHoverEvent* e) override;
     void hoverLeaveEvent(QHoverEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
