@@ -18,7 +18,9 @@ CODE = Qt.ItemDataRole.UserRole
 def sizes():
     """Small, Medium and Large with the codes S, M and L under the role named "code"."""
     model = QStandardItemModel()
-    model.setItemRoleNames({Qt.ItemDataRole.DisplayRole: b"display", CODE: b"code"})
+    roles = model.roleNames()
+    roles[CODE] = b"code"
+    model.setItemRoleNames(roles)
     for text, code in (("Small", "S"), ("Medium", "M"), ("Large", "L")):
         item = QStandardItem(text)
         item.setData(code, CODE)
