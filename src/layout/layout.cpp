@@ -77,8 +77,11 @@ Status Quorvel::LayoutSteps() {
 
     // 3. The look's measures, and the grid origin: inset below the title and inside the
     // border.
+    const float belowFrame = measures_.belowFrame;
     measures_ = host_.measures(measureQuery());
     const host::Measures& m = measures_;
+    // A look that leaves other room below the frame fits the frame again.
+    if (m.belowFrame != belowFrame) QV_TRY(Resize());
     QV_TRY(Image1_[0].SetTop(m.frame.top + m.indicator.top));
     QV_TRY(Image1_[0].SetLeft(m.frame.left + m.indicator.left));
     QV_TRY(Label1_[0].SetTop(m.frame.top + m.caption.top));

@@ -180,6 +180,9 @@ public:
     Status FocusOn(int16_t Index);
 
     // ---- the scene and internal state, for backends, containers and tests ---------------------
+    // The measures the last layout placed the items with, and what the layout asks the look.
+    const host::Measures& measures() const { return measures_; }
+    host::MeasureQuery measureQuery() const;
     host::UserControl& userControl() { return host_; }
     const host::UserControl& userControl() const { return host_; }
     const host::Frame& Frame1() const { return Frame1_; }
@@ -269,7 +272,7 @@ private:
     template <host::Hooks H> Status PlaceItem(const ItemGrid& grid, int i, float y, double x);
     // The frame and the control sized to a style's cells.
     Status StyledAutoAlignStep();
-    host::MeasureQuery measureQuery() const;
+
     // Called before anything but the item loop changes an item's children (the selected look).
     void ItemLookChanged(int item);
     // Store, report, rebuild.

@@ -78,6 +78,7 @@ void QuorvelWidget::setItemIcon(int index, const QIcon& icon) {
         return;
     }
     const auto it = d->icons.constFind(index);
+    const bool hadIcons = !d->icons.isEmpty();
     if (icon.isNull()) {
         if (it == d->icons.constEnd()) return;
         d->icons.remove(index);
@@ -85,6 +86,8 @@ void QuorvelWidget::setItemIcon(int index, const QIcon& icon) {
         if (it != d->icons.constEnd() && it->cacheKey() == icon.cacheKey()) return;
         d->icons.insert(index, icon);
     }
+    // The first icon, or the last one gone, changes the cells' size in the native look.
+    if (hadIcons == d->icons.isEmpty()) d->measuresMayHaveChanged();
     d->repaintItem(index);
     emit itemChanged(index);
 }
