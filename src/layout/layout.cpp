@@ -146,7 +146,6 @@ Status Quorvel::LayoutSteps() {
     if (value != 0) {
         QV_ASSIGN(CurrentItem_, sub16(value, 1));
         FocusItem_ = CurrentItem_;
-        ItemLookChanged(CurrentItem_);
         QV_ASSIGN(host::Image * unselected, Image1_.member(CurrentItem_));
         QV_TRY(unselected->SetVisible(false));
         QV_ASSIGN(host::Image * selected, Image2_.member(CurrentItem_));
@@ -218,21 +217,36 @@ template <host::Hooks H> Status Quorvel::LayoutItems() {
     std::vector<int>& changed = changedItems_;
     changed.clear();
     changed.swap(lookChanged_);
+    // The item step 8 selects. When the last loop selected it too it keeps the selected look
+    // rather than losing it until step 8; a new one takes it there, so that a loop that fails
+    // part way never leaves two items selected.
+    QV_ASSIGN(const int16_t value, Value());
+    const int selected = value - 1;
+    const int keep = selected == selectedLook_ ? selected : -1;
     if (lean) {
+        // The item the last layout selected and the one selected now, unless they are one: in
+        // the loop's order, as the whole loop would change them.
+        if (selected != selectedLook_) {
+            if (selectedLook_ >= 0) changed.push_back(selectedLook_);
+            if (selected >= 0) changed.push_back(selected);
+        }
         std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
         for (int i : changed) {
             if (i < 0 || i >= Image1_.Count()) continue; // not an item: the loop never reaches it
             QV_ASSIGN(const float y, rowTop(static_cast<int16_t>(i / cols)));
-            QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(i % cols) * grid.colStep));
+            QV_TRY(
+                PlaceItem<H>(grid, i, y, static_cast<double>(i % cols) * grid.colStep, i == keep));
         }
     } else {
         int i = 0;
         for (int16_t r = 0; r < rows; ++r) {
             QV_ASSIGN(const float y, rowTop(r));
             for (int16_t c = 0; c < cols; ++c, ++i)
-                QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(c) * grid.colStep));
+                QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(c) * grid.colStep, i == keep));
         }
     }
+    selectedLook_ = selected;
     placed_ = placedItems(grid);
     return {};
 }
@@ -261,7 +275,7 @@ Quorvel::PlacedItems Quorvel::placedItems(const ItemGrid& grid) const {
 
 template <host::Hooks H>
 [[gnu::always_inline]] inline Status Quorvel::PlaceItem(const ItemGrid& grid, int i, float y,
-                                                        double x) {
+                                                        double x, bool selected) {
     const bool e = grid.enabled;
     const host::Image& origin = Image1_[0];
     const host::Label& label0 = Label1_[0];
@@ -297,8 +311,8 @@ template <host::Hooks H>
     QV_TRY(label.template SetVisible<H>(true));
     QV_TRY(label.template SetEnabled<H>(e));
 
-    QV_TRY(g1.template SetVisible<H>(e));
-    QV_TRY(g2.template SetVisible<H>(false));
+    QV_TRY(g1.template SetVisible<H>(e && !selected));
+    QV_TRY(g2.template SetVisible<H>(e && selected));
     QV_TRY(g3.template SetVisible<H>(!e));
     QV_TRY(g1.template SetEnabled<H>(e));
     QV_TRY(g2.template SetEnabled<H>(e));

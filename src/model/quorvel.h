@@ -269,7 +269,9 @@ private:
     };
     PlacedItems placedItems(const ItemGrid& grid) const;
     bool samePlacement(const PlacedItems& placed, const ItemGrid& grid) const;
-    template <host::Hooks H> Status PlaceItem(const ItemGrid& grid, int i, float y, double x);
+    // `selected`: the item step 8 gives the selected look.
+    template <host::Hooks H>
+    Status PlaceItem(const ItemGrid& grid, int i, float y, double x, bool selected);
     // The frame and the control sized to a style's cells.
     Status StyledAutoAlignStep();
 
@@ -332,6 +334,9 @@ private:
     // The inputs of the last complete item loop, and the items changed since by anything else.
     std::optional<PlacedItems> placed_;
     std::vector<int> lookChanged_;
+    // The item the last complete item loop gave the selected look (-1 none): the next lean
+    // loop places it again only when another item, or none, is selected.
+    int selectedLook_ = -1;
     // The item loop's copy of lookChanged_, kept for its room.
     std::vector<int> changedItems_;
     static constexpr size_t kMaxLookChanged = 16;

@@ -186,6 +186,10 @@ QEvent::Type quorvel::qt::flushEventType() {
 void QuorvelWidget::Private::childChanged(const host::Child& child, const host::RectF& before,
                                           const host::RectF& after) {
     router.childChanged(child, before, after);
+    // A hidden child that moves or resizes shows nothing (a member just loaded is placed so).
+    const bool moved = before.left != after.left || before.top != after.top ||
+                       before.width != after.width || before.height != after.height;
+    if (moved && !child.Visible()) return;
     const bool frame = child.kind() == host::Child::Kind::Frame;
     if (!deferring) {
         itemsMayHaveChanged();
@@ -444,6 +448,7 @@ void QuorvelWidget::Private::valueMaybeChanged() {
     emit widget->checkedIndexChanged(now - 1);
     quorvel::qt::announceChecked(widget, before - 1);
     quorvel::qt::announceChecked(widget, now - 1);
+    if (modelItems) currentValueMaybeChanged();
 }
 
 void QuorvelWidget::Private::focusMaybeMoved() {

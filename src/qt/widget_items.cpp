@@ -77,6 +77,11 @@ void QuorvelWidget::setItemIcon(int index, const QIcon& icon) {
         report(static_cast<int>(host::Err::Subscript), "setItemIcon");
         return;
     }
+    // The model's decoration role gives the icons while one is set.
+    if (d->q.itemFeed() != nullptr) {
+        report(static_cast<int>(host::Err::ReadOnly), "setItemIcon");
+        return;
+    }
     const auto it = d->icons.constFind(index);
     const bool hadIcons = !d->icons.isEmpty();
     if (icon.isNull()) {

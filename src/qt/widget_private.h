@@ -23,6 +23,7 @@
 #include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/caption_text.h"
+#include "qt/model_items.h"
 #include "qt/quorvel_widget.h"
 
 #include <QGroupBox>
@@ -368,6 +369,14 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     bool itemHelpEvent(QEvent* e);
     // The items' icons, by item index: the facade's own, the control knows nothing of them.
     QHash<int, QIcon> icons;
+    // The items' model, while one was set (after q: it goes first).
+    std::unique_ptr<quorvel::qt::ModelItems> modelItems;
+    QVariant lastCurrentValue;
+    bool warnedTruncated = false;
+    quorvel::qt::ModelItems& ensureModelItems();
+    // After the model changed the items: their icons, the current value, the truncation.
+    void modelItemsChanged(const quorvel::FeedChange& change);
+    void currentValueMaybeChanged();
 
     // The Qt property index of each control property (row k), found once; 0: not looked up.
     std::array<int, 19> notifyIndex{};
