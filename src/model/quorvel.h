@@ -193,9 +193,10 @@ public:
     // How many of those indices take memory: up to the highest one a caption was stored at.
     std::size_t ItemCaptionsHeld() const { return ItemCaptions_.held(); }
 
-    // For tests: off, every layout runs whole through the checked setters, the reference that
-    // the shortcuts (an unchanged layout skipped, the item loop without per-set checks and over
-    // only the items it would change) must match.
+    // For tests: off, every layout runs whole through the checked setters, and the keys walk the
+    // grid a step at a time: the reference that the shortcuts (an unchanged layout skipped, the
+    // item loop without per-set checks and over only the items it would change, the marks and
+    // the keys' next reachable item looked up) must match.
     void setLayoutShortcuts(bool on) { layoutShortcuts_ = on; }
     // For benchmarks: the next layout runs its item loop over every item, as after a change of
     // the grid, though nothing may have changed.
@@ -290,6 +291,15 @@ private:
     // Where a navigation key moves the focus mark past unavailable items; `moved` is false when
     // no item can take it.
     Status NextAvailableFocus(int16_t KeyCode, bool& moved, int16_t& to);
+    // The items the user can reach, in index order and in the order Up and Down walk the grid
+    // (column by column), for the grid of rows x cols that the items fill; made again only
+    // after the item states or the grid changed, so a key costs a search, not a walk.
+    struct Reachable {
+        uint64_t revision = 0;
+        int rows = 0, cols = 0, count = -1;
+        std::vector<int16_t> byIndex, byColumn;
+    };
+    const Reachable& ReachableItems(int rows, int cols);
     // Moves the focus mark as a navigation key says.
     Status MoveFocus(int16_t KeyCode);
     // Where a navigation key moves the focus mark; `moved` is false when it stays put.
@@ -338,6 +348,7 @@ private:
     // The item loop's copy of lookChanged_, kept for its room.
     std::vector<int> changedItems_;
     static constexpr size_t kMaxLookChanged = 16;
+    Reachable reachable_;
     // The captions that may carry a focus mark, while known (every other has none).
     std::vector<int> marked_;
     bool marksKnown_ = true;
