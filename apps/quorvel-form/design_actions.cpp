@@ -248,9 +248,10 @@ void FormWindow::align(Align how) {
         }
         c->moveTo(design_->keptInside(at, design_->rectOf(*c).size()));
     }
-    static const char* const kWhat[] = {"Align left sides",    "Align top sides",
-                                        "Align right sides",   "Align bottom sides",
-                                        "Make the same width", "Make the same height"};
+    static const char* const kWhat[] = {
+        QT_TR_NOOP("Align left sides"),    QT_TR_NOOP("Align top sides"),
+        QT_TR_NOOP("Align right sides"),   QT_TR_NOOP("Align bottom sides"),
+        QT_TR_NOOP("Make the same width"), QT_TR_NOOP("Make the same height")};
     design_->overlay()->update();
     edited(tr(kWhat[static_cast<int>(how)]));
 }

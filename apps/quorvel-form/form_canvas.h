@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -194,6 +195,8 @@ private:
 
 // Design time: draws the selection and turns the mouse into selecting, moving and resizing.
 class DesignOverlay final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::form::DesignOverlay)
+
 public:
     explicit DesignOverlay(FormCanvas& canvas);
 

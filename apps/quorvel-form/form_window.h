@@ -106,9 +106,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // A language change shows the menus, the title and the panels in the new language.
+    void changeEvent(QEvent* e) override;
 
 private:
     void buildMenus();
+    void retranslate();
     void rebuildRunForm();
     void buildDesignForm();
     void wireDesign();
@@ -157,6 +160,8 @@ private:
     QAction* pasteAction_ = nullptr;
     QAction* snapAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QPushButton* fixButton_ = nullptr;
     QFrame* warning_ = nullptr;
     QLabel* warningText_ = nullptr;
     CanvasControl* warned_ = nullptr;

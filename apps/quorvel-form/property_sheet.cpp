@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -111,6 +112,15 @@ PropertySheet::PropertySheet(QWidget* parent) : QTableWidget(parent) {
 void PropertySheet::setCanvas(FormCanvas* canvas) {
     canvas_ = canvas;
     if (forForm_) refresh();
+}
+
+void PropertySheet::changeEvent(QEvent* e) {
+    QTableWidget::changeEvent(e);
+    if (e->type() != QEvent::LanguageChange) return;
+    setHorizontalHeaderLabels({tr("Property"), tr("Value")});
+    setAccessibleName(tr("Properties"));
+    rebuild(forForm_);
+    refresh();
 }
 
 void PropertySheet::rebuild(bool forForm) {

@@ -54,6 +54,10 @@ signals:
     void edited(const QString& what);
     void aboutRequested();
 
+protected:
+    // A language change shows the headers and the rows' editors in the new language.
+    void changeEvent(QEvent* e) override;
+
 private:
     enum class Kind {
         Name,

@@ -173,10 +173,10 @@ Status Quorvel::NextAvailableFocus(int16_t KeyCode, bool& moved, int16_t& to) {
     moved = false;
     to = FocusItem_;
     // Items that fill their grid: the next reachable one in the key's order, found by search
-    // (with the shortcuts off, the plain walk below is the reference it must match).
+    // (with a check on every set, the plain walk below is the reference it must match).
     const Result<int16_t> rowsSet = Rows(), colsSet = Cols();
     const int rows = rowsSet.ok() ? *rowsSet : 0, cols = colsSet.ok() ? *colsSet : 0;
-    if (layoutShortcuts_ && n > 0 && rows > 0 && cols > 0 && rows * cols == n &&
+    if (!host_.scene().checked() && n > 0 && rows > 0 && cols > 0 && rows * cols == n &&
         Label1_.Count() == n) {
         const Reachable& r = ReachableItems(rows, cols);
         const bool vertical = KeyCode == kUp || KeyCode == kDown;

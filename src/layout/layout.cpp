@@ -31,9 +31,9 @@ Quorvel::LayoutInputs Quorvel::layoutInputs() const {
 
 Status Quorvel::Layout() {
     // A layout that changed nothing changes nothing again from the same inputs: the property
-    // page's write-back runs one layout per caption and relies on that. Never while a fault
-    // plan counts the sets.
-    if (!layoutShortcuts_ || host_.scene().faults != nullptr) {
+    // page's write-back runs one layout per caption and relies on that. Never while each set is
+    // checked.
+    if (host_.scene().checked()) {
         settled_.reset();
         return LayoutSteps();
     }
@@ -77,8 +77,11 @@ Status Quorvel::LayoutSteps() {
 
     // 3. The look's measures, and the grid origin: inset below the title and inside the
     // border.
+    const float belowFrame = measures_.belowFrame;
     measures_ = host_.measures(measureQuery());
     const host::Measures& m = measures_;
+    // A look that leaves other room below the frame fits the frame again.
+    if (m.belowFrame != belowFrame) QV_TRY(Resize());
     QV_TRY(Image1_[0].SetTop(m.frame.top + m.indicator.top));
     QV_TRY(Image1_[0].SetLeft(m.frame.left + m.indicator.left));
     QV_TRY(Label1_[0].SetTop(m.frame.top + m.caption.top));
@@ -116,9 +119,9 @@ Status Quorvel::LayoutSteps() {
         KeepItemsInRange();
     }
 
-    // 6. Place the items, row by row. Nothing in that loop calls out, so without a fault plan the
-    // sets need no per-set checks.
-    if (!layoutShortcuts_ || host_.scene().faults != nullptr)
+    // 6. Place the items, row by row. Nothing in that loop calls out, so unless each set is
+    // checked the sets need no per-set hooks.
+    if (host_.scene().checked())
         QV_TRY(LayoutItems<host::Hooks::On>());
     else if (host_.scene().observer == nullptr)
         QV_TRY(LayoutItems<host::Hooks::Off>());
@@ -135,7 +138,6 @@ Status Quorvel::LayoutSteps() {
     if (value != 0) {
         QV_ASSIGN(CurrentItem_, sub16(value, 1));
         FocusItem_ = CurrentItem_;
-        ItemLookChanged(CurrentItem_);
         QV_ASSIGN(host::Image * unselected, Image1_.member(CurrentItem_));
         QV_ASSIGN(host::Image * selected, Image2_.member(CurrentItem_));
         // A disabled or hidden item keeps the look the item loop gave it.
@@ -212,23 +214,37 @@ template <host::Hooks H> Status Quorvel::LayoutItems() {
     // So are the items whose enabled or shown state changed; a table replaced whole changes all.
     const ItemStates::Changes states = items_.takeChanges();
     if (lean && states.all) lean = false;
+    // The item step 8 selects. When the last loop selected it too it keeps the selected look
+    // rather than losing it until step 8; a new one takes it there, so that a loop that fails
+    // part way never leaves two items selected.
+    QV_ASSIGN(const int16_t value, Value());
+    const int selected = value - 1;
+    const int keep = selected == selectedLook_ ? selected : -1;
     if (lean) {
         changed.insert(changed.end(), states.items.begin(), states.items.end());
+        // The item the last layout selected and the one selected now, unless they are one: in
+        // the loop's order, as the whole loop would change them.
+        if (selected != selectedLook_) {
+            if (selectedLook_ >= 0) changed.push_back(selectedLook_);
+            if (selected >= 0) changed.push_back(selected);
+        }
         std::sort(changed.begin(), changed.end());
         changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
         for (int i : changed) {
             if (i < 0 || i >= Image1_.Count()) continue; // not an item: the loop never reaches it
             QV_ASSIGN(const float y, rowTop(static_cast<int16_t>(i / cols)));
-            QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(i % cols) * grid.colStep));
+            QV_TRY(
+                PlaceItem<H>(grid, i, y, static_cast<double>(i % cols) * grid.colStep, i == keep));
         }
     } else {
         int i = 0;
         for (int16_t r = 0; r < rows; ++r) {
             QV_ASSIGN(const float y, rowTop(r));
             for (int16_t c = 0; c < cols; ++c, ++i)
-                QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(c) * grid.colStep));
+                QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(c) * grid.colStep, i == keep));
         }
     }
+    selectedLook_ = selected;
     placed_ = placedItems(grid);
     return {};
 }
@@ -257,7 +273,7 @@ Quorvel::PlacedItems Quorvel::placedItems(const ItemGrid& grid) const {
 
 template <host::Hooks H>
 [[gnu::always_inline]] inline Status Quorvel::PlaceItem(const ItemGrid& grid, int i, float y,
-                                                        double x) {
+                                                        double x, bool selected) {
     const bool e = grid.enabled;
     const host::Image& origin = Image1_[0];
     const host::Label& label0 = Label1_[0];
@@ -297,8 +313,10 @@ template <host::Hooks H>
     QV_TRY(label.template SetVisible<H>(!hidden));
     QV_TRY(label.template SetEnabled<H>(e && !off));
 
-    QV_TRY(g1.template SetVisible<H>(e && !hidden && !off));
-    QV_TRY(g2.template SetVisible<H>(false));
+    // The item's own look: the unselected or selected glyph, or none of them.
+    const bool own = e && !hidden && !off;
+    QV_TRY(g1.template SetVisible<H>(own && !selected));
+    QV_TRY(g2.template SetVisible<H>(own && selected));
     QV_TRY(g3.template SetVisible<H>(!hidden && (!e || off)));
     QV_TRY(g1.template SetEnabled<H>(e && !off));
     QV_TRY(g2.template SetEnabled<H>(e && !off));

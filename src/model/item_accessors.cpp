@@ -88,7 +88,7 @@ Status Quorvel::KeepFocusAvailable() {
         moveMark = true;
         return {};
     };
-    if (layoutShortcuts_ && marksKnown_) {
+    if (!host_.scene().checked() && marksKnown_) {
         std::vector<int> candidates = marked_;
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());

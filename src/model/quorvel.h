@@ -23,6 +23,10 @@
 
 namespace quorvel {
 
+namespace seams {
+struct QuorvelCaches;
+}
+
 using host::Err;
 using host::Font;
 using host::OleColor;
@@ -176,6 +180,9 @@ public:
     Status FocusOn(int16_t Index);
 
     // ---- the scene and internal state, for backends, containers and tests ---------------------
+    // The measures the last layout placed the items with, and what the layout asks the look.
+    const host::Measures& measures() const { return measures_; }
+    host::MeasureQuery measureQuery() const;
     host::UserControl& userControl() { return host_; }
     const host::UserControl& userControl() const { return host_; }
     const host::Frame& Frame1() const { return Frame1_; }
@@ -193,19 +200,8 @@ public:
     // How many of those indices take memory: up to the highest one a caption was stored at.
     std::size_t ItemCaptionsHeld() const { return ItemCaptions_.held(); }
 
-    // For tests: off, every layout runs whole through the checked setters, and the keys walk the
-    // grid a step at a time: the reference that the shortcuts (an unchanged layout skipped, the
-    // item loop without per-set checks and over only the items it would change, the marks and
-    // the keys' next reachable item looked up) must match.
-    void setLayoutShortcuts(bool on) { layoutShortcuts_ = on; }
-    // For benchmarks: the next layout runs its item loop over every item, as after a change of
-    // the grid, though nothing may have changed.
-    void forgetPlacement() {
-        settled_.reset();
-        placed_.reset();
-    }
-
 private:
+    friend struct seams::QuorvelCaches;
     friend struct PropertyAccess;
     friend struct PropertyRows;
     friend class ItemFeed;
@@ -273,10 +269,12 @@ private:
     };
     PlacedItems placedItems(const ItemGrid& grid) const;
     bool samePlacement(const PlacedItems& placed, const ItemGrid& grid) const;
-    template <host::Hooks H> Status PlaceItem(const ItemGrid& grid, int i, float y, double x);
+    // `selected`: the item step 8 gives the selected look.
+    template <host::Hooks H>
+    Status PlaceItem(const ItemGrid& grid, int i, float y, double x, bool selected);
     // The frame and the control sized to a style's cells.
     Status StyledAutoAlignStep();
-    host::MeasureQuery measureQuery() const;
+
     // Called before anything but the item loop changes an item's children (the selected look).
     void ItemLookChanged(int item);
     // Store, report, rebuild.
@@ -345,6 +343,9 @@ private:
     // The inputs of the last complete item loop, and the items changed since by anything else.
     std::optional<PlacedItems> placed_;
     std::vector<int> lookChanged_;
+    // The item the last complete item loop gave the selected look (-1 none): the next lean
+    // loop places it again only when another item, or none, is selected.
+    int selectedLook_ = -1;
     // The item loop's copy of lookChanged_, kept for its room.
     std::vector<int> changedItems_;
     static constexpr size_t kMaxLookChanged = 16;
@@ -353,7 +354,6 @@ private:
     std::vector<int> marked_;
     bool marksKnown_ = true;
     static constexpr size_t kMaxMarked = 16;
-    bool layoutShortcuts_ = true;
     ItemFeed* feed_ = nullptr;
 };
 

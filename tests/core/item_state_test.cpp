@@ -4,6 +4,7 @@
 
 #include "host/bag.h"
 #include "support.h"
+#include "testing/seams.h"
 
 namespace {
 using namespace quorvel;
@@ -146,7 +147,8 @@ TEST(ItemStateNavigation, KeysStepOverUnavailableItemsInTheirOwnOrder) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(shortcuts ? "shortcuts " : "plain ") + std::to_string(c.key));
             Grid g(3, 4, {1, 5, 6}, {10});
-            g.q.setLayoutShortcuts(shortcuts);
+            seams::PlainSets plain; // every set checked: the keys walk step by step
+            if (!shortcuts) g.q.userControl().scene().check = &plain;
             ASSERT_TRUE(g.q.GotFocus().ok());
             ASSERT_EQ(g.q.FocusItem(), 0);
             std::vector<int> path;
