@@ -87,7 +87,7 @@
         <translation>لا تحتوي الحافظة على عناصر تحكم</translation>
     </message>
     <message>
-        <source>the clipboard&apos;s controls are too large</source>
+        <source>the clipboard's controls are too large</source>
         <translation>عناصر التحكم في الحافظة كبيرة جدًا</translation>
     </message>
 </context>
@@ -314,7 +314,7 @@
         <translation>حول quorvel-form</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls&apos; properties, save them as form files.&lt;/p&gt;</source>
+        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls' properties, save them as form files.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;حاوية النماذج لعنصر تحكم مجموعة الخيارات Quorvel: تشغيل النماذج وتصميمها، وتحرير خصائص عناصر التحكم فيها، وحفظها كملفات نماذج.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>%1%2 - %3 [%4] - quorvel-form</source>
-        <extracomment>The window&apos;s title: the form&apos;s caption and &quot; - &quot; (or nothing), the file&apos;s name, &quot;*&quot; when it has unsaved changes, the mode (&quot;design&quot; or &quot;run&quot;).</extracomment>
+        <extracomment>The window's title: the form's caption and " - " (or nothing), the file's name, "*" when it has unsaved changes, the mode ("design" or "run").</extracomment>
         <translation>%1%2 - %3 [%4] - quorvel-form</translation>
     </message>
     <message>
@@ -416,11 +416,11 @@
     </message>
     <message>
         <source>%1: the form would hold %2 cells; a form holds at most %3</source>
-        <translation>%1: سيحتوي النموذج على %2 خلية؛ يحتوي النموذج على %3 خلية على الأكثر</translation>
+        <translation>%1: سيحتوي النموذج على %2 خلية؛ يتسع النموذج لـ %3 على الأكثر</translation>
     </message>
     <message>
         <source>%1: no free place near the copied controls; the copy lies over them</source>
-        <translation>%1: لا يوجد مكان فارغ قرب عناصر التحكم المنسوخة؛ النسخة تقع فوقها</translation>
+        <translation>%1: لا مكان فارغًا قرب عناصر التحكم المنسوخة؛ النسخة فوقها</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
-        <translation>سيحتوي النموذج على %1 خلية؛ يحتوي النموذج على %2 خلية على الأكثر: تم التراجع عن التغيير</translation>
+        <translation>سيحتوي النموذج على %1 خلية؛ يتسع النموذج لـ %2 على الأكثر: تم التراجع عن التغيير</translation>
     </message>
 </context>
 <context>
@@ -446,7 +446,7 @@
         <translation>الخصائص</translation>
     </message>
     <message>
-        <source>The form&apos;s own; sizes in twips</source>
+        <source>The form's own; sizes in twips</source>
         <translation>خصائص النموذج نفسه؛ الأحجام بوحدة twip</translation>
     </message>
     <message>
@@ -462,7 +462,7 @@
         <translation>أصلي</translation>
     </message>
     <message>
-        <source>How the form&apos;s controls are drawn: their own pictures, or the style of the platform&apos;s widgets</source>
+        <source>How the form's controls are drawn: their own pictures, or the style of the platform's widgets</source>
         <translation>كيف تُرسم عناصر تحكم النموذج: بصورها الخاصة، أو بنمط عناصر واجهة المنصة</translation>
     </message>
     <message>
@@ -474,11 +474,11 @@
         <translation>تحرير %1</translation>
     </message>
     <message>
-        <source>Shows the control&apos;s about box</source>
+        <source>Shows the control's about box</source>
         <translation>يعرض مربع «حول» الخاص بعنصر التحكم</translation>
     </message>
     <message>
-        <source>Set the form&apos;s %1</source>
+        <source>Set the form's %1</source>
         <translation>تعيين %1 للنموذج</translation>
     </message>
     <message>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>%1: the form would hold %2 cells; a form holds at most %3</source>
-        <translation>%1: سيحتوي النموذج على %2 خلية؛ يحتوي النموذج على %3 خلية على الأكثر</translation>
+        <translation>%1: سيحتوي النموذج على %2 خلية؛ يتسع النموذج لـ %3 على الأكثر</translation>
     </message>
 </context>
 <context>

@@ -87,7 +87,7 @@
         <translation>die Zwischenablage enthält keine Steuerelemente</translation>
     </message>
     <message>
-        <source>the clipboard&apos;s controls are too large</source>
+        <source>the clipboard's controls are too large</source>
         <translation>die Steuerelemente in der Zwischenablage sind zu groß</translation>
     </message>
 </context>
@@ -314,7 +314,7 @@
         <translation>Über quorvel-form</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls&apos; properties, save them as form files.&lt;/p&gt;</source>
+        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls' properties, save them as form files.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;Der Formular-Container der Quorvel-Optionsgruppe: Formulare ausführen und entwerfen, die Eigenschaften ihrer Steuerelemente bearbeiten und sie als Formulardateien speichern.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>%1%2 - %3 [%4] - quorvel-form</source>
-        <extracomment>The window&apos;s title: the form&apos;s caption and &quot; - &quot; (or nothing), the file&apos;s name, &quot;*&quot; when it has unsaved changes, the mode (&quot;design&quot; or &quot;run&quot;).</extracomment>
+        <extracomment>The window's title: the form's caption and " - " (or nothing), the file's name, "*" when it has unsaved changes, the mode ("design" or "run").</extracomment>
         <translation>%1%2 - %3 [%4] - quorvel-form</translation>
     </message>
     <message>
@@ -416,11 +416,11 @@
     </message>
     <message>
         <source>%1: the form would hold %2 cells; a form holds at most %3</source>
-        <translation>%1: Das Formular hätte %2 Zellen; ein Formular fasst höchstens %3</translation>
+        <translation>%1: das Formular hätte %2 Zellen; ein Formular fasst höchstens %3</translation>
     </message>
     <message>
         <source>%1: no free place near the copied controls; the copy lies over them</source>
-        <translation>%1: Kein freier Platz neben den kopierten Steuerelementen; die Kopie liegt über ihnen</translation>
+        <translation>%1: kein freier Platz neben den kopierten Steuerelementen; die Kopie liegt über ihnen</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
-        <translation>Das Formular hätte %1 Zellen; ein Formular fasst höchstens %2: Die Änderung wurde rückgängig gemacht</translation>
+        <translation>Das Formular hätte %1 Zellen; ein Formular fasst höchstens %2: die Änderung wird rückgängig gemacht</translation>
     </message>
 </context>
 <context>
@@ -446,7 +446,7 @@
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <source>The form&apos;s own; sizes in twips</source>
+        <source>The form's own; sizes in twips</source>
         <translation>Die des Formulars; Größen in Twips</translation>
     </message>
     <message>
@@ -462,7 +462,7 @@
         <translation>Nativ</translation>
     </message>
     <message>
-        <source>How the form&apos;s controls are drawn: their own pictures, or the style of the platform&apos;s widgets</source>
+        <source>How the form's controls are drawn: their own pictures, or the style of the platform's widgets</source>
         <translation>Wie die Steuerelemente des Formulars gezeichnet werden: mit ihren eigenen Bildern oder im Stil der Bedienelemente der Plattform</translation>
     </message>
     <message>
@@ -474,11 +474,11 @@
         <translation>%1 bearbeiten</translation>
     </message>
     <message>
-        <source>Shows the control&apos;s about box</source>
+        <source>Shows the control's about box</source>
         <translation>Zeigt das Info-Fenster des Steuerelements</translation>
     </message>
     <message>
-        <source>Set the form&apos;s %1</source>
+        <source>Set the form's %1</source>
         <translation>%1 des Formulars setzen</translation>
     </message>
     <message>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>%1: the form would hold %2 cells; a form holds at most %3</source>
-        <translation>%1: Das Formular hätte %2 Zellen; ein Formular fasst höchstens %3</translation>
+        <translation>%1: das Formular hätte %2 Zellen; ein Formular fasst höchstens %3</translation>
     </message>
 </context>
 <context>

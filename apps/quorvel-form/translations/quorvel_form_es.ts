@@ -87,7 +87,7 @@
         <translation>el portapapeles no contiene controles</translation>
     </message>
     <message>
-        <source>the clipboard&apos;s controls are too large</source>
+        <source>the clipboard's controls are too large</source>
         <translation>los controles del portapapeles son demasiado grandes</translation>
     </message>
 </context>
@@ -314,7 +314,7 @@
         <translation>Acerca de quorvel-form</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls&apos; properties, save them as form files.&lt;/p&gt;</source>
+        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls' properties, save them as form files.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;El contenedor de formularios del control de grupo de opciones Quorvel: ejecute y diseñe formularios, edite las propiedades de sus controles y guárdelos como archivos de formulario.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>%1%2 - %3 [%4] - quorvel-form</source>
-        <extracomment>The window&apos;s title: the form&apos;s caption and &quot; - &quot; (or nothing), the file&apos;s name, &quot;*&quot; when it has unsaved changes, the mode (&quot;design&quot; or &quot;run&quot;).</extracomment>
+        <extracomment>The window's title: the form's caption and " - " (or nothing), the file's name, "*" when it has unsaved changes, the mode ("design" or "run").</extracomment>
         <translation>%1%2 - %3 [%4] - quorvel-form</translation>
     </message>
     <message>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
-        <translation>El formulario tendría %1 celdas; un formulario admite como máximo %2: el cambio se ha deshecho</translation>
+        <translation>El formulario tendría %1 celdas; un formulario admite como máximo %2: se deshace el cambio</translation>
     </message>
 </context>
 <context>
@@ -446,7 +446,7 @@
         <translation>Propiedades</translation>
     </message>
     <message>
-        <source>The form&apos;s own; sizes in twips</source>
+        <source>The form's own; sizes in twips</source>
         <translation>Las del formulario; tamaños en twips</translation>
     </message>
     <message>
@@ -462,7 +462,7 @@
         <translation>Nativo</translation>
     </message>
     <message>
-        <source>How the form&apos;s controls are drawn: their own pictures, or the style of the platform&apos;s widgets</source>
+        <source>How the form's controls are drawn: their own pictures, or the style of the platform's widgets</source>
         <translation>Cómo se dibujan los controles del formulario: con sus propias imágenes o con el estilo de los widgets de la plataforma</translation>
     </message>
     <message>
@@ -474,11 +474,11 @@
         <translation>Editar %1</translation>
     </message>
     <message>
-        <source>Shows the control&apos;s about box</source>
+        <source>Shows the control's about box</source>
         <translation>Muestra el cuadro «Acerca de» del control</translation>
     </message>
     <message>
-        <source>Set the form&apos;s %1</source>
+        <source>Set the form's %1</source>
         <translation>Establecer %1 del formulario</translation>
     </message>
     <message>

@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>One caption a line, in item order (row by row):</source>
-        <translation>Un libellé par ligne, dans l&apos;ordre des éléments (ligne par ligne)&#xa0;:</translation>
+        <translation>Un libellé par ligne, dans l'ordre des éléments (ligne par ligne) :</translation>
     </message>
     <message>
         <source>Each item:</source>
-        <translation>Chaque élément&#xa0;:</translation>
+        <translation>Chaque élément :</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Help text</source>
-        <translation>Texte d&apos;aide</translation>
+        <translation>Texte d'aide</translation>
     </message>
 </context>
 <context>
@@ -73,7 +73,7 @@
     <name>quorvel::form::FormCanvas</name>
     <message>
         <source>%1: %2 writing its settings</source>
-        <translation>%1&#xa0;: %2 à l&apos;écriture de ses paramètres</translation>
+        <translation>%1 : %2 à l'écriture de ses paramètres</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
         <translation>le presse-papiers ne contient aucun contrôle</translation>
     </message>
     <message>
-        <source>the clipboard&apos;s controls are too large</source>
+        <source>the clipboard's controls are too large</source>
         <translation>les contrôles du presse-papiers sont trop volumineux</translation>
     </message>
 </context>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Paste: %1</source>
-        <translation>Coller&#xa0;: %1</translation>
+        <translation>Coller : %1</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>%1: the form holds at most %2 controls</source>
-        <translation>%1&#xa0;: le formulaire contient au plus %2 contrôles</translation>
+        <translation>%1 : le formulaire contient au plus %2 contrôles</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -135,11 +135,11 @@
     </message>
     <message>
         <source>Send %1 to back</source>
-        <translation>Mettre %1 à l&apos;arrière-plan</translation>
+        <translation>Mettre %1 à l'arrière-plan</translation>
     </message>
     <message>
         <source>CaptionNames: %1</source>
-        <translation>CaptionNames&#xa0;: %1</translation>
+        <translation>CaptionNames : %1</translation>
     </message>
     <message>
         <source>Add the missing captions of %1</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Change reports and events appear here</source>
-        <translation>Les changements et les événements s&apos;affichent ici</translation>
+        <translation>Les changements et les événements s'affichent ici</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Send to &amp;Back</source>
-        <translation>Mettre à l&apos;&amp;arrière-plan</translation>
+        <translation>Mettre à l'&amp;arrière-plan</translation>
     </message>
     <message>
         <source>P&amp;roperties...</source>
@@ -314,8 +314,8 @@
         <translation>À propos de quorvel-form</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls&apos; properties, save them as form files.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;Le conteneur de formulaires du contrôle de groupe d&apos;options Quorvel&#xa0;: exécuter et concevoir des formulaires, modifier les propriétés de leurs contrôles, les enregistrer en fichiers de formulaire.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls' properties, save them as form files.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;Le conteneur de formulaires du contrôle de groupe d'options Quorvel : exécuter et concevoir des formulaires, modifier les propriétés de leurs contrôles, les enregistrer en fichiers de formulaire.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Quorvel library %1, Qt %2. Released under the MIT License.</source>
@@ -347,11 +347,11 @@
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler&#xa0;: %1</translation>
+        <translation>&amp;Annuler : %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir&#xa0;: %1</translation>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation>Propriétés&#xa0;: %1</translation>
+        <translation>Propriétés : %1</translation>
     </message>
     <message>
         <source>About: %1</source>
-        <translation>À propos&#xa0;: %1</translation>
+        <translation>À propos : %1</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>The form has changes that are not saved. Save them?</source>
-        <translation>Le formulaire comporte des modifications non enregistrées. Les enregistrer&#xa0;?</translation>
+        <translation>Le formulaire comporte des modifications non enregistrées. Les enregistrer ?</translation>
     </message>
     <message>
         <source>Pseudo-locale (long texts)</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>%1%2 - %3 [%4] - quorvel-form</source>
-        <extracomment>The window&apos;s title: the form&apos;s caption and &quot; - &quot; (or nothing), the file&apos;s name, &quot;*&quot; when it has unsaved changes, the mode (&quot;design&quot; or &quot;run&quot;).</extracomment>
+        <extracomment>The window's title: the form's caption and " - " (or nothing), the file's name, "*" when it has unsaved changes, the mode ("design" or "run").</extracomment>
         <translation>%1%2 - %3 [%4] - quorvel-form</translation>
     </message>
     <message>
@@ -416,11 +416,11 @@
     </message>
     <message>
         <source>%1: the form would hold %2 cells; a form holds at most %3</source>
-        <translation>%1 : le formulaire aurait %2 cellules ; un formulaire en contient au plus %3</translation>
+        <translation>%1 : le formulaire compterait %2 cellules ; un formulaire en contient au plus %3</translation>
     </message>
     <message>
         <source>%1: no free place near the copied controls; the copy lies over them</source>
-        <translation>%1 : aucune place libre près des contrôles copiés ; la copie les recouvre</translation>
+        <translation>%1 : pas de place libre près des contrôles copiés ; la copie les recouvre</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
-        <translation>Le formulaire aurait %1 cellules ; un formulaire en contient au plus %2 : la modification est annulée</translation>
+        <translation>Le formulaire compterait %1 cellules ; un formulaire en contient au plus %2 : la modification est annulée</translation>
     </message>
 </context>
 <context>
@@ -446,7 +446,7 @@
         <translation>Propriétés</translation>
     </message>
     <message>
-        <source>The form&apos;s own; sizes in twips</source>
+        <source>The form's own; sizes in twips</source>
         <translation>Celles du formulaire ; tailles en twips</translation>
     </message>
     <message>
@@ -462,8 +462,8 @@
         <translation>Natif</translation>
     </message>
     <message>
-        <source>How the form&apos;s controls are drawn: their own pictures, or the style of the platform&apos;s widgets</source>
-        <translation>Comment les contrôles du formulaire sont dessinés&#xa0;: avec leurs propres images, ou dans le style des widgets de la plateforme</translation>
+        <source>How the form's controls are drawn: their own pictures, or the style of the platform's widgets</source>
+        <translation>Comment les contrôles du formulaire sont dessinés : avec leurs propres images, ou dans le style des widgets de la plateforme</translation>
     </message>
     <message>
         <source>Edit the captions one a line</source>
@@ -474,11 +474,11 @@
         <translation>Modifier %1</translation>
     </message>
     <message>
-        <source>Shows the control&apos;s about box</source>
-        <translation>Affiche la boîte «&#xa0;À propos&#xa0;» du contrôle</translation>
+        <source>Shows the control's about box</source>
+        <translation>Affiche la boîte « À propos » du contrôle</translation>
     </message>
     <message>
-        <source>Set the form&apos;s %1</source>
+        <source>Set the form's %1</source>
         <translation>Définir %1 du formulaire</translation>
     </message>
     <message>
@@ -487,18 +487,18 @@
     </message>
     <message>
         <source>%1: the form would hold %2 cells; a form holds at most %3</source>
-        <translation>%1 : le formulaire aurait %2 cellules ; un formulaire en contient au plus %3</translation>
+        <translation>%1 : le formulaire compterait %2 cellules ; un formulaire en contient au plus %3</translation>
     </message>
 </context>
 <context>
     <name>quorvel::form::QtContainer</name>
     <message>
         <source>%1: %2 reading its settings</source>
-        <translation>%1&#xa0;: %2 à la lecture de ses paramètres</translation>
+        <translation>%1 : %2 à la lecture de ses paramètres</translation>
     </message>
     <message>
         <source>: its caption list holds fewer captions than its Rows x Cols cells</source>
-        <translation>&#xa0;: sa liste de libellés en compte moins que ses Rows x Cols cellules</translation>
+        <translation> : sa liste de libellés en compte moins que ses Rows x Cols cellules</translation>
     </message>
 </context>
 </TS>

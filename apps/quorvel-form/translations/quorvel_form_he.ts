@@ -87,7 +87,7 @@
         <translation>אין פקדים בלוח</translation>
     </message>
     <message>
-        <source>the clipboard&apos;s controls are too large</source>
+        <source>the clipboard's controls are too large</source>
         <translation>הפקדים בלוח גדולים מדי</translation>
     </message>
 </context>
@@ -314,7 +314,7 @@
         <translation>אודות quorvel-form</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls&apos; properties, save them as form files.&lt;/p&gt;</source>
+        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls' properties, save them as form files.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;מכל הטפסים של פקד קבוצת האפשרויות Quorvel: הרצת טפסים ועיצובם, עריכת מאפייני הפקדים שבהם ושמירתם כקובצי טפסים.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>%1%2 - %3 [%4] - quorvel-form</source>
-        <extracomment>The window&apos;s title: the form&apos;s caption and &quot; - &quot; (or nothing), the file&apos;s name, &quot;*&quot; when it has unsaved changes, the mode (&quot;design&quot; or &quot;run&quot;).</extracomment>
+        <extracomment>The window's title: the form's caption and " - " (or nothing), the file's name, "*" when it has unsaved changes, the mode ("design" or "run").</extracomment>
         <translation>%1%2 - %3 [%4] - quorvel-form</translation>
     </message>
     <message>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>%1: the form would hold %2 cells; a form holds at most %3</source>
-        <translation>%1: בטופס יהיו %2 תאים; טופס מכיל לכל היותר %3</translation>
+        <translation>%1: בטופס יהיו %2 תאים; טופס מכיל %3 לכל היותר</translation>
     </message>
     <message>
         <source>%1: no free place near the copied controls; the copy lies over them</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
-        <translation>בטופס יהיו %1 תאים; טופס מכיל לכל היותר %2: השינוי בוטל</translation>
+        <translation>בטופס יהיו %1 תאים; טופס מכיל %2 לכל היותר: השינוי בוטל</translation>
     </message>
 </context>
 <context>
@@ -446,7 +446,7 @@
         <translation>מאפיינים</translation>
     </message>
     <message>
-        <source>The form&apos;s own; sizes in twips</source>
+        <source>The form's own; sizes in twips</source>
         <translation>של הטופס עצמו; גדלים ב־twips</translation>
     </message>
     <message>
@@ -462,7 +462,7 @@
         <translation>מקורי</translation>
     </message>
     <message>
-        <source>How the form&apos;s controls are drawn: their own pictures, or the style of the platform&apos;s widgets</source>
+        <source>How the form's controls are drawn: their own pictures, or the style of the platform's widgets</source>
         <translation>כיצד מצוירים פקדי הטופס: בתמונות שלהם, או בסגנון הווידג׳טים של הפלטפורמה</translation>
     </message>
     <message>
@@ -474,11 +474,11 @@
         <translation>עריכת %1</translation>
     </message>
     <message>
-        <source>Shows the control&apos;s about box</source>
+        <source>Shows the control's about box</source>
         <translation>מציג את חלון האודות של הפקד</translation>
     </message>
     <message>
-        <source>Set the form&apos;s %1</source>
+        <source>Set the form's %1</source>
         <translation>הגדרת %1 של הטופס</translation>
     </message>
     <message>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>%1: the form would hold %2 cells; a form holds at most %3</source>
-        <translation>%1: בטופס יהיו %2 תאים; טופס מכיל לכל היותר %3</translation>
+        <translation>%1: בטופס יהיו %2 תאים; טופס מכיל %3 לכל היותר</translation>
     </message>
 </context>
 <context>
