@@ -134,6 +134,9 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
         std::max(hint.width(), int(std::ceil(qtc::twipsToPx(query.colWidth, mt.dpiX) - 0.001)));
     const int cellH =
         std::max(hint.height(), int(std::ceil(qtc::twipsToPx(query.rowHeight, mt.dpiY) - 0.001)));
+    // The scene is laid out left to right and mirrored as a whole: the style is asked for the
+    // left-to-right parts.
+    radio.direction = Qt::LeftToRight;
     radio.rect = QRect(0, 0, cellW, cellH);
     const QRect indicator = style->subElementRect(QStyle::SE_RadioButtonIndicator, &radio, widget);
     const QRect contents = style->subElementRect(QStyle::SE_RadioButtonContents, &radio, widget);
@@ -169,6 +172,7 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
                        std::max(0, margins.right()), std::max(0, margins.bottom()));
     if (query.bordered) {
         QStyleOptionGroupBox box = groupBoxOption(font, QString::fromStdString(query.title));
+        box.direction = Qt::LeftToRight;
         box.rect = QRect(0, 0, 1000, 1000);
         const QRect in = style->subControlRect(
             QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents, boxWidget(!box.text.isEmpty()));
