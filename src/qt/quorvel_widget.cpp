@@ -18,6 +18,7 @@
 #include "qt/accessible.h"
 #include "qt/page/modal_dialog.h"
 #include "qt/qt_convert.h"
+#include "qt/seams.h"
 #include "qt/resources/pictures.h"
 #include "qt/widget_private.h"
 
@@ -149,7 +150,12 @@ host::Status QuorvelWidget::Private::ShowModal(host::ModalForm& form) {
 // ---- observers --------------------------------------------------------------------------------
 
 namespace {
+// Tests compare the deferred requests with repaints asked for at once (see qt/seams.h).
+#ifdef QUORVEL_TEST_SEAMS
 bool deferring = true;
+#else
+constexpr bool deferring = true;
+#endif
 
 // The bounding extent of two, an empty one (no width or height) counting as none.
 host::RectF unite(const std::optional<host::RectF>& a, const host::RectF& b) {
@@ -162,6 +168,7 @@ host::RectF unite(const std::optional<host::RectF>& a, const host::RectF& b) {
 }
 } // namespace
 
+#ifdef QUORVEL_TEST_SEAMS
 void quorvel::qt::setDeferredRepaints(bool on) {
     deferring = on;
 }
@@ -169,6 +176,7 @@ void quorvel::qt::setDeferredRepaints(bool on) {
 bool quorvel::qt::deferredRepaints() {
     return deferring;
 }
+#endif
 
 QEvent::Type quorvel::qt::flushEventType() {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());

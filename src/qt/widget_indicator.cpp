@@ -18,10 +18,16 @@
 #include <optional>
 
 #include "qt/widget_private.h"
+#include "qt/seams.h"
 
 namespace {
 
+// Tests compare the copies with the style's own drawing (see qt/seams.h).
+#ifdef QUORVEL_TEST_SEAMS
 bool copiesOn = true;
+#else
+constexpr bool copiesOn = true;
+#endif
 long copiesMade = 0;
 long fillsMade = 0;
 long edgeCopiesMade = 0;
@@ -175,9 +181,11 @@ void QuorvelWidget::Private::drawIndicator(QPainter& p, QStyle* style,
     style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, widget);
 }
 
+#ifdef QUORVEL_TEST_SEAMS
 void quorvel::qt::setPaintCopies(bool on) {
     copiesOn = on;
 }
+#endif
 
 long quorvel::qt::paintCopiesMade() {
     return copiesMade;

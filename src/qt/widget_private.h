@@ -440,18 +440,12 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
 };
 
 namespace quorvel::qt {
-// Off, the native look draws everything through the style (what its shortcuts are compared
-// with): no indicator or title copies, no plain fill inside the frame. And how many copies,
-// and how many rectangles filled inside the frame, have been made so far.
-void setPaintCopies(bool on);
+// How many indicator and title copies, and how many rectangles filled inside the frame, the
+// native look has made so far.
 long paintCopiesMade();
 long paintFillsMade();
 // How many times the frame's edge has been copied so far.
 long paintEdgeCopiesMade();
-// Off, every change of a child asks for its repaint at once (what the deferred requests are
-// compared with).
-void setDeferredRepaints(bool on);
-bool deferredRepaints();
 // The event type of a posted flush of the recorded changes.
 QEvent::Type flushEventType();
 } // namespace quorvel::qt

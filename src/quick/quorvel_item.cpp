@@ -15,6 +15,7 @@
 #include "model/properties.h"
 #include "qt/qt_convert.h"
 #include "qt/resources/pictures.h"
+#include "quick/item_model.h"
 #include "quick/item_private.h"
 #include "quick/item_view.h"
 
@@ -347,6 +348,7 @@ void QuorvelItem::Private::valueMaybeChanged() {
     lastValue = now;
     scheduleItems(false);
     emit item->currentIndexChanged();
+    if (modelBinding) modelBinding->currentValueMaybeChanged();
     if (userInput) emit item->activated(now - 1);
 }
 
@@ -819,6 +821,11 @@ void QuorvelItem::setItemHelpText(int index, const QString& helpText) {
 void QuorvelItem::setItemIcon(int index, const QUrl& source) {
     if (index < 0 || index >= quorvel::kMaxItems) {
         report(static_cast<int>(host::Err::Subscript), "setItemIcon");
+        return;
+    }
+    // The model's icon role gives the icons while one is set.
+    if (d->q.itemFeed() != nullptr) {
+        report(static_cast<int>(host::Err::ReadOnly), "setItemIcon");
         return;
     }
     if (d->icons.value(index) == source) return;
