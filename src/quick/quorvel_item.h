@@ -183,8 +183,9 @@ public:
     ///@}
 
     /// @name Property setters
-    /// A value the control refuses leaves the property as it was and is reported through
-    /// error().
+    /// A failure is reported through error(): a value out of the property's range leaves it
+    /// as it was; a layout that fails after the control stored the value keeps the value, as
+    /// the control does in every container.
     ///@{
     void setLook(Look look);
     void setCols(int v);
@@ -386,6 +387,7 @@ public:
 
 private slots:
     void followMirror();
+    void followWindow();
 
 private:
     friend class QuorvelItemAccessible;
