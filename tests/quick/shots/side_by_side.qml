@@ -1,5 +1,6 @@
 // The control beside the peer a QML programmer would write (a GroupBox with a Grid of
-// RadioButtons in a ButtonGroup), the same captions and choice, in the application's style.
+// RadioButtons, exclusive as the children of one item), the same captions and choice, in the
+// application's style.
 import QtQuick
 import QtQuick.Controls
 import Quorvel
@@ -28,16 +29,16 @@ Pane {
         GroupBox {
             objectName: "peer"
             title: "Size"
-            ButtonGroup { id: sizes }
             Grid {
                 columns: 2
                 Repeater {
                     model: ["Small", "Medium", "Large", "Huge"]
                     RadioButton {
+                        required property string modelData
+                        required property int index
                         width: 100
                         text: modelData
                         checked: index === 1
-                        ButtonGroup.group: sizes
                     }
                 }
             }
