@@ -164,10 +164,6 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
     // The items that meet the exposed region, back to front as they were loaded.
     std::vector<int> items;
     itemsIn(std::span(exposed.begin(), exposed.end()), m, items);
-    const auto& images1 = q.Image1();
-    const auto& images2 = q.Image2();
-    const auto& images3 = q.Image3();
-    const auto& labels = q.Label1();
     // The painter's clip: the frame, or the frame and one child's extent. Set only when it
     // changes, in place of a save and restore per child, which cost more than the drawing.
     QRectF clip = frameRect;
@@ -213,12 +209,11 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
     std::optional<std::pair<QColor, bool>> tpFor;
     const host::Font* fontFor = nullptr;
     for (const int i : items) {
-        if (images1.exists(i)) paintImage(images1[i]);
-        if (images2.exists(i)) paintImage(images2[i]);
-        if (images3.exists(i)) paintImage(images3[i]);
-        if (!labels.exists(i)) continue;
-        const host::Label& label = labels[i];
-        if (!label.shown()) continue;
+        const quorvel::ItemLook look = q.itemLook(i, -1, -1);
+        for (int k = 0; k < look.glyphCount; ++k)
+            paintImage(*look.glyphs[static_cast<size_t>(k)]);
+        if (look.caption == nullptr) continue;
+        const host::Label& label = *look.caption;
         const QRectF r = Private::pixelRect(label.bounds(), m);
         if (r.isEmpty() || !exposed.intersects(r.toAlignedRect())) continue;
         const QColor fore = qtc::toQColor(label.ForeColor(), pal);
@@ -470,10 +465,6 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
 
     std::vector<int> items;
     itemsIn(std::span(exposed.begin(), exposed.end()), m, items);
-    const auto& images1 = q.Image1();
-    const auto& images2 = q.Image2();
-    const auto& images3 = q.Image3();
-    const auto& labels = q.Label1();
 
     // One option of each kind for all the items: only what differs is set per item.
     QStyleOptionButton radio;
@@ -492,7 +483,6 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     const QStyle::State focusState = focus.state; // with the keyboard-focus hint styles look at
     const Qt::Alignment lead = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
     const bool focused = widget->hasFocus();
-    const int chosen = q.Value().ok() ? *q.Value() - 1 : -1;
     const host::Font* fontFor = nullptr;
     std::optional<QFontMetricsF> fm;
     QPalette disabledPal = pal;
@@ -507,17 +497,13 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     };
 
     for (const int i : items) {
-        // The glyph square: whichever of the item's pictures shows, and the state it shows.
-        const host::Image* glyph = nullptr;
-        bool checked = false, glyphOn = true;
-        if (images1.exists(i) && images1[i].shown()) glyph = &images1[i];
-        if (images2.exists(i) && images2[i].shown()) glyph = &images2[i];
-        // The disabled picture shows for the chosen item too: the indicator still shows it.
-        checked = i == chosen;
-        if (images3.exists(i) && images3[i].shown()) glyph = &images3[i], glyphOn = false;
-        const host::Label* label = labels.exists(i) && labels[i].shown() ? &labels[i] : nullptr;
-        const bool on = widgetOn && glyphOn && (label == nullptr || label->Enabled());
-        const bool marked = label != nullptr && label->BorderStyle() != 0;
+        // The indicator where the item's glyph shows, in the state the item shows.
+        const quorvel::ItemLook look = q.itemLook(i, hoverIndex, router.shownPressed());
+        const host::Image* glyph = look.indicator();
+        const host::Label* label = look.caption;
+        const bool checked = look.checked;
+        const bool on = widgetOn && look.enabled;
+        const bool marked = look.focusMark;
         QRectF square;
         QRect mark; // the indicator drawn
         if (glyph != nullptr) {
@@ -533,8 +519,8 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
                 if (on) radio.state |= QStyle::State_Enabled;
                 radio.state |= checked ? QStyle::State_On : QStyle::State_Off;
                 if (focused && marked) radio.state |= QStyle::State_HasFocus;
-                if (on && hoverIndex == i) radio.state |= QStyle::State_MouseOver;
-                if (on && router.shownPressed() == i) radio.state |= QStyle::State_Sunken;
+                if (on && look.hover) radio.state |= QStyle::State_MouseOver;
+                if (on && look.pressed) radio.state |= QStyle::State_Sunken;
                 radio.palette.setCurrentColorGroup(on ? pal.currentColorGroup()
                                                       : QPalette::Disabled);
                 clipTo(frameRect);

@@ -87,6 +87,22 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         bool valid = false;
     };
     WidestCaption widest;
+    // What the last measures were asked for, and the answer.
+    struct MeasuredFor {
+        int16_t colWidth, rowHeight;
+        bool bordered;
+        int16_t appearance;
+        quorvel::host::Font font;
+        std::string title;
+        uint64_t captions;
+        int items;
+        uint64_t revision;
+        bool icons;
+        double dpiX, dpiY;
+        const QStyle* style;
+        bool operator==(const MeasuredFor&) const = default;
+    };
+    std::optional<std::pair<MeasuredFor, quorvel::host::Measures>> measured;
 
     // ---- helpers --------------------------------------------------------------------------------
     // What turns twips into the widget's pixels. Asking Qt costs a screen lookup, so painting,
