@@ -84,7 +84,7 @@ QSize QuorvelWidget::Private::nativeIconSize() const {
 
 const QString& QuorvelWidget::Private::widestCaption(const host::MeasureQuery& query,
                                                      const QFont& font) {
-    WidestCaption& c = widest;
+    WidestCaption& c = caches.widest;
     if (c.valid && c.font == font && c.revision == query.captions.revision &&
         c.items == query.captions.items)
         return c.text;
@@ -147,7 +147,7 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
                     mt.dpiX,
                     mt.dpiY,
                     style};
-    if (measured && measured->first == key) return measured->second;
+    if (caches.measured && caches.measured->first == key) return caches.measured->second;
     auto tx = [&](double px) { return static_cast<float>(qtc::pxToTwips(px, mt.dpiX)); };
     auto ty = [&](double px) { return static_cast<float>(qtc::pxToTwips(px, mt.dpiY)); };
     const QFont& font = labelFont(query.font);
@@ -236,12 +236,39 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
     }
     m.frame = {tx(margins.left()), ty(margins.top()), tx(margins.right()), ty(margins.bottom())};
     m.belowFrame = 0;
-    measured.emplace(std::move(key), m);
+    caches.measured.emplace(std::move(key), m);
     return m;
 }
 
+void QuorvelWidget::Private::Caches::invalidate(Drop reason) {
+    switch (reason) {
+    case Drop::Style:
+        // Everything a style draws or measures; a new style may reuse a gone one's address.
+        pictures.clear();
+        frameShapeCache = {};
+        titleRectCache = {};
+        titleCopy.reset();
+        titleSeen = {};
+        edgeCopies.clear();
+        plainText.reset();
+        [[fallthrough]];
+    case Drop::Palette:
+        indicators.clear();
+        frameInsides.clear();
+        if (reason == Drop::Palette) break;
+        [[fallthrough]];
+    case Drop::Font:
+        fontCache.reset();
+        [[fallthrough]];
+    case Drop::Items:
+        widest.valid = false;
+        measured.reset();
+        break;
+    }
+}
+
 void QuorvelWidget::Private::measuresMayHaveChanged() {
-    widest.valid = false;
+    caches.invalidate(Drop::Items);
     q.userControl().measuresChanged();
     // A hidden widget is laid out when shown.
     if (widget->isVisible()) run("Show", [&] { return q.Show(); });

@@ -42,8 +42,8 @@ QPixmap QuorvelWidget::Private::picture(host::Picture id, QSize device, qreal dp
     const quint64 key = (quint64{greyed} << 56) | (quint64{static_cast<uint8_t>(id)} << 48) |
                         (quint64(quint32(device.width()) & 0xFFFFFF) << 24) |
                         (quint32(device.height()) & 0xFFFFFF);
-    auto it = pictures.find(key);
-    if (it != pictures.end()) {
+    auto it = caches.pictures.find(key);
+    if (it != caches.pictures.end()) {
         if (!it->isNull() && it->devicePixelRatio() != dpr) it->setDevicePixelRatio(dpr);
         return *it;
     }
@@ -66,14 +66,42 @@ QPixmap QuorvelWidget::Private::picture(host::Picture id, QSize device, qreal dp
         pix.setDevicePixelRatio(dpr);
     }
     // Many sizes seen in a row (a zoom) would grow the cache without bound.
-    if (pictures.size() > 64) pictures.clear();
-    pictures.insert(key, pix);
+    if (caches.pictures.size() > 64) caches.pictures.clear();
+    caches.pictures.insert(key, pix);
     return pix;
 }
 
+bool QuorvelWidget::Private::drawsPlainItemText(QStyle* style) {
+    // Whether the style's enabled item text is the painter's text in the palette's colour: a
+    // sample drawn both ways, once per style.
+    if (caches.plainText && caches.plainText->first == style) return caches.plainText->second;
+    const QString sample = QStringLiteral("Ag \u00e9 Wy");
+    const QSize size(64, 24);
+    auto drawn = [&](bool byStyle) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setFont(widget->font());
+        QPalette pal = widget->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+        if (byStyle) {
+            style->drawItemText(&p, QRect(QPoint(2, 2), size), flags, pal, true, sample,
+                                QPalette::WindowText);
+        } else {
+            p.setPen(QPen(pal.brush(QPalette::WindowText), p.pen().widthF()));
+            p.drawText(QRect(QPoint(2, 2), size), flags, sample);
+        }
+        return img;
+    };
+    caches.plainText.emplace(style, drawn(true) == drawn(false));
+    return caches.plainText->second;
+}
+
 const QFont& QuorvelWidget::Private::labelFont(const host::Font& f) {
-    if (!fontCache || !host::sameValue(fontCache->first, f)) fontCache.emplace(f, qtc::toQFont(f));
-    return fontCache->second;
+    if (!caches.fontCache || !host::sameValue(caches.fontCache->first, f))
+        caches.fontCache.emplace(f, qtc::toQFont(f));
+    return caches.fontCache->second;
 }
 
 void QuorvelWidget::paintEvent(QPaintEvent* e) {
@@ -113,9 +141,7 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
     // Under a disabled ancestor (the control itself enabled, so showing its enabled pictures)
     // the pictures are drawn as the style draws disabled icons.
     const bool greyed = !widget->isEnabled() && q.userControl().Enabled();
-    const char* styleName = style->metaObject()->className();
-    const bool plainItemText =
-        qstrcmp(styleName, "QFusionStyle") == 0 || qstrcmp(styleName, "QWindowsStyle") == 0;
+    const bool plainItemText = drawsPlainItemText(style);
 
     // The frame: the group's background, then its border and title.
     p.fillRect(frameRect, qtc::toQColor(frame.BackColor(), pal));
@@ -410,7 +436,7 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
 
 const QuorvelWidget::Private::FrameShape&
 QuorvelWidget::Private::frameShape(QStyle* style, const QStyleOptionGroupBox& box) {
-    FrameShape& s = frameShapeCache;
+    FrameShape& s = caches.frameShapeCache;
     const int fontHeight = box.fontMetrics.height();
     const bool flat = box.features & QStyleOptionFrame::Flat;
     const bool titled = !box.text.isEmpty();
