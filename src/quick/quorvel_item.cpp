@@ -15,6 +15,7 @@
 #include "model/properties.h"
 #include "qt/qt_convert.h"
 #include "qt/resources/pictures.h"
+#include "quick/item_accessible.h"
 #include "quick/item_model.h"
 #include "quick/item_private.h"
 #include "quick/item_view.h"
@@ -345,7 +346,9 @@ host::PointT QuorvelItem::Private::pointerAt(const QPointF& pos) const {
 void QuorvelItem::Private::valueMaybeChanged() {
     const int now = valueOr(q.Value());
     if (now == lastValue) return;
-    lastValue = now;
+    const int before = std::exchange(lastValue, now);
+    quorvel::quick::announceChecked(item, before - 1);
+    quorvel::quick::announceChecked(item, now - 1);
     scheduleItems(false);
     emit item->currentIndexChanged();
     if (modelBinding) modelBinding->currentValueMaybeChanged();
@@ -356,6 +359,7 @@ void QuorvelItem::Private::focusMaybeMoved() {
     const int now = q.FocusItem();
     if (now == lastFocus) return;
     lastFocus = now;
+    quorvel::quick::announceFocus(item, now);
     scheduleItems(false);
     emit item->focusIndexChanged();
 }
@@ -508,6 +512,7 @@ QuorvelItem::QuorvelItem(QQuickItem* parent) : QuorvelItem(nullptr, parent) {}
 QuorvelItem::QuorvelItem(host::Site* delegate, QQuickItem* parent)
     : QQuickItem(parent), d(std::make_unique<Private>(this, delegate)) {
     quorvel::resources::init();
+    quorvel::quick::installAccessibility();
     setFlag(ItemIsFocusScope);
     setActiveFocusOnTab(true);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);

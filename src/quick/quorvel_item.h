@@ -390,7 +390,7 @@ private slots:
     void followWindow();
 
 private:
-    friend class QuorvelItemAccessible;
+    friend class QuorvelQuickItemAccessible;
     void putById(quorvel::QuorvelMember id, const QVariant& value, const char* where);
     bool report(int code, const char* where);
     std::unique_ptr<Private> d;

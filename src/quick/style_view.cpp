@@ -48,8 +48,11 @@ QQuickItem* QuorvelItem::Private::makeStyleItem(bool frame) {
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
-    // Neither a click nor Tab gives it the focus: the control decides where it shows.
+    // Neither a click nor Tab gives it the focus: the control decides where it shows. The
+    // control's own interface stands for it to assistive technology.
     made->setProperty("focusPolicy", int(Qt::NoFocus));
+    QQmlProperty ignored(made, QStringLiteral("Accessible.ignored"), context);
+    if (ignored.isValid()) ignored.write(true);
     return made;
 }
 

@@ -1,19 +1,16 @@
 // The control beside the peer a QML programmer would write (a GroupBox with a Grid of
 // RadioButtons, exclusive as the children of one item), the same captions and choice, in the
-// application's style.
+// application's style: left to right above, mirrored below.
 import QtQuick
 import QtQuick.Controls
 import Quorvel
 
 Pane {
-    id: root
-    width: 460
-    height: 150
+    width: 480
+    height: 300
     padding: 8
-    LayoutMirroring.enabled: Qt.application.arguments.indexOf("--rtl") >= 0
-    LayoutMirroring.childrenInherit: true
 
-    Row {
+    component Pair: Row {
         spacing: 12
         Quorvel {
             objectName: "group"
@@ -27,7 +24,6 @@ Pane {
             autoAlign: true
         }
         GroupBox {
-            objectName: "peer"
             title: "Size"
             Grid {
                 columns: 2
@@ -42,6 +38,15 @@ Pane {
                     }
                 }
             }
+        }
+    }
+
+    Column {
+        spacing: 12
+        Pair {}
+        Pair {
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
         }
     }
 }
