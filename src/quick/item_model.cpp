@@ -58,6 +58,10 @@ QHash<int, QByteArray> ValuesModel::roleNames() const {
 
 ModelBinding::ModelBinding(QuorvelItem* item, QuorvelItem::Private& d)
     : item_(item), d_(d), items_(d.q) {
+    // Found by its name among the item's children (tests check it as a model); it is destroyed
+    // with the binding, before the item's children are.
+    values_.setObjectName(QStringLiteral("quorvelValues"));
+    values_.setParent(item);
     connect(&items_, &ModelItems::changed, this, &ModelBinding::changed);
     connect(&items_, &ModelItems::failed, this, [this](int code, const QString& where) {
         qWarning("Quorvel: error %d in %s", code, qPrintable(where));

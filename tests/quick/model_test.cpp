@@ -3,6 +3,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <optional>
+
 #include "../support/model_changes.h"
 #include "support.h"
 
@@ -66,6 +68,15 @@ TEST(QuickModel, EveryKindOfModelGivesTheItems) {
                      c.qml + " }"));
         QuorvelItem* g = v.group();
         ASSERT_NE(g, nullptr);
+        // A number or an array is a list model of the item's own: checked as every model is.
+        // (QML's ListModel is not: the tester asks it for roles it does not have, which it
+        // does not survive.)
+        auto* own = g->findChild<QAbstractItemModel*>(QStringLiteral("quorvelValues"));
+        std::optional<QAbstractItemModelTester> tester;
+        if (!g->model().value<QAbstractItemModel*>()) {
+            ASSERT_NE(own, nullptr);
+            tester.emplace(own, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        }
         EXPECT_EQ(texts(g), c.texts);
         EXPECT_EQ(g->currentIndex(), -1);
         EXPECT_FALSE(g->currentValue().isValid());
@@ -88,6 +99,9 @@ TEST(QuickModel, RolesOfObjectsGiveTheItemsState) {
     })"));
     QuorvelItem* g = v.group();
     ASSERT_NE(g, nullptr);
+    QAbstractItemModelTester tester(
+        g->findChild<QAbstractItemModel*>(QStringLiteral("quorvelValues")),
+        QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(g->rows(), 2);
     EXPECT_EQ(texts(g), QStringList({"Small", "Medium", "Large", "-"}));
     EXPECT_TRUE(g->itemEnabled(0));
