@@ -540,9 +540,7 @@ bool help(QWidget* w, QEvent::Type type, const QPoint& pos) {
 }
 
 bool toolTipGoes() {
-    for (int k = 0; k < 100 && QToolTip::isVisible(); ++k)
-        QTest::qWait(20);
-    return !QToolTip::isVisible();
+    return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
 }
 
 TEST_F(Native, TheToolTipOfTheItemUnderThePointerShows) {
