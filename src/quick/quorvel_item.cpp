@@ -1,8 +1,12 @@
 // QuorvelItem: the control's site, its properties and its change reports.
 #include "quick/quorvel_item.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMetaMethod>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickWindow>
 
@@ -395,8 +399,10 @@ void QuorvelItem::Private::notifyProperty(std::string_view name) {
         emit w->rowHeightChanged();
         break;
     case QuorvelMember::Value:
+        // Only the items whose state changed are drawn again (valueMaybeChanged): a program's
+        // choice costs what a click costs.
         valueMaybeChanged();
-        break;
+        return;
     case QuorvelMember::Font:
         if (!followingAmbient && fontFollows)
             fontFollows = host::sameValue(valueOr(q.FontValue()), ambientFont);
@@ -466,6 +472,17 @@ void QuorvelItem::Private::notifyProperty(std::string_view name) {
     scheduleItems(true);
 }
 
+void QuorvelItem::Private::markAccessible() {
+    // Qt Quick shows assistive technology only the items that have the Accessible attached
+    // object; the role made here is the control's own interface's (installAccessibility).
+    if (accessibleMarked) return;
+    QQmlContext* context = qmlContext(item);
+    if (context == nullptr && engine() != nullptr) context = engine()->rootContext();
+    if (context == nullptr) return;
+    QQmlProperty role(item, QStringLiteral("Accessible.role"), context);
+    accessibleMarked = role.isValid() && role.write(int(QAccessible::Grouping));
+}
+
 void QuorvelItem::Private::updateImplicitSize() {
     // The whole grid inside the frame, title and border included: the style's cells where its
     // measures place the items, else the properties' (the size AutoAlign gives).
@@ -500,6 +517,7 @@ void QuorvelItem::Private::showMaybe() {
     followAmbient();
     mirrorMaybeChanged();
     if (look == QuorvelItem::Look::Style) q.userControl().setMeasureSource(this);
+    markAccessible();
     run("Show", [&] { return q.Show(); });
     scheduleFrame();
     scheduleItems(true);
@@ -1076,6 +1094,12 @@ void QuorvelItem::Private::mirrorMaybeChanged() {
 
 bool QuorvelItem::event(QEvent* e) {
     switch (e->type()) {
+    case QEvent::ShortcutOverride:
+        if (d->takesShortcut(*static_cast<QKeyEvent*>(e))) {
+            e->accept();
+            return true;
+        }
+        break;
     case QEvent::ApplicationFontChange:
     case QEvent::ApplicationPaletteChange:
         d->followAmbient();
