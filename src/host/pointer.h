@@ -150,6 +150,14 @@ public:
     // A notified change of a child (a scene observer forwards it): a child that moved or
     // appeared makes the index stale; one that changed in place keeps it.
     void childChanged(const Child& child, const RectF& before, const RectF& after);
+    // A run of changes told at once: as many changes one by one.
+    void childrenChanged(const ChangeRun& run);
+    // Where the items of the run's range (ChangeRun::restFirst .. restLast) were at its
+    // start, from the index when it held the scene as it was then, else anywhere in the
+    // control: asked before childrenChanged. And where items first .. last are now (the index
+    // made again if need be, as the next paint or hit would make it).
+    RectF itemsBefore(const ChangeRun& run) const;
+    RectF itemsNow(int first, int last) const;
 
 private:
     enum class Press { None, Item, Surface };

@@ -17,4 +17,12 @@ bool Child::shown() const {
     return true;
 }
 
+void ChangeRun::begin(uint64_t revision) {
+    changes_.clear();
+    moved_ = false;
+    count_ = 0;
+    startRevision_ = revision;
+    restFirst_ = restLast_ = -1;
+}
+
 } // namespace quorvel::host

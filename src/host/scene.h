@@ -4,9 +4,12 @@
 
 #include "quorvel/core_export.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@ struct QUORVEL_CORE_EXPORT RectF {
 };
 
 class Child;
+class ChangeRun;
 
 // Told of every change to a child, so that a backend repaints only what changed.
 class QUORVEL_CORE_EXPORT SceneObserver {
@@ -29,6 +33,87 @@ public:
     virtual ~SceneObserver() = default;
     // `before` and `after` are the child's extent in the user control's coordinates (twips).
     virtual void childChanged(const Child& child, const RectF& before, const RectF& after) = 0;
+    // An observer that takes many changes at once returns where to gather them: the layout's
+    // loop over every item then tells it once, through childrenChanged, instead of once per
+    // child. nullptr (the default): told child by child.
+    virtual ChangeRun* changeRun() { return nullptr; }
+    virtual void childrenChanged(const ChangeRun&) {}
+};
+
+// The changes of one loop over the items, as a repaint needs them: the first few items that
+// changed one by one, each with its extent (the union of its children's, those without width or
+// height left out) before and after; past those, only the range of the others. Twips, in the
+// user control's coordinates.
+class QUORVEL_CORE_EXPORT ChangeRun {
+public:
+    // An extent without width or height is none.
+    struct Change {
+        RectF before, after;
+    };
+    // Up to `kept` items are kept one by one.
+    explicit ChangeRun(size_t kept) : kept_(kept) { changes_.reserve(kept); }
+
+    // The items kept one by one, in the order they changed.
+    std::span<const Change> kept() const { return changes_; }
+    // The first and last of the other items that changed (-1 when none): the pointer router
+    // tells where the items between were and are (PointerRouter::itemsBefore, itemsNow).
+    int restFirst() const { return restFirst_; }
+    int restLast() const { return restLast_; }
+    // How many sets changed a value.
+    long count() const { return count_; }
+    // Whether a child's position or size may have changed (else only looks did).
+    bool moved() const { return moved_ || restFirst_ >= 0; }
+    // The scene's revision before the run's first change.
+    uint64_t startRevision() const { return startRevision_; }
+
+    // ---- for the loop that gathers the changes -----------------------------------------------
+    // Before the loop, with the scene's revision.
+    void begin(uint64_t revision);
+    // Whether the next item that changes is kept one by one (its extent before is needed).
+    bool keeping() const { return changes_.size() < kept_; }
+    // An item kept, `changes` sets changed: its children's extents before and after, relative
+    // to their parent, whose corner is at (x, y) in the control's coordinates.
+    template <size_t N>
+    void keep(long changes, const std::array<RectF, N>& before, const std::array<RectF, N>& after,
+              float x, float y) {
+        count_ += changes;
+        for (size_t k = 0; k < N && !moved_; ++k)
+            moved_ = !(before[k] == after[k]);
+        changes_.push_back(
+            {span(before, x, y).value_or(RectF{}), span(after, x, y).value_or(RectF{})});
+    }
+    // Another item changed.
+    void other(long changes, int item) {
+        count_ += changes;
+        if (restFirst_ < 0) restFirst_ = item;
+        restLast_ = item;
+    }
+    // The union of extents in the control's coordinates, each moved by (x, y) as
+    // Child::bounds() moves it; none when no extent has width and height.
+    template <class Extents>
+    static std::optional<RectF> span(const Extents& extents, float x, float y) {
+        float l = 0, t = 0, r = 0, b = 0;
+        bool any = false;
+        for (const RectF& c : extents) {
+            if (!(c.width > 0 && c.height > 0)) continue;
+            const float cl = c.left + x, ct = c.top + y, cr = cl + c.width, cb = ct + c.height;
+            l = any ? std::min(l, cl) : cl;
+            t = any ? std::min(t, ct) : ct;
+            r = any ? std::max(r, cr) : cr;
+            b = any ? std::max(b, cb) : cb;
+            any = true;
+        }
+        if (!any) return std::nullopt;
+        return RectF{l, t, r - l, b - t};
+    }
+
+private:
+    size_t kept_;
+    std::vector<Change> changes_;
+    bool moved_ = false;
+    long count_ = 0;
+    uint64_t startRevision_ = 0;
+    int restFirst_ = -1, restLast_ = -1;
 };
 
 // Makes the Nth child property set fail (fault injection for tests).
@@ -139,6 +224,8 @@ public:
 
     // The extent in the user control's coordinates.
     RectF bounds() const;
+    // The extent relative to the parent.
+    RectF extent() const { return {left_, top_, width_, height_}; }
     // A member just loaded into a control array starts hidden; nothing was shown, so nothing
     // needs repainting.
     void hideForLoad() {

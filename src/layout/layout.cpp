@@ -111,12 +111,20 @@ Status Quorvel::LayoutSteps() {
 
     // 6. Place the items, row by row. Nothing in that loop calls out, so without a fault plan the
     // sets need no per-set checks.
-    if (!layoutShortcuts_ || host_.scene().faults != nullptr)
+    host::Scene& scene = host_.scene();
+    if (!layoutShortcuts_ || scene.faults != nullptr) {
         QV_TRY(LayoutItems<host::Hooks::On>());
-    else if (host_.scene().observer == nullptr)
+    } else if (scene.observer == nullptr) {
         QV_TRY(LayoutItems<host::Hooks::Off>());
-    else
+    } else if (host::ChangeRun* run = scene.observer->changeRun()) {
+        // A loop over every item tells the observer once (every item moves when the grid does).
+        run->begin(scene.revision);
+        const Status placed = LayoutItems<host::Hooks::Off, true>(run);
+        if (run->count() > 0) scene.observer->childrenChanged(*run);
+        QV_TRY(placed);
+    } else {
         QV_TRY(LayoutItems<host::Hooks::Notify>());
+    }
     // Items that are disabled or hidden take their own look over the loop's.
     if (!items_.allAvailable()) {
         const int count = Label1_.Count();
@@ -167,7 +175,7 @@ void Quorvel::ItemLookChanged(int item) {
     lookChanged_.push_back(item);
 }
 
-template <host::Hooks H> Status Quorvel::LayoutItems() {
+template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::ChangeRun* run) {
     QV_ASSIGN(const int16_t rows, Rows());
     QV_ASSIGN(const int16_t cols, Cols());
     QV_ASSIGN(const int16_t rowHeight, RowHeight());
@@ -194,7 +202,19 @@ template <host::Hooks H> Status Quorvel::LayoutItems() {
             if (i < 0 || i >= Image1_.Count()) continue; // not an item: the loop never reaches it
             const auto r = static_cast<int16_t>(i / cols);
             QV_ASSIGN(const int16_t y, mul16(r, rowStep));
-            QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(i % cols) * colStep));
+            const double x = static_cast<double>(i % cols) * colStep;
+            // The few items placed again are told child by child, as exactly as a repaint can.
+            if constexpr (Gathered)
+                QV_TRY(PlaceItem<host::Hooks::Notify>(grid, i, y, x));
+            else
+                QV_TRY(PlaceItem<H>(grid, i, y, x));
+        }
+    } else if constexpr (Gathered) {
+        int i = 0;
+        for (int16_t r = 0; r < rows; ++r) {
+            QV_ASSIGN(const int16_t y, mul16(r, rowStep));
+            for (int16_t c = 0; c < cols; ++c, ++i)
+                QV_TRY(PlaceGathered(*run, grid, i, y, static_cast<double>(c) * colStep));
         }
     } else {
         int i = 0;
@@ -277,6 +297,28 @@ template <host::Hooks H>
     QV_TRY(g2.template SetEnabled<H>(e));
     QV_TRY(g3.template SetEnabled<H>(!e));
     return {};
+}
+
+[[gnu::always_inline]] inline Status
+Quorvel::PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int i, int16_t y, double x) {
+    const host::Scene& scene = host_.scene();
+    const uint64_t revision = scene.revision;
+    auto extents = [this, i] {
+        return std::array<host::RectF, 4>{Image1_[i].extent(), Image2_[i].extent(),
+                                          Image3_[i].extent(), Label1_[i].extent()};
+    };
+    // Told even when placing failed half way.
+    if (run.keeping()) [[unlikely]] {
+        const std::array<host::RectF, 4> before = extents();
+        const Status placed = PlaceItem<host::Hooks::Off>(grid, i, y, x);
+        if (scene.revision != revision)
+            run.keep(static_cast<long>(scene.revision - revision), before, extents(),
+                     Frame1_.Left(), Frame1_.Top());
+        return placed;
+    }
+    const Status placed = PlaceItem<host::Hooks::Off>(grid, i, y, x);
+    if (scene.revision != revision) run.other(static_cast<long>(scene.revision - revision), i);
+    return placed;
 }
 
 } // namespace quorvel

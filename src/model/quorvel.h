@@ -230,7 +230,10 @@ private:
     // The layout: the Show handler, and the rebuild every setter but ClearValue runs.
     Status Layout();
     Status AutoAlignStep();
-    template <host::Hooks H> Status LayoutItems();
+    // Gathered (with Hooks::Off): a loop over every item gathers the items it changed into
+    // `run`, for the observer to hear at once; the few placed again alone are told one by one.
+    template <host::Hooks H, bool Gathered = false>
+    [[gnu::noinline]] Status LayoutItems(host::ChangeRun* run = nullptr);
     // What the item loop reads besides each item's own children.
     struct ItemGrid {
         int16_t rows, cols, rowHeight, colWidth, yDistance, xDistance, leftTitle;
@@ -252,6 +255,8 @@ private:
     PlacedItems placedItems(const ItemGrid& grid) const;
     bool samePlacement(const PlacedItems& placed, const ItemGrid& grid) const;
     template <host::Hooks H> Status PlaceItem(const ItemGrid& grid, int i, int16_t y, double x);
+    // PlaceItem without per-set checks, the item's change gathered into `run`.
+    Status PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int i, int16_t y, double x);
     // Called before anything but the item loop changes an item's children (the selected look).
     void ItemLookChanged(int item);
     // Store, report, rebuild.

@@ -203,12 +203,53 @@ void QuorvelWidget::Private::childChanged(const host::Child& child, const host::
     }
 }
 
+void QuorvelWidget::Private::childrenChanged(const host::ChangeRun& changes) {
+    // As the changes told one by one would be, the items past the kept ones united: where they
+    // were, and where they are when the repaint is asked for.
+    const bool range = changes.restFirst() >= 0;
+    const host::RectF before = range ? router.itemsBefore(changes) : host::RectF{};
+    router.childrenChanged(changes);
+    if (!deferring) {
+        itemsMayHaveChanged();
+        if (!widget->isVisible() || !widget->updatesEnabled()) return;
+        if (dirty.empty()) changeMetrics = currentMetrics();
+        for (const host::ChangeRun::Change& c : changes.kept())
+            markChange(false, c.before, c.after);
+        if (range)
+            markChange(false, before, router.itemsNow(changes.restFirst(), changes.restLast()));
+        return;
+    }
+    if (!flushPosted) {
+        flushPosted = true;
+        itemsMayHaveChanged();
+        QCoreApplication::postEvent(widget, new QEvent(quorvel::qt::flushEventType()));
+    }
+    if (!widget->isVisible() || !widget->updatesEnabled()) return;
+    for (const host::ChangeRun::Change& c : changes.kept()) {
+        if (pending.size() < kMaxPending) {
+            pending.push_back({c.before, c.after, false});
+        } else {
+            pendingRest = unite(pendingRest, c.before);
+            pendingRest = unite(pendingRest, c.after);
+        }
+    }
+    if (!range) return;
+    pendingRest = unite(pendingRest, before);
+    pendingItems = pendingItems ? std::pair(std::min(pendingItems->first, changes.restFirst()),
+                                            std::max(pendingItems->second, changes.restLast()))
+                                : std::pair(changes.restFirst(), changes.restLast());
+}
+
 bool QuorvelWidget::Private::flushChanges() {
     if (pending.empty() && !pendingRest) return false;
     if (dirty.empty()) changeMetrics = currentMetrics();
     for (const PendingChange& c : pending)
         markChange(c.frame, c.before, c.after);
     pending.clear();
+    if (pendingItems)
+        pendingRest =
+            unite(pendingRest, router.itemsNow(pendingItems->first, pendingItems->second));
+    pendingItems.reset();
     if (pendingRest) markChange(false, *pendingRest, {});
     pendingRest.reset();
     return !dirty.empty();

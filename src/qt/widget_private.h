@@ -47,6 +47,8 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // ---- observers ------------------------------------------------------------------------------
     void childChanged(const quorvel::host::Child& child, const quorvel::host::RectF& before,
                       const quorvel::host::RectF& after) override;
+    quorvel::host::ChangeRun* changeRun() override { return &itemRun; }
+    void childrenChanged(const quorvel::host::ChangeRun& run) override;
     void controlSizeChanged() override;
     void controlEnabledChanged() override;
 
@@ -393,6 +395,11 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     static constexpr size_t kMaxPending = 64;
     std::vector<PendingChange> pending;
     std::optional<quorvel::host::RectF> pendingRest;
+    // Items whose extent now is yet to be asked for: the range of the runs since the flush.
+    std::optional<std::pair<int, int>> pendingItems;
+    // A layout's item loop gathers its changes here, and tells them at once.
+    quorvel::host::ChangeRun itemRun{kMaxPending};
+
     // A flush is posted to the widget and not yet delivered.
     bool flushPosted = false;
 };
