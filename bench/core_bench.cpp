@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "common.h"
+#include "host/bag.h"
 #include "host/dispatch.h"
-#include "host/memory/bag.h"
 #include "model/caption_list.h"
 
 namespace quorvel::bench {

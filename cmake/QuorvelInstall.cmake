@@ -15,7 +15,7 @@ endif()
 # Relocatable: the libraries find each other, and the programs find them, from where they lie.
 file(RELATIVE_PATH quorvel_bin_to_lib /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${CMAKE_INSTALL_LIBDIR})
 set_target_properties(${quorvel_installed_targets} PROPERTIES INSTALL_RPATH "$ORIGIN")
-foreach(app quorvel-shell quorvel-form)
+foreach(app quorvel-shell quorvel-form quorvel-quick)
   if(TARGET ${app})
     set_target_properties(${app} PROPERTIES INSTALL_RPATH "$ORIGIN/${quorvel_bin_to_lib}")
   endif()
@@ -26,24 +26,22 @@ install(TARGETS ${quorvel_installed_targets}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The headers keep their folders, as the code includes them ("model/quorvel.h"); the generated
-# ones are <quorvel/version.h> and the export macros.
-foreach(dir host model layout proppage about)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/${dir}/
-    DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR}/${dir}
-    FILES_MATCHING PATTERN "*.h")
+# The installed API: the core's headers in their folders, as the core includes them
+# ("model/quorvel.h"), the generated <quorvel/version.h> and export macros, and the widget's
+# include/quorvel (<QuorvelWidget>, <quorvel/quorvel_widget.h>).
+foreach(header ${QUORVEL_CORE_HEADERS})
+  get_filename_component(dir ${header} DIRECTORY)
+  install(FILES ${PROJECT_SOURCE_DIR}/src/${header} DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR}/${dir})
 endforeach()
 install(FILES
   ${QUORVEL_GENERATED_DIR}/version.h
   ${QUORVEL_GENERATED_DIR}/core_export.h
   DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR})
 if(TARGET quorvel_qt)
-  install(FILES ${QUORVEL_GENERATED_DIR}/qt_export.h DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/src/qt/quorvel_widget.h ${PROJECT_SOURCE_DIR}/src/qt/qt_convert.h
-    DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR}/qt)
-  install(FILES ${PROJECT_SOURCE_DIR}/src/resources/pictures.h
-    DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR}/resources)
-  install(FILES ${PROJECT_SOURCE_DIR}/src/qt/include/QuorvelWidget
+  # quorvel_widget.h in include/quorvel forwards to the header in the sources; installed, the
+  # header itself takes its name.
+  install(FILES ${QUORVEL_GENERATED_DIR}/qt_export.h ${PROJECT_SOURCE_DIR}/include/quorvel/QuorvelWidget
+    ${PROJECT_SOURCE_DIR}/src/qt/quorvel_widget.h
     DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR})
 endif()
 

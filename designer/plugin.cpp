@@ -6,7 +6,7 @@
 #include <QtDesigner/QExtensionManager>
 #include <QuorvelWidget>
 
-#include "resources/pictures.h"
+#include "qt/resources/pictures.h"
 #include "task_menu.h"
 
 namespace {

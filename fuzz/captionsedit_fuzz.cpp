@@ -9,7 +9,7 @@
 #include "harness/harness.h"
 #include "harness/records.h"
 #include "harness/report.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 namespace {
 using quorvel::Err;

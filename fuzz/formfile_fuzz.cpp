@@ -14,7 +14,7 @@
 #include "formfile/formfile.h"
 #include "harness/harness.h"
 #include "harness/report.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 namespace {
 using namespace quorvel;

@@ -16,7 +16,7 @@
 #include "harness/harness.h"
 #include "harness/platform_driver.h"
 #include "harness/report.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "proppage/quorvel_prprts.h"
 
 namespace {

@@ -8,6 +8,9 @@ packages=(build-essential cmake ninja-build pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qt6-tools-dev qt6-tools-dev-tools
           libqt6opengl6-dev doxygen
+          qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick-controls
+          qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window
+          qml6-module-qttest python3-pyqt6.qtquick
           xvfb xauth fonts-dejavu-core
           python3-dev pybind11-dev python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild
           python3-pytest python3-pytestqt

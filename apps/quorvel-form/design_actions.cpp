@@ -14,6 +14,7 @@
 #include "model/quorvel.h"
 #include "property_sheet.h"
 #include "qt/page/property_dialog.h"
+#include "qt_container.h"
 
 namespace quorvel::form {
 

@@ -1,5 +1,5 @@
 #include "form_canvas.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "model/quorvel.h"
 #include "qt/page/property_dialog.h"
 #include "qt/qt_convert.h"
+#include "qt_container.h"
 
 namespace quorvel::form {
 
@@ -196,14 +197,6 @@ bool sameControl(const formfile::FormControl& a, const formfile::FormControl& b)
         a.height != b.height)
         return false;
     return formfile::bagToJson(a.bag) == formfile::bagToJson(b.bag);
-}
-
-QString readProblem(const QString& name, host::Status st) {
-    QString text = QStringLiteral("%1: %2 reading its settings").arg(name, qt::page::errorText(st));
-    if (st.code() == 5)
-        text += QStringLiteral(": its caption list holds fewer captions than its Rows x Cols "
-                               "cells");
-    return text;
 }
 
 void FormCanvas::load(const formfile::Form& form, QStringList* problems) {

@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "formfile/formfile.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "host/site.h"
 #include "model/quorvel.h"
 
@@ -60,10 +60,6 @@ private:
 
 // Whether two controls are saved alike (name, place, size, settings).
 bool sameControl(const formfile::FormControl& a, const formfile::FormControl& b);
-
-// Why a control could not be read, in words: "Size: error 5 (invalid procedure call or
-// argument) reading its settings: ...".
-QString readProblem(const QString& name, host::Status st);
 
 class DesignOverlay;
 

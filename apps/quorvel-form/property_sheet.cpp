@@ -20,6 +20,7 @@
 #include "model/quorvel.h"
 #include "property_editors.h"
 #include "qt/page/property_dialog.h"
+#include "qt/translate.h"
 
 namespace quorvel::form {
 
@@ -67,11 +68,9 @@ Result<double> numberOf(const host::Variant& v) {
 } // namespace
 
 QString errorWords(host::Status st) {
-    // errorText reads "error 380 (invalid property value)".
-    QString text = qt::page::errorText(st);
-    const qsizetype open = text.indexOf(QLatin1Char('('));
-    if (open < 0) return QString::number(st.code());
-    return QStringLiteral("%1: %2").arg(st.code()).arg(text.mid(open + 1).chopped(1));
+    const host::Text words = host::errorWords(st);
+    if (words.empty()) return QString::number(st.code());
+    return QStringLiteral("%1: %2").arg(st.code()).arg(qt::translate(words));
 }
 
 QString displayText(const host::Variant& v, host::MemberType type) {
@@ -612,7 +611,7 @@ host::Status PropertySheet::putRow(const Row& row, const host::Variant& value) {
 
 void PropertySheet::finish(const QString& name, host::Status st) {
     if (st.failed())
-        emit failed(QStringLiteral("%1: %2").arg(name, errorWords(st)));
+        emit failed(QStringLiteral("%1: %2").arg(name, form::errorWords(st)));
     else
         emit edited(forForm_ ? tr("Set the form's %1").arg(name) : tr("Set %1").arg(name));
     refresh();

@@ -235,30 +235,12 @@ private:
     bool surfacePoint(QPointF& at) const {
         const QRectF all = widget_->rect();
         const host::Frame& frame = widget_->control().Frame1();
-        if (!frame.shown() || frame.Width() <= 0 || frame.Height() <= 0) {
-            if (all.isEmpty()) return false;
-            at = all.center();
-            return true;
-        }
+        if (!frame.shown() || frame.Width() <= 0 || frame.Height() <= 0)
+            return form::surfacePoint(all, nullptr, at);
         const host::RectF b = frame.bounds();
         const QRectF f(widget_->twipsToPixels({b.left, b.top}),
                        widget_->twipsToPixels({b.left + b.width, b.top + b.height}));
-        const QRectF strips[] = {
-            {all.left(), f.bottom(), all.width(), all.bottom() - f.bottom()},
-            {f.right(), all.top(), all.right() - f.right(), all.height()},
-            {all.left(), all.top(), all.width(), f.top() - all.top()},
-            {all.left(), all.top(), f.left() - all.left(), all.height()},
-        };
-        const QRectF* best = nullptr;
-        for (const QRectF& s : strips)
-            if (s.width() >= 1 && s.height() >= 1 &&
-                (best == nullptr || s.width() * s.height() > best->width() * best->height()))
-                best = &s;
-        if (best == nullptr) return false;
-        // Pixel centres, so that the point lies inside the half-open strip.
-        at = QPointF(std::floor(best->center().x()) + 0.5, std::floor(best->center().y()) + 0.5);
-        if (!best->contains(at)) at = best->center();
-        return true;
+        return form::surfacePoint(all, &f, at);
     }
 
     QuorvelWidget* widget_;

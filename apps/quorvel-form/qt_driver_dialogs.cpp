@@ -7,15 +7,13 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 
 #include "proppage/quorvel_prprts.h"
-#include "qt/page/modal_dialog.h"
 #include "qt/page/property_dialog.h"
 #include "qt/page/surface_widget.h"
 #include "qt/qt_convert.h"
+#include "qt_container.h"
 #include "qt_driver.h"
 
 namespace quorvel::form {
@@ -23,19 +21,6 @@ namespace quorvel::form {
 using automation::Reply;
 
 namespace {
-
-// A person's click at the centre of a widget (or at `at`, in its coordinates).
-void clickWidget(QWidget* w, QPointF at = {-1, -1}) {
-    if (at.x() < 0) at = QRectF(w->rect()).center();
-    const QPointer<QWidget> guard(w);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    if (guard.isNull()) return;
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
 
 void keyInto(QWidget* w, int key, Qt::KeyboardModifiers m, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, m, text);
@@ -184,17 +169,7 @@ std::unique_ptr<automation::PlacedPage> QtDriver::openPage() {
 }
 
 host::Status QtDriver::showModal(host::ModalForm& form, std::function<void()> unloaded) {
-    return qt::page::showModal(
-        form,
-        [](qt::page::ModalDialog& d) {
-            // Answered by its default button, as a person pressing it; a form without one is
-            // closed through its window frame.
-            if (QPushButton* b = d.defaultButton())
-                clickWidget(b);
-            else
-                d.close();
-        },
-        std::move(unloaded));
+    return showModalAnswered(form, std::move(unloaded));
 }
 
 } // namespace quorvel::form

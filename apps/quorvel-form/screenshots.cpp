@@ -1,7 +1,5 @@
 #include "screenshots.h"
 
-#include <algorithm>
-#include <cmath>
 #include <iostream>
 
 #include <QApplication>
@@ -9,33 +7,10 @@
 #include <QuorvelWidget>
 
 #include "form_window.h"
-#include "host/variant.h"
 #include "proppage/quorvel_prprts.h"
 #include "qt/page/property_dialog.h"
 
 namespace quorvel::form {
-
-QString shotRefusal(double width, double height) {
-    if (width <= kMaxShotSide && height <= kMaxShotSide && width * height <= kMaxShotPixels)
-        return {};
-    return QStringLiteral("a screenshot holds at most %1 pixels a side and %2 pixels in all")
-        .arg(kMaxShotSide)
-        .arg(kMaxShotPixels);
-}
-
-QString formShotRefusal(const formfile::Form& form, double dpr) {
-    // As the form is shown: 15 twips a pixel, at least one pixel each way.
-    const double w = std::max(1.0, std::round(form.width / 15.0)) * dpr;
-    const double h = std::max(1.0, std::round(form.height / 15.0)) * dpr;
-    const QString why = shotRefusal(w, h);
-    if (why.isEmpty()) return {};
-    auto pixels = [](double n) {
-        return n < 1e12 ? QString::number(n, 'f', 0) : QString::number(n, 'g', 3);
-    };
-    return QStringLiteral("the form is %1 x %2 twips (%3 x %4 pixels); %5")
-        .arg(QString::fromStdString(host::formatSingle(form.width)),
-             QString::fromStdString(host::formatSingle(form.height)), pixels(w), pixels(h), why);
-}
 
 namespace {
 int save(const QPixmap& shot, const QString& png) {

@@ -1,5 +1,5 @@
 #include "harness.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "host/memory/site.h"
 #include "host/scene.h"
 #include "host/site.h"

@@ -16,16 +16,44 @@
 
 #include "automation/targets.h"
 #include "formfile/formfile.h"
+#include "headless/control.h"
+#include "host/bag.h"
 #include "host/dispatch.h"
 #include "host/form.h"
-#include "host/memory/bag.h"
-#include "host/memory/control.h"
 #include "host/memory/site.h"
 #include "host/site.h"
 #include "model/quorvel.h"
 
 namespace py = pybind11;
 using namespace pybind11::literals;
+
+namespace quorvel::python {
+namespace {
+struct Value;
+class Control;
+} // namespace
+} // namespace quorvel::python
+
+namespace pybind11::detail {
+// An object made by __new__ alone, whose __init__ never ran, holds no C++ object: a method called
+// on it, or a function given it, raises TypeError instead of reaching memory never constructed.
+template <class T> struct constructed_caster : type_caster_base<T> {
+    bool load(handle src, bool convert) {
+        if (src && isinstance<T>(src)) {
+            auto* inst = reinterpret_cast<instance*>(src.ptr());
+            if (!inst->get_value_and_holder(get_type_info(typeid(T))).holder_constructed())
+                throw type_error(std::string(str(type::handle_of(src).attr("__name__"))) +
+                                 " object is not initialized: its __init__ never ran");
+        }
+        return type_caster_base<T>::load(src, convert);
+    }
+};
+template <> struct type_caster<quorvel::host::Font> : constructed_caster<quorvel::host::Font> {};
+template <>
+struct type_caster<quorvel::python::Value> : constructed_caster<quorvel::python::Value> {};
+template <>
+struct type_caster<quorvel::python::Control> : constructed_caster<quorvel::python::Control> {};
+} // namespace pybind11::detail
 
 namespace quorvel::python {
 
@@ -310,7 +338,7 @@ public:
 
     // ---- for Python ----
     Quorvel& q() { return placed_.control(); }
-    host::memory::Control& placed() { return placed_; }
+    headless::Control& placed() { return placed_; }
     host::memory::Ambient& ambient() { return site_.ambient; }
 
     // Runs one call into the control, then raises a Python handler's exception, then the
@@ -378,7 +406,7 @@ private:
     }
 
     host::memory::Site site_;
-    host::memory::Control placed_; // after its site: it goes first
+    headless::Control placed_; // after its site: it goes first
     std::array<py::object, 9> handlers_;
     py::object onChanged_, onModal_;
     std::optional<py::error_already_set> pending_;
@@ -511,6 +539,20 @@ py::object inspect(Control& c, const std::string& target, std::optional<long lon
 
 // ---- form files ---------------------------------------------------------------------------------
 
+// A form's look as Python names it.
+const char* lookName(formfile::Look look) {
+    return look == formfile::Look::Native ? "native" : "classic";
+}
+
+formfile::Look lookNamed(const py::handle& h) {
+    if (!py::isinstance<py::str>(h))
+        throw py::type_error("a form's look is a str (\"classic\" or \"native\")");
+    const std::string name = h.cast<std::string>();
+    for (formfile::Look look : {formfile::Look::Classic, formfile::Look::Native})
+        if (name == lookName(look)) return look;
+    throw py::value_error("no look \"" + name + "\" (\"classic\" or \"native\")");
+}
+
 py::dict formToDict(const formfile::Form& form) {
     py::list controls;
     for (const formfile::FormControl& c : form.controls)
@@ -518,7 +560,8 @@ py::dict formToDict(const formfile::Form& form) {
                                  "width"_a = c.width, "height"_a = c.height,
                                  "bag"_a = bagToDict(c.bag)));
     return py::dict("width"_a = form.width, "height"_a = form.height,
-                    "caption"_a = text(form.caption), "controls"_a = controls);
+                    "caption"_a = text(form.caption), "look"_a = lookName(form.look),
+                    "controls"_a = controls);
 }
 
 float twips(const py::handle& h, const char* what) {
@@ -534,6 +577,7 @@ formfile::Form dictToForm(const py::dict& d) {
     form.width = twips(d["width"], "width");
     form.height = twips(d["height"], "height");
     form.caption = utf8(d["caption"]);
+    form.look = lookNamed(d["look"]);
     for (const py::handle c : d["controls"].cast<py::list>()) {
         const py::dict cd = c.cast<py::dict>();
         formfile::FormControl fc;

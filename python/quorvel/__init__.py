@@ -6,7 +6,9 @@ quorvel.core The control without a screen, on the in-memory host (no Qt), and fo
 Neither is imported here: quorvel.core works where PyQt6 is not installed.
 """
 
-__all__ = ["QuorvelError", "FormError"]
+from ._version import __version__
+
+__all__ = ["QuorvelError", "FormError", "__version__"]
 
 # What the control's error numbers mean.
 _MESSAGES = {
@@ -15,6 +17,7 @@ _MESSAGES = {
     9: "subscript out of range",
     13: "type mismatch",
     380: "invalid property value",
+    383: "set by the items' model",
     424: "object required",
     438: "object doesn't support this property or method",
 }

@@ -99,16 +99,18 @@ class FormControl:
 
 @dataclass
 class Form:
-    """A form: its client size in twips, its caption and its controls."""
+    """A form: its client size in twips, its caption, its controls and its look ("classic",
+    the control's own, or "native", the platform's widgets)."""
     width: float = 6000.0
     height: float = 4000.0
     caption: str = ""
     controls: list = field(default_factory=list)
+    look: str = "classic"
 
 
 def _from_dict(d):
     return Form(d["width"], d["height"], d["caption"],
-                [FormControl(**c) for c in d["controls"]])
+                [FormControl(**c) for c in d["controls"]], d["look"])
 
 
 def _to_dict(form):
@@ -121,7 +123,7 @@ def _to_dict(form):
         controls.append({"name": c.name, "left": c.left, "top": c.top, "width": c.width,
                          "height": c.height, "bag": c.bag})
     return {"width": form.width, "height": form.height, "caption": form.caption,
-            "controls": controls}
+            "look": form.look, "controls": controls}
 
 
 def load_form(path):

@@ -6,10 +6,10 @@
 namespace quorvel {
 
 frmAbout::frmAbout()
-    : ModalForm("About Quorvel", kClientWidth, kClientHeight),
+    : ModalForm(host::Msg::AboutTitle, kClientWidth, kClientHeight),
       Picture1_(surface(), nullptr, "Picture1", {0, 0, 4695, 1455}),
       Image1_(surface(), &Picture1_, "Image1", {160, 200, 975, 705}, host::Picture::AboutLogo),
-      Command1_(surface(), &Picture1_, "Command1", {3600, 240, 855, 375}, "Ok") {
+      Command1_(surface(), &Picture1_, "Command1", {3600, 240, 855, 375}, host::Msg::AboutOk) {
     Command1_.SetDefault(true);
     Command1_.SetTabIndex(0);
     // Ok unloads this instance, which ends its modal display.

@@ -58,6 +58,8 @@ Parsed<std::string> nameArg(const CommandLine& line, size_t i) {
 Parsed<std::string> pathArg(const CommandLine& line, size_t i) {
     const Token& t = line.arg(i);
     if (t.text.empty()) return SyntaxError{"an empty path"};
+    // The system reads a path only up to a NUL: such a path would name another file.
+    if (t.text.find('\0') != std::string::npos) return SyntaxError{"a path with a NUL character"};
     return t.text;
 }
 

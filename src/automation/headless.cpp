@@ -1,6 +1,6 @@
 #include "automation/headless.h"
 
-#include "host/memory/control.h"
+#include "headless/control.h"
 
 namespace quorvel::automation {
 
@@ -68,7 +68,7 @@ public:
     }
 
 private:
-    host::memory::Control c_;
+    headless::Control c_;
 };
 
 } // namespace

@@ -13,9 +13,9 @@
 
 #include "automation/commands.h"
 #include "automation/driver.h"
+#include "host/bag.h"
 #include "host/color.h"
 #include "host/font.h"
-#include "host/memory/bag.h"
 #include "host/memory/site.h"
 #include "host/site.h"
 

@@ -1,6 +1,6 @@
 // The container's view of the in-memory property page: replies from its results.
 #include "automation/driver.h"
-#include "host/memory/page.h"
+#include "headless/page.h"
 
 namespace quorvel::automation {
 
@@ -35,7 +35,7 @@ public:
     Reply endEdit(const std::string& text) override { return Reply::from(page_.endEdit(text)); }
 
 private:
-    host::memory::Page page_;
+    headless::Page page_;
 };
 
 } // namespace

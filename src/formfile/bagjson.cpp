@@ -1,5 +1,5 @@
 #include "formfile/bagjson.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 #include <array>
 #include <cstdint>

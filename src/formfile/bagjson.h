@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "formfile/formfile.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 namespace quorvel::formfile {
 

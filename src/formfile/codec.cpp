@@ -266,4 +266,19 @@ std::string fileKind(unsigned mode) {
     return "a special file";
 }
 
+std::string shownPath(const std::filesystem::path& file) {
+    std::string out;
+    for (char c : file.native()) {
+        if (c == '\0')
+            out += "\\0";
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool holdsNul(const std::filesystem::path& file) {
+    return file.native().find('\0') != std::string::npos;
+}
+
 } // namespace quorvel::formfile::detail

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,13 @@ ojson doubleToJson(double v);
 ojson singleToJson(float v);
 
 bool validUtf8(std::string_view s);
+
+// A path as an error names it: a NUL shows as \0. A path that holds one names no file (the
+// system would read it only up to the NUL), so it is refused before anything is opened.
+std::string shownPath(const std::filesystem::path& file);
+bool holdsNul(const std::filesystem::path& file);
+inline constexpr std::string_view kNulInPath =
+    "the path holds a NUL character, which no file name can";
 
 // What a file that is not a regular one is ("a FIFO", "a character device", ...).
 std::string fileKind(unsigned mode);

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 namespace quorvel::formfile {
 

@@ -12,7 +12,7 @@
 
 #include "formfile/bagjson.h"
 #include "formfile/codec.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 namespace quorvel::formfile {
 
@@ -306,7 +306,8 @@ Expected<Form> parse(std::string_view text, std::string_view sourceName) {
 }
 
 Expected<Form> load(const std::filesystem::path& file) {
-    const std::string name = file.string();
+    const std::string name = shownPath(file);
+    if (holdsNul(file)) return formError(name, {"", "cannot open: " + std::string(kNulInPath)});
     auto sysError = [&](std::string_view step, int err) {
         return formError(name, {"", "cannot " + std::string(step) + ": " +
                                         std::generic_category().message(err)});

@@ -129,8 +129,10 @@ std::string serialize(const Form& form) {
 
 Expected<void> save(const std::filesystem::path& file, const Form& form, FileOps* ops) {
     FileOps& fs = ops != nullptr ? *ops : defaultFileOps();
-    const std::string name = file.string();
+    const std::string name = shownPath(file);
     const std::string refused = name + ": cannot save: ";
+    if (holdsNul(file))
+        return FormError{refused + std::string(kNulInPath) + "; nothing was written"};
 
     std::string text;
     try {

@@ -1,6 +1,8 @@
-// Checked 16-bit arithmetic: a result outside -32768..32767 is an overflow, never a wrap.
+// Checked 16-bit arithmetic: a result outside -32768..32767 is an overflow, never a wrap. And
+// what a size must be to be one.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "host/status.h"
@@ -19,6 +21,11 @@ inline Result<int16_t> sub16(int16_t a, int16_t b) {
 }
 inline Result<int16_t> mul16(int16_t a, int16_t b) {
     return to16(long{a} * long{b});
+}
+
+// Finite and not negative (NaN is neither): anything else is refused with 380.
+template <class F> constexpr bool validSize(F v) {
+    return std::isfinite(v) && v >= 0;
 }
 
 } // namespace quorvel::host

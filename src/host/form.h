@@ -15,14 +15,15 @@ namespace quorvel::host {
 
 class QUORVEL_CORE_EXPORT ModalForm {
 public:
-    ModalForm(std::string caption, float clientWidth, float clientHeight)
+    ModalForm(Text caption, float clientWidth, float clientHeight)
         : caption_(std::move(caption)), clientWidth_(clientWidth), clientHeight_(clientHeight) {}
     virtual ~ModalForm() = default;
     ModalForm(const ModalForm&) = delete;
     ModalForm& operator=(const ModalForm&) = delete;
 
     // The title bar text.
-    const std::string& Caption() const { return caption_; }
+    const std::string& Caption() const { return caption_.english(); }
+    const Text& CaptionMessage() const { return caption_.text(); }
     // Twips; the border is fixed: not resizable, no minimize or maximize button.
     float ClientWidth() const { return clientWidth_; }
     float ClientHeight() const { return clientHeight_; }
@@ -44,7 +45,7 @@ public:
     Status PressDefaultButton();
 
 private:
-    std::string caption_;
+    ui::CaptionText caption_;
     float clientWidth_, clientHeight_;
     ui::Surface surface_;
     bool loaded_ = true;

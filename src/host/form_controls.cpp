@@ -1,5 +1,7 @@
 #include "host/form_controls.h"
 
+#include "host/arith.h"
+
 #include <algorithm>
 
 #include "host/bag.h"
@@ -31,7 +33,9 @@ Control::~Control() {
 }
 
 Status Control::Move(const Bounds& b) {
-    if (b.width < 0 || b.height < 0) return Err::InvalidPropertyValue;
+    if (!validSize(b.width) || !validSize(b.height) || !std::isfinite(b.left) ||
+        !std::isfinite(b.top))
+        return Err::InvalidPropertyValue;
     set(bounds_, b, Aspect::Geometry);
     return {};
 }
@@ -59,6 +63,13 @@ Status CheckBox::SetValue(int16_t v) {
     return {};
 }
 
+bool CaptionText::set(Text t) {
+    if (t == text_) return false;
+    text_ = std::move(t);
+    english_ = text_.english();
+    return true;
+}
+
 Status CommandButton::Click() {
     if (!Enabled() || !click_) return {};
     return click_();
@@ -74,8 +85,9 @@ void ListView::ClearColumnHeaders() {
     notify(Aspect::Headers);
 }
 
-void ListView::AddColumnHeader(std::string text, float width) {
-    headers_.push_back({std::move(text), width});
+void ListView::AddColumnHeader(Text text, float width) {
+    std::string english = text.english();
+    headers_.push_back({std::move(english), std::move(text), width});
     notify(Aspect::Headers);
 }
 

@@ -26,6 +26,7 @@
 #include "host/font.h"
 #include "host/scene.h"
 #include "host/status.h"
+#include "host/text.h"
 
 namespace quorvel::host::ui {
 
@@ -111,7 +112,7 @@ public:
     float Width() const { return bounds_.width; }
     float Height() const { return bounds_.height; }
     const Bounds& bounds() const { return bounds_; }
-    // A negative size is refused.
+    // A negative or non-finite size, or a non-finite place, is refused (380).
     Status Move(const Bounds& b);
 
     bool Visible() const { return visible_; }
@@ -155,34 +156,51 @@ private:
     Kind kind_;
 };
 
+// A caption as a message (what a backend translates) and its English form (what the logic and
+// the automation language read).
+class QUORVEL_CORE_EXPORT CaptionText {
+public:
+    explicit CaptionText(Text t) : text_(std::move(t)), english_(text_.english()) {}
+    const std::string& english() const { return english_; }
+    const Text& text() const { return text_; }
+    // False when `t` is the text already held.
+    bool set(Text t);
+
+private:
+    Text text_;
+    std::string english_;
+};
+
 // A control that shows a caption in a font: frames and labels.
 class QUORVEL_CORE_EXPORT CaptionedControl : public Control {
 public:
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(const std::string& v) { set(caption_, v, Aspect::Caption); }
+    const std::string& Caption() const { return caption_.english(); }
+    const Text& CaptionMessage() const { return caption_.text(); }
+    void SetCaption(Text v) {
+        if (caption_.set(std::move(v))) notify(Aspect::Caption);
+    }
     const host::Font& FontValue() const { return font_; }
     void SetFont(const host::Font& v) { set(font_, v, Aspect::Font); }
 
 protected:
     CaptionedControl(Kind kind, Surface& s, const Control* parent, std::string name,
-                     const Bounds& b, std::string caption)
+                     const Bounds& b, Text caption)
         : Control(kind, s, parent, std::move(name), b), caption_(std::move(caption)) {}
 
 private:
-    std::string caption_;
+    CaptionText caption_;
     host::Font font_;
 };
 
 class QUORVEL_CORE_EXPORT GroupFrame : public CaptionedControl {
 public:
-    GroupFrame(Surface& s, const Control* parent, std::string name, const Bounds& b,
-               std::string caption)
+    GroupFrame(Surface& s, const Control* parent, std::string name, const Bounds& b, Text caption)
         : CaptionedControl(Kind::Frame, s, parent, std::move(name), b, std::move(caption)) {}
 };
 
 class QUORVEL_CORE_EXPORT Label : public CaptionedControl {
 public:
-    Label(Surface& s, const Control* parent, std::string name, const Bounds& b, std::string caption)
+    Label(Surface& s, const Control* parent, std::string name, const Bounds& b, Text caption)
         : CaptionedControl(Kind::Label, s, parent, std::move(name), b, std::move(caption)) {}
 };
 
@@ -223,12 +241,15 @@ private:
 class QUORVEL_CORE_EXPORT CommandButton : public Control {
 public:
     CommandButton(Surface& s, const Control* parent, std::string name, const Bounds& b,
-                  std::string caption)
+                  Text caption)
         : Control(Kind::CommandButton, s, parent, std::move(name), b),
           caption_(std::move(caption)) {}
 
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(const std::string& v) { set(caption_, v, Aspect::Caption); }
+    const std::string& Caption() const { return caption_.english(); }
+    const Text& CaptionMessage() const { return caption_.text(); }
+    void SetCaption(Text v) {
+        if (caption_.set(std::move(v))) notify(Aspect::Caption);
+    }
     host::Picture PictureId() const { return picture_; }
     void SetPicture(host::Picture p) { set(picture_, p, Aspect::Picture); }
     host::Picture DisabledPicture() const { return disabledPicture_; }
@@ -244,7 +265,7 @@ public:
     Status Click();
 
 private:
-    std::string caption_;
+    CaptionText caption_;
     host::Picture picture_ = host::Picture::None;
     host::Picture disabledPicture_ = host::Picture::None;
     bool default_ = false;
@@ -280,7 +301,8 @@ private:
 class QUORVEL_CORE_EXPORT ListView : public Control {
 public:
     struct ColumnHeader {
-        std::string text;
+        std::string text; // English
+        Text message;
         float width = 0;
         bool operator==(const ColumnHeader&) const = default;
     };
@@ -297,7 +319,7 @@ public:
     // ---- column headers ----
     const std::vector<ColumnHeader>& ColumnHeaders() const { return headers_; }
     void ClearColumnHeaders();
-    void AddColumnHeader(std::string text, float width);
+    void AddColumnHeader(Text text, float width);
     bool HideColumnHeaders() const { return hideHeaders_; }
     void SetHideColumnHeaders(bool v) { set(hideHeaders_, v, Aspect::Headers); }
 

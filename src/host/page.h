@@ -27,12 +27,13 @@ public:
 class QUORVEL_CORE_EXPORT PropertyPage {
 public:
     // `width` x `height`: the page's client area in twips.
-    PropertyPage(PropertyPageEvents& events, std::string caption, float width, float height)
+    PropertyPage(PropertyPageEvents& events, Text caption, float width, float height)
         : events_(&events), caption_(std::move(caption)), width_(width), height_(height) {}
     PropertyPage(const PropertyPage&) = delete;
     PropertyPage& operator=(const PropertyPage&) = delete;
 
-    const std::string& Caption() const { return caption_; }
+    const std::string& Caption() const { return caption_.english(); }
+    const Text& CaptionMessage() const { return caption_.text(); }
     float Width() const { return width_; }
     float Height() const { return height_; }
     // The page's child controls.
@@ -59,7 +60,7 @@ public:
 
 private:
     PropertyPageEvents* events_;
-    std::string caption_;
+    ui::CaptionText caption_;
     float width_, height_;
     ui::Surface surface_;
     std::vector<Dispatch*> selected_;

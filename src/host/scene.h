@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "host/arith.h"
 #include "host/color.h"
 #include "host/font.h"
 #include "host/status.h"
@@ -210,10 +211,10 @@ public:
         return set<H>(top_, v);
     }
     template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetWidth(float v) {
-        return v < 0 ? Status(Err::InvalidPropertyValue) : set<H>(width_, v);
+        return validSize(v) ? set<H>(width_, v) : Status(Err::InvalidPropertyValue);
     }
     template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetHeight(float v) {
-        return v < 0 ? Status(Err::InvalidPropertyValue) : set<H>(height_, v);
+        return validSize(v) ? set<H>(height_, v) : Status(Err::InvalidPropertyValue);
     }
     template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetVisible(bool v) {
         return set<H>(visible_, v);
@@ -298,8 +299,9 @@ public:
     template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetCaption(const std::string& v) {
         return set<H>(caption_, v);
     }
+    // A font whose size is no finite number is refused (380).
     template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetFont(const Font& v) {
-        return set<H>(font_, v);
+        return std::isfinite(v.size) ? set<H>(font_, v) : Status(Err::InvalidPropertyValue);
     }
     template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetForeColor(OleColor v) {
         return set<H>(foreColor_, v);

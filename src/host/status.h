@@ -16,6 +16,7 @@ enum class Err : int {
     ObjectRequired = 424,       // an operation on a missing object
     NotSupported = 438,         // no such property or method
     InvalidPropertyValue = 380, // a value the property refuses
+    ReadOnly = 383,             // a property that cannot be set now (the items come from a model)
 };
 
 class [[nodiscard]] Status {

@@ -1,5 +1,7 @@
 #include "host/usercontrol.h"
 
+#include "host/arith.h"
+
 namespace quorvel::host {
 
 Status UserControl::SetWidth(float w) {
@@ -10,7 +12,7 @@ Status UserControl::SetHeight(float h) {
 }
 
 Status UserControl::SetSize(float w, float h) {
-    if (w < 0 || h < 0) return Err::InvalidPropertyValue;
+    if (!validSize(w) || !validSize(h)) return Err::InvalidPropertyValue;
     if (w == width_ && h == height_) return {};
     width_ = w;
     height_ = h;

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "host/measures.h"
 #include "host/scene.h"
 #include "host/site.h"
 
@@ -23,7 +24,7 @@ public:
     float Width() const { return width_; }
     float Height() const { return height_; }
     // A size that differs from the current one runs the Resize handler before returning;
-    // a negative size is refused.
+    // a negative or non-finite size is refused (380).
     Status SetWidth(float w);
     Status SetHeight(float h);
     // Both at once (a container resizing the control): one Resize when either changed.
@@ -50,10 +51,26 @@ public:
     };
     void setObserver(Observer* o) { observer_ = o; }
 
+    // Where the layout takes its measures from; null: the properties' own cells.
+    void setMeasureSource(MeasureSource* source) {
+        measures_ = source;
+        ++measuresRevision_;
+    }
+    MeasureSource* measureSource() const { return measures_; }
+    Measures measures(const MeasureQuery& query) const {
+        return measures_ != nullptr ? measures_->measures(query) : classicMeasures(query);
+    }
+    // The source's answers may have changed: counted, so that a layout from otherwise equal
+    // inputs asks again.
+    void measuresChanged() { ++measuresRevision_; }
+    uint64_t measuresRevision() const { return measuresRevision_; }
+
 private:
     Site* site_;
     UserControlEvents* events_;
     Observer* observer_ = nullptr;
+    MeasureSource* measures_ = nullptr;
+    uint64_t measuresRevision_ = 0;
     Scene scene_;
     float width_ = 0, height_ = 0;
     bool enabled_ = true;

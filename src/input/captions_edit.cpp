@@ -9,6 +9,7 @@
 namespace quorvel {
 
 Status Quorvel::CaptionsEdit() {
+    QV_TRY(RefuseWhileFed());
     QV_ASSIGN(const std::string list, CaptionNames());
     QV_ASSIGN(const int16_t cols, Cols());
     QV_ASSIGN(const int16_t rows, Rows());

@@ -6,7 +6,7 @@ namespace quorvel {
 
 Status Quorvel::SetSelectedLook(int item, bool selected) {
     ItemLookChanged(item);
-    if (!items_.available(item)) return SetUnavailableLook(item, selected);
+    if (!items_.available(item)) return SetUnavailableLook(item);
     QV_ASSIGN(host::Image * unselected, Image1_.member(item));
     QV_ASSIGN(host::Image * selectedGlyph, Image2_.member(item));
     QV_TRY(selectedGlyph->SetVisible(selected));
@@ -14,7 +14,7 @@ Status Quorvel::SetSelectedLook(int item, bool selected) {
     return {};
 }
 
-Status Quorvel::SetUnavailableLook(int item, bool selected) {
+Status Quorvel::SetUnavailableLook(int item) {
     ItemLookChanged(item);
     QV_ASSIGN(host::Image * unselected, Image1_.member(item));
     QV_ASSIGN(host::Image * selectedGlyph, Image2_.member(item));
@@ -29,10 +29,12 @@ Status Quorvel::SetUnavailableLook(int item, bool selected) {
     }
     // While the whole control is disabled every item already has the disabled look.
     if (!host_.Enabled()) return {};
-    // A disabled item: the disabled glyph, or the selected one (greyed) when a program chose it.
-    QV_TRY(selectedGlyph->SetVisible(selected));
+    // A disabled item shows the disabled glyph, chosen by a program or not, as every item of a
+    // disabled control does: no picture of the control is a selected glyph greyed. The choice
+    // stays in Value (and in the native look's indicator, which the style draws checked).
+    QV_TRY(selectedGlyph->SetVisible(false));
     QV_TRY(unselected->SetVisible(false));
-    QV_TRY(disabledGlyph->SetVisible(!selected));
+    QV_TRY(disabledGlyph->SetVisible(true));
     QV_TRY(unselected->SetEnabled(false));
     QV_TRY(selectedGlyph->SetEnabled(false));
     return label->SetEnabled(false);

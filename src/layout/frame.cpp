@@ -13,9 +13,9 @@ using host::sub16;
 Status Quorvel::Resize() {
     QV_TRY(Frame1_.SetLeft(0));
     QV_TRY(Frame1_.SetTop(0));
-    // A control under 50 twips high leaves no room below the frame: the frame collapses to 0
-    // instead of taking a negative height.
-    QV_TRY(Frame1_.SetHeight(std::max(0.0f, host_.Height() - 50)));
+    // A control lower than the room the look leaves below the frame (50 twips in the
+    // properties' cells) collapses the frame to 0 instead of a negative height.
+    QV_TRY(Frame1_.SetHeight(std::max(0.0f, host_.Height() - measures_.belowFrame)));
     QV_TRY(Frame1_.SetWidth(host_.Width()));
     return {};
 }
@@ -50,6 +50,44 @@ Status Quorvel::AutoAlignStep() {
     QV_TRY(host_.SetHeight(static_cast<float>(height)));
     const long width = long{colSpan} + 10 * b + colGaps;
     QV_TRY(host_.SetWidth(static_cast<float>(width)));
+    return {};
+}
+
+host::MeasureQuery Quorvel::measureQuery() const {
+    host::MeasureQuery q;
+    q.colWidth = ColWidth().value();
+    q.rowHeight = RowHeight().value();
+    q.leftTitle = Left_Title().value();
+    q.bordered = Frame1_.BorderStyle() != 0;
+    q.font = Label1_[0].FontValue();
+    q.title = Frame1_.Caption();
+    const long n = long{Rows().value()} * Cols().value();
+    q.captions.context = this;
+    q.captions.caption = [](const void* self, int item) -> const std::string& {
+        return static_cast<const Quorvel*>(self)->ItemCaptions_[std::min(item + 1, kMaxItems)];
+    };
+    q.captions.items = static_cast<int>(std::clamp<long>(n, 0, kMaxItems));
+    q.captions.revision = captionsRevision_;
+    return q;
+}
+
+Status Quorvel::StyledAutoAlignStep() {
+    // The grid's extent, as the style's cells and spacing give it; overlapping cells (negative
+    // distances) take no less than one cell.
+    const host::Measures& m = measures_;
+    QV_ASSIGN(const int16_t rows, Rows());
+    QV_ASSIGN(const int16_t cols, Cols());
+    QV_ASSIGN(const int16_t yDistance, Y_Distance());
+    QV_ASSIGN(const int16_t xDistance, X_Distance());
+    const float gridWidth =
+        std::max(m.cellWidth, cols * m.cellWidth + (cols - 1) * (m.spacingX + xDistance));
+    const float gridHeight =
+        std::max(m.cellHeight, rows * m.cellHeight + (rows - 1) * (m.spacingY + yDistance));
+    const float width = m.frame.left + gridWidth + m.frame.right;
+    const float height = m.frame.top + gridHeight + m.frame.bottom;
+    QV_TRY(Frame1_.SetWidth(width));
+    QV_TRY(Frame1_.SetHeight(height));
+    QV_TRY(host_.SetSize(width, height + m.belowFrame));
     return {};
 }
 

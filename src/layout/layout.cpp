@@ -18,6 +18,7 @@ Quorvel::LayoutInputs Quorvel::layoutInputs() const {
                     host_.scene().revision,
                     captionsRevision_,
                     items_.revision(),
+                    host_.measuresRevision(),
                     host_.Width(),
                     host_.Height(),
                     CurrentItem_,
@@ -53,11 +54,13 @@ Status Quorvel::LayoutSteps() {
     QV_ASSIGN(int16_t cols, Cols());
     if (cols < 1) QV_TRY(SetCols(1));
     QV_ASSIGN(int16_t rows, Rows());
-    if (rows < 1) QV_TRY(SetRows(1));
+    if (rows < 1) QV_TRY(PutRows(1));
     QV_ASSIGN(int16_t colWidth, ColWidth());
     if (colWidth < 300) QV_TRY(SetColWidth(300));
     QV_ASSIGN(int16_t rowHeight, RowHeight());
     if (rowHeight < 200) QV_TRY(SetRowHeight(200));
+    // Rows from a model's rows, for the grid just corrected.
+    if (feed_ != nullptr) QV_TRY(feed_->fit());
 
     // 2. The selection within 0 .. Rows x Cols.
     {
@@ -65,20 +68,24 @@ Status Quorvel::LayoutSteps() {
         QV_ASSIGN(rows, Rows());
         QV_ASSIGN(cols, Cols());
         QV_ASSIGN(int16_t cells, mul16(rows, cols));
+        // The cells past a model's rows are empty.
+        if (feed_ != nullptr) cells = static_cast<int16_t>(std::min<int>(cells, feed_->shown()));
         if (value > cells) QV_TRY(SetValue(cells));
         QV_ASSIGN(value, Value());
         if (value < 0) QV_TRY(SetValue(0));
     }
 
-    // 3. The grid origin: inset below the title and inside the border, or the frame's corner.
-    const bool bordered = Frame1_.BorderStyle() != 0;
-    QV_TRY(Image1_[0].SetTop(bordered ? 240 : 0));
-    QV_TRY(Image1_[0].SetLeft(bordered ? 60 : 0));
-    QV_TRY(Label1_[0].SetTop(bordered ? 240 : 0));
+    // 3. The look's measures, and the grid origin: inset below the title and inside the
+    // border.
+    measures_ = host_.measures(measureQuery());
+    const host::Measures& m = measures_;
+    QV_TRY(Image1_[0].SetTop(m.frame.top + m.indicator.top));
+    QV_TRY(Image1_[0].SetLeft(m.frame.left + m.indicator.left));
+    QV_TRY(Label1_[0].SetTop(m.frame.top + m.caption.top));
 
     // 4. Frame and control sized to the grid.
     QV_ASSIGN(int16_t autoAlign, AutoAlign());
-    if (autoAlign != 0) QV_TRY(AutoAlignStep());
+    if (autoAlign != 0) QV_TRY(m.styled ? StyledAutoAlignStep() : AutoAlignStep());
 
     // 5. One item per cell.
     QV_ASSIGN(rows, Rows());
@@ -130,7 +137,7 @@ Status Quorvel::LayoutSteps() {
         const int count = Label1_.Count();
         for (int i : items_.nonDefaultItems()) {
             if (i >= count) break;
-            if (!items_.available(i)) QV_TRY(SetUnavailableLook(i, false));
+            if (!items_.available(i)) QV_TRY(SetUnavailableLook(i));
         }
     }
 
@@ -149,7 +156,7 @@ Status Quorvel::LayoutSteps() {
         QV_TRY(unselected->SetVisible(false));
         QV_ASSIGN(host::Image * selected, Image2_.member(CurrentItem_));
         QV_TRY(selected->SetVisible(e));
-        if (!items_.available(CurrentItem_)) QV_TRY(SetUnavailableLook(CurrentItem_, true));
+        if (!items_.available(CurrentItem_)) QV_TRY(SetUnavailableLook(CurrentItem_));
     }
     return {};
 }
@@ -183,10 +190,30 @@ template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::Change
     QV_ASSIGN(const int16_t yDistance, Y_Distance());
     QV_ASSIGN(const int16_t xDistance, X_Distance());
     QV_ASSIGN(const int16_t leftTitle, Left_Title());
-    QV_ASSIGN(const int16_t rowStep, add16(rowHeight, yDistance));
-    QV_ASSIGN(const int16_t colStep, add16(colWidth, xDistance));
-    const ItemGrid grid{rows,      cols,      rowHeight, colWidth, yDistance,
-                        xDistance, leftTitle, rowStep,   colStep,  host_.Enabled()};
+    const host::Measures& m = measures_;
+    ItemGrid grid{rows,     cols,           0, 0, 0, m.indicator.width, m.indicator.height, 0, 0, 0,
+                  m.styled, host_.Enabled()};
+    if (m.styled) {
+        grid.rowStepStyled = m.cellHeight + m.spacingY + yDistance;
+        grid.colStep = double{m.cellWidth} + m.spacingX + xDistance;
+        grid.labelLeft = m.frame.left + m.caption.left;
+        grid.labelWidth = m.caption.width;
+        grid.labelHeight = m.caption.height;
+    } else {
+        QV_ASSIGN(grid.rowStep, add16(rowHeight, yDistance));
+        QV_ASSIGN(const int16_t colStep, add16(colWidth, xDistance));
+        grid.colStep = colStep;
+        // The caption is measured from the cell's left edge, not from the glyph's.
+        grid.labelLeft = m.indicator.width + static_cast<float>(leftTitle);
+        grid.labelWidth = static_cast<float>(colWidth) - grid.labelLeft;
+        grid.labelHeight = rowHeight;
+    }
+    // A row's top: 16-bit in the properties' cells.
+    auto rowTop = [&](int16_t r) -> Result<float> {
+        if (grid.styled) return static_cast<float>(r) * grid.rowStepStyled;
+        QV_ASSIGN(const int16_t y, mul16(r, grid.rowStep));
+        return static_cast<float>(y);
+    };
 
     // From the inputs the last complete loop ended with, the loop would change only the items
     // whose look changed since: place just those, in the loop's order.
@@ -200,9 +227,8 @@ template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::Change
         std::sort(changed.begin(), changed.end());
         for (int i : changed) {
             if (i < 0 || i >= Image1_.Count()) continue; // not an item: the loop never reaches it
-            const auto r = static_cast<int16_t>(i / cols);
-            QV_ASSIGN(const int16_t y, mul16(r, rowStep));
-            const double x = static_cast<double>(i % cols) * colStep;
+            QV_ASSIGN(const float y, rowTop(static_cast<int16_t>(i / cols)));
+            const double x = static_cast<double>(i % cols) * grid.colStep;
             // The few items placed again are told child by child, as exactly as a repaint can.
             if constexpr (Gathered)
                 QV_TRY(PlaceItem<host::Hooks::Notify>(grid, i, y, x));
@@ -212,16 +238,16 @@ template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::Change
     } else if constexpr (Gathered) {
         int i = 0;
         for (int16_t r = 0; r < rows; ++r) {
-            QV_ASSIGN(const int16_t y, mul16(r, rowStep));
+            QV_ASSIGN(const float y, rowTop(r));
             for (int16_t c = 0; c < cols; ++c, ++i)
-                QV_TRY(PlaceGathered(*run, grid, i, y, static_cast<double>(c) * colStep));
+                QV_TRY(PlaceGathered(*run, grid, i, y, static_cast<double>(c) * grid.colStep));
         }
     } else {
         int i = 0;
         for (int16_t r = 0; r < rows; ++r) {
-            QV_ASSIGN(const int16_t y, mul16(r, rowStep));
+            QV_ASSIGN(const float y, rowTop(r));
             for (int16_t c = 0; c < cols; ++c, ++i)
-                QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(c) * colStep));
+                QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(c) * grid.colStep));
         }
     }
     placed_ = placedItems(grid);
@@ -251,9 +277,8 @@ Quorvel::PlacedItems Quorvel::placedItems(const ItemGrid& grid) const {
 }
 
 template <host::Hooks H>
-[[gnu::always_inline]] inline Status Quorvel::PlaceItem(const ItemGrid& grid, int i, int16_t y,
+[[gnu::always_inline]] inline Status Quorvel::PlaceItem(const ItemGrid& grid, int i, float y,
                                                         double x) {
-    const auto glyphSide = static_cast<float>(grid.rowHeight - 40);
     const bool e = grid.enabled;
     const host::Image& origin = Image1_[0];
     const host::Label& label0 = Label1_[0];
@@ -272,18 +297,17 @@ template <host::Hooks H>
     QV_TRY(g1.template SetLeft<H>(left));
     QV_TRY(g2.template SetLeft<H>(left));
     QV_TRY(g3.template SetLeft<H>(left));
-    QV_TRY(g1.template SetHeight<H>(glyphSide));
-    QV_TRY(g1.template SetWidth<H>(glyphSide));
-    QV_TRY(g2.template SetHeight<H>(glyphSide));
-    QV_TRY(g2.template SetWidth<H>(glyphSide));
-    QV_TRY(g3.template SetHeight<H>(glyphSide));
-    QV_TRY(g3.template SetWidth<H>(glyphSide));
+    QV_TRY(g1.template SetHeight<H>(grid.glyphHeight));
+    QV_TRY(g1.template SetWidth<H>(grid.glyphWidth));
+    QV_TRY(g2.template SetHeight<H>(grid.glyphHeight));
+    QV_TRY(g2.template SetWidth<H>(grid.glyphWidth));
+    QV_TRY(g3.template SetHeight<H>(grid.glyphHeight));
+    QV_TRY(g3.template SetWidth<H>(grid.glyphWidth));
 
     QV_TRY(label.template SetTop<H>(label0.Top() + y));
-    QV_TRY(label.template SetHeight<H>(grid.rowHeight));
-    // Measured from the cell's left edge, not from the glyph's.
-    QV_TRY(label.template SetLeft<H>(static_cast<float>(x + origin.Width() + grid.leftTitle)));
-    QV_TRY(label.template SetWidth<H>(grid.colWidth - label0.Left()));
+    QV_TRY(label.template SetHeight<H>(grid.labelHeight));
+    QV_TRY(label.template SetLeft<H>(static_cast<float>(x + grid.labelLeft)));
+    QV_TRY(label.template SetWidth<H>(grid.labelWidth));
     if (i + 1 > kMaxItems) return Err::Subscript;
     QV_TRY(label.template SetCaption<H>(ItemCaptions_[i + 1]));
     QV_TRY(label.template SetFont<H>(label0.FontValue()));
@@ -299,8 +323,9 @@ template <host::Hooks H>
     return {};
 }
 
-[[gnu::always_inline]] inline Status
-Quorvel::PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int i, int16_t y, double x) {
+[[gnu::always_inline]] inline Status Quorvel::PlaceGathered(host::ChangeRun& run,
+                                                             const ItemGrid& grid, int i, float y,
+                                                             double x) {
     const host::Scene& scene = host_.scene();
     const uint64_t revision = scene.revision;
     auto extents = [this, i] {

@@ -1,4 +1,7 @@
 // The property setters: store, report the change, rebuild the layout. No validation, no clamps.
+#include <algorithm>
+
+#include "model/caption_list.h"
 #include "model/quorvel.h"
 
 namespace quorvel {
@@ -9,7 +12,19 @@ Status Quorvel::AfterStore(std::string_view name) {
     return Layout();
 }
 
+Result<std::string> Quorvel::CaptionNames() const {
+    if (feed_ == nullptr) return CaptionNames_;
+    std::string joined;
+    // Every cell of the grid, the empty ones after the rows as empty captions.
+    for (int k = 1; k <= std::min(feed_->cells(), kMaxItems); ++k) {
+        joined += sanitizeCaption(ItemCaptions_[k]);
+        joined += ';';
+    }
+    return joined;
+}
+
 Status Quorvel::SetCaptionNames(const std::string& v) {
+    QV_TRY(RefuseWhileFed());
     CaptionNames_ = v;
     return AfterStore("CaptionNames");
 }
@@ -18,6 +33,10 @@ Status Quorvel::SetCols(int16_t v) {
     return AfterStore("Cols");
 }
 Status Quorvel::SetRows(int16_t v) {
+    QV_TRY(RefuseWhileFed());
+    return PutRows(v);
+}
+Status Quorvel::PutRows(int16_t v) {
     Rows_ = Variant::integer(v);
     return AfterStore("Rows");
 }

@@ -34,6 +34,7 @@ Result<std::string> Quorvel::ItemHelpText(int16_t Index) const {
 
 Status Quorvel::SetItemEnabled(int16_t Index, int16_t bits) {
     QV_TRY(checkIndex(Index));
+    QV_TRY(RefuseWhileFed());
     items_.setEnabled(Index, bits != 0);
     QV_TRY(AfterStore("ItemEnabled"));
     return KeepFocusAvailable();
@@ -41,6 +42,7 @@ Status Quorvel::SetItemEnabled(int16_t Index, int16_t bits) {
 
 Status Quorvel::SetItemVisible(int16_t Index, int16_t bits) {
     QV_TRY(checkIndex(Index));
+    QV_TRY(RefuseWhileFed());
     items_.setVisible(Index, bits != 0);
     QV_TRY(AfterStore("ItemVisible"));
     return KeepFocusAvailable();
@@ -48,6 +50,7 @@ Status Quorvel::SetItemVisible(int16_t Index, int16_t bits) {
 
 Status Quorvel::SetItemToolTip(int16_t Index, const std::string& v) {
     QV_TRY(checkIndex(Index));
+    QV_TRY(RefuseWhileFed());
     items_.setToolTip(Index, v);
     ++reports_;
     host_.PropertyChanged("ItemToolTip");
@@ -56,6 +59,7 @@ Status Quorvel::SetItemToolTip(int16_t Index, const std::string& v) {
 
 Status Quorvel::SetItemHelpText(int16_t Index, const std::string& v) {
     QV_TRY(checkIndex(Index));
+    QV_TRY(RefuseWhileFed());
     items_.setHelpText(Index, v);
     ++reports_;
     host_.PropertyChanged("ItemHelpText");

@@ -340,6 +340,8 @@ Status Quorvel::PutProperty(int dispid, const Variant& value) {
 }
 
 Status Quorvel::ReadProperties(host::PropertyBag& bag) {
+    // Settings would say other captions and rows than the model does.
+    QV_TRY(RefuseWhileFed());
     // Each key is read and applied before the next; a failure leaves the later keys at their
     // creation values. Fields held as variants keep the value as the bag returned it: the
     // getters convert it when it is used.

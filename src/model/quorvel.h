@@ -18,6 +18,7 @@
 #include "host/variant.h"
 #include "model/caption_list.h"
 #include "model/item_captions.h"
+#include "model/item_feed.h"
 #include "model/item_state.h"
 
 namespace quorvel {
@@ -86,7 +87,8 @@ public:
     Status Resize() override;
 
     // ---- properties --------------------------------------------------------------------------
-    Result<std::string> CaptionNames() const { return CaptionNames_; }
+    // While the items come from a model (an ItemFeed), their captions in the joined form.
+    Result<std::string> CaptionNames() const;
     Status SetCaptionNames(const std::string& v);
     Result<int16_t> Cols() const { return Cols_.toInteger(); }
     Status SetCols(int16_t v);
@@ -137,6 +139,10 @@ public:
     Result<std::string> ItemHelpText(int16_t Index) const;
     Status SetItemHelpText(int16_t Index, const std::string& v);
     const ItemStates& itemStates() const { return items_; }
+
+    // ---- items from a model ------------------------------------------------------------------
+    // The feed attached (item_feed.h says what changes while one is), or nullptr.
+    const ItemFeed* itemFeed() const { return feed_; }
 
     // ---- methods -----------------------------------------------------------------------------
     Status ShowAboutBox();
@@ -201,6 +207,12 @@ public:
 private:
     friend struct PropertyAccess;
     friend struct PropertyRows;
+    friend class ItemFeed;
+
+    // Err::ReadOnly while the items come from a model.
+    Status RefuseWhileFed() const { return feed_ != nullptr ? Status(Err::ReadOnly) : Status(); }
+    // SetRows without that refusal: the feed's own road.
+    Status PutRows(int16_t v);
 
     // Initialize's values of the properties that have one.
     void StoreCreationValues();
@@ -218,6 +230,7 @@ private:
         uint64_t sceneRevision = 0;
         uint64_t captionsRevision = 0;
         uint64_t itemsRevision = 0;
+        uint64_t measuresRevision = 0;
         float width = 0, height = 0;
         int16_t currentItem = 0, focusItem = 0;
         bool enabled = false;
@@ -236,8 +249,16 @@ private:
     [[gnu::noinline]] Status LayoutItems(host::ChangeRun* run = nullptr);
     // What the item loop reads besides each item's own children.
     struct ItemGrid {
-        int16_t rows, cols, rowHeight, colWidth, yDistance, xDistance, leftTitle;
-        int16_t rowStep, colStep;
+        int16_t rows, cols;
+        // From one cell to the next; in the properties' cells the row step is 16-bit.
+        int16_t rowStep;
+        float rowStepStyled;
+        double colStep;
+        // The parts of an item in its cell: the glyph's size, the caption's left edge (from
+        // the cell's left edge, the frame's inset included) and size.
+        float glyphWidth, glyphHeight;
+        float labelLeft, labelWidth, labelHeight;
+        bool styled;
         bool enabled;
         bool operator==(const ItemGrid&) const = default;
     };
@@ -254,9 +275,12 @@ private:
     };
     PlacedItems placedItems(const ItemGrid& grid) const;
     bool samePlacement(const PlacedItems& placed, const ItemGrid& grid) const;
-    template <host::Hooks H> Status PlaceItem(const ItemGrid& grid, int i, int16_t y, double x);
+    template <host::Hooks H> Status PlaceItem(const ItemGrid& grid, int i, float y, double x);
     // PlaceItem without per-set checks, the item's change gathered into `run`.
-    Status PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int i, int16_t y, double x);
+    Status PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int i, float y, double x);
+    // The frame and the control sized to a style's cells.
+    Status StyledAutoAlignStep();
+    host::MeasureQuery measureQuery() const;
     // Called before anything but the item loop changes an item's children (the selected look).
     void ItemLookChanged(int item);
     // Store, report, rebuild.
@@ -264,8 +288,8 @@ private:
 
     Status SelectionStep();
     Status SetSelectedLook(int item, bool selected);
-    // The look of an item that is disabled or hidden, selected or not.
-    Status SetUnavailableLook(int item, bool selected);
+    // The look of an item that is disabled or hidden, chosen or not.
+    Status SetUnavailableLook(int item);
     // After a change of item state: the focus mark moves off an item the user can no longer reach.
     Status KeepFocusAvailable();
     // Where a navigation key moves the focus mark past unavailable items; `moved` is false when
@@ -290,6 +314,8 @@ private:
     void KeepItemsInRange();
 
     host::UserControl host_;
+    // The measures the last layout placed the items with.
+    host::Measures measures_ = host::classicMeasures({});
     host::Frame Frame1_;
     host::ControlArray<host::Image> Image1_;
     host::ControlArray<host::Image> Image2_;
@@ -322,6 +348,7 @@ private:
     bool marksKnown_ = true;
     static constexpr size_t kMaxMarked = 16;
     bool layoutShortcuts_ = true;
+    ItemFeed* feed_ = nullptr;
 };
 
 } // namespace quorvel

@@ -12,12 +12,9 @@ namespace quorvel {
 using host::Variant;
 namespace ui = host::ui;
 
-namespace {
-
-std::string columnTitle(int column) {
-    return "Column " + std::to_string(column + 1);
+host::Text columnTitle(int column) {
+    return {host::Msg::ColumnTitle, {host::Text::number(column + 1)}};
 }
-} // namespace
 
 // Fills one list per grid column from the control's caption list, completing the list on the
 // control first when it has fewer records than cells.

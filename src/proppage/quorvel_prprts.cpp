@@ -21,6 +21,11 @@ ui::Bounds label(float left, float top, float width) {
     return {left, top, width, kLabelHeight};
 }
 
+// A label that shows a member's name, which is never translated.
+host::Text member(const char* name) {
+    return host::Text::literal(name);
+}
+
 // The properties shown in Text1 .. Text7, in box order.
 constexpr std::array<std::string_view, 7> kBoxProperty{
     "Cols", "Rows", "ColWidth", "RowHeight", "Value", "X_Distance", "Y_Distance",
@@ -31,17 +36,19 @@ constexpr std::array<const char*, 7> kNotANumber{"1", "1", "300", "200", "0", "0
 } // namespace
 
 QuorvelPrprts::QuorvelPrprts()
-    : page_(*this, "Quorvel Properties", kWidth, kHeight),
-      Frame1_(page_.surface(), nullptr, "Frame1", {120, 60, 4575, 1700}, "Settings"),
-      Frame2_(page_.surface(), nullptr, "Frame2", {120, 1870, 4575, 1875}, "Caption Names"),
-      Label1_(page_.surface(), &Frame1_, "Label1", label(240, 240, 375), "Cols"),
-      Label2_(page_.surface(), &Frame1_, "Label2", label(240, 600, 495), "Rows"),
-      Label3_(page_.surface(), &Frame1_, "Label3", label(2400, 240, 975), "ColWidth"),
-      Label4_(page_.surface(), &Frame1_, "Label4", label(2400, 600, 975), "RowHeight"),
-      Label5_(page_.surface(), &Frame1_, "Label5", label(240, 1320, 615), "Value"),
-      Label6_(page_.surface(), &Frame1_, "Label6", label(240, 960, 855), "X_Distance"),
-      Label8_(page_.surface(), &Frame1_, "Label8", label(2400, 960, 855), "Y_Distance"),
-      Label9_(page_.surface(), &Frame1_, "Label9", label(2760, 1320, 1575), "AutoAlign control"),
+    : page_(*this, host::Msg::PageTitle, kWidth, kHeight),
+      Frame1_(page_.surface(), nullptr, "Frame1", {120, 60, 4575, 1700}, host::Msg::SettingsFrame),
+      Frame2_(page_.surface(), nullptr, "Frame2", {120, 1870, 4575, 1875},
+              host::Msg::CaptionNamesFrame),
+      Label1_(page_.surface(), &Frame1_, "Label1", label(240, 240, 375), member("Cols")),
+      Label2_(page_.surface(), &Frame1_, "Label2", label(240, 600, 495), member("Rows")),
+      Label3_(page_.surface(), &Frame1_, "Label3", label(2400, 240, 975), member("ColWidth")),
+      Label4_(page_.surface(), &Frame1_, "Label4", label(2400, 600, 975), member("RowHeight")),
+      Label5_(page_.surface(), &Frame1_, "Label5", label(240, 1320, 615), member("Value")),
+      Label6_(page_.surface(), &Frame1_, "Label6", label(240, 960, 855), member("X_Distance")),
+      Label8_(page_.surface(), &Frame1_, "Label8", label(2400, 960, 855), member("Y_Distance")),
+      Label9_(page_.surface(), &Frame1_, "Label9", label(2760, 1320, 1575),
+              host::Text(host::Msg::AutoAlignLabel, {member("AutoAlign")})),
       Text1_(page_.surface(), &Frame1_, "Text1", box(1300, 200), "Text1"),
       Text2_(page_.surface(), &Frame1_, "Text2", box(1300, 560), "Text1"),
       Text3_(page_.surface(), &Frame1_, "Text3", box(3480, 200), "Text1"),
@@ -50,9 +57,9 @@ QuorvelPrprts::QuorvelPrprts()
       Text6_(page_.surface(), &Frame1_, "Text6", box(1300, 920), "Text1"),
       Text7_(page_.surface(), &Frame1_, "Text7", box(3480, 920), "Text1"),
       Check1_(page_.surface(), &Frame1_, "Check1", {2400, 1280, 255, 255}),
-      Label7_(page_.surface(), &Frame2_, "Label7", {1785, 150, 1095, 255}, "Column 1"),
-      Command2_(page_.surface(), &Frame2_, "Command2", {2950, 140, 700, 220}, ""),
-      Command1_(page_.surface(), &Frame2_, "Command1", {3720, 140, 700, 220}, ""),
+      Label7_(page_.surface(), &Frame2_, "Label7", {1785, 150, 1095, 255}, columnTitle(0)),
+      Command2_(page_.surface(), &Frame2_, "Command2", {2950, 140, 700, 220}, {}),
+      Command1_(page_.surface(), &Frame2_, "Command1", {3720, 140, 700, 220}, {}),
       lvw_(std::make_unique<ui::ListView>(page_.surface(), &Frame2_, "lvw",
                                           ui::Bounds{120, 360, 4335, 1455})) {
     // Keyboard order: the first five boxes and the check box, the caption editor's list and its

@@ -22,6 +22,9 @@ namespace quorvel {
 using host::Result;
 using host::Status;
 
+// "Column 3": the title of grid column `column` (from 0).
+QUORVEL_CORE_EXPORT host::Text columnTitle(int column);
+
 class QUORVEL_CORE_EXPORT QuorvelPrprts final : public host::PropertyPageEvents {
 public:
     // Page client area, twips: the two frames with their left margin on the right as well.

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "model/quorvel.h"
+#include "qt/translate.h"
 
 namespace {
 
@@ -104,11 +105,14 @@ public:
         case QAccessible::Description: {
             // The item's tool tip, and its position among the items as a screen reader
             // announces it (Qt before 6.8 carries no position in the set).
-            const QString tip = QString::fromStdString(q.itemStates().toolTip(index_));
+            using quorvel::host::Text;
+            const std::string& tip = q.itemStates().toolTip(index_);
             const int child = childOfItem(q, index_);
-            if (child < 0) return tip;
-            const QString position = QStringLiteral("%1 of %2").arg(child + 1).arg(itemCount(q));
-            return tip.isEmpty() ? position : QStringLiteral("%1 (%2)").arg(tip, position);
+            if (child < 0) return QString::fromStdString(tip);
+            const Text position = quorvel::host::itemPosition(child + 1, itemCount(q));
+            return quorvel::qt::translate(tip.empty() ? position
+                                                      : Text(quorvel::host::Msg::ItemTipAndPlace,
+                                                             {Text::literal(tip), position}));
         }
         default:
             return {};

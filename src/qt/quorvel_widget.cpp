@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QtGlobal>
@@ -17,8 +18,8 @@
 #include "qt/accessible.h"
 #include "qt/page/modal_dialog.h"
 #include "qt/qt_convert.h"
+#include "qt/resources/pictures.h"
 #include "qt/widget_private.h"
-#include "resources/pictures.h"
 
 using quorvel::Quorvel;
 using quorvel::QuorvelMember;
@@ -690,9 +691,14 @@ void QuorvelEventHandler::keyDown(QuorvelKeyEvent&) {}
 void QuorvelEventHandler::keyUp(QuorvelKeyEvent&) {}
 void QuorvelEventHandler::keyPress(QuorvelKeyPressEvent&) {}
 
+namespace {
+// The widget's warnings: QT_LOGGING_RULES="quorvel.widget.warning=false" silences them.
+Q_LOGGING_CATEGORY(lcWidget, "quorvel.widget")
+} // namespace
+
 bool QuorvelWidget::report(int code, const char* where) {
     if (code == 0) return true;
-    qWarning("QuorvelWidget: error %d in %s", code, where);
+    qCWarning(lcWidget, "QuorvelWidget: error %d in %s", code, where);
     emit error(code, QString::fromLatin1(where));
     return false;
 }
@@ -815,6 +821,12 @@ bool QuorvelWidget::clearValue() const {
 }
 
 void QuorvelWidget::setLook(Look look) {
+    // As the control's own enumerated properties do: a value the enum does not name (an unknown
+    // name in a .ui file reads as -1) is refused and the look stays.
+    if (look != Look::Native && look != Look::Classic) {
+        report(static_cast<int>(host::Err::InvalidPropertyValue), "setLook");
+        return;
+    }
     if (look == d->look) return;
     d->look = look;
     d->dirty.clear();
@@ -907,8 +919,9 @@ void QuorvelWidget::showAboutBox() {
 // ---- geometry ---------------------------------------------------------------------------------
 
 int QuorvelWidget::itemAt(const QPointF& pos) const {
+    // A disabled item's glyph takes no click but is the item all the same (its tip shows there).
     const host::Hit hit = d->hitTest(pos);
-    return hit.kind == host::Hit::Item ? hit.index : -1;
+    return hit.kind == host::Hit::Item || hit.kind == host::Hit::Absorbed ? hit.index : -1;
 }
 
 QRectF QuorvelWidget::captionRect(int index) const {

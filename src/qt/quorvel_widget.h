@@ -275,7 +275,7 @@ public:
     /// The smallest size that shows the title and the first cell.
     QSize minimumSizeHint() const override;
 
-public slots:
+public Q_SLOTS:
     /// @name Property setters
     ///@{
 
@@ -309,7 +309,7 @@ public slots:
     /// (see setSiteDelegate()), otherwise as a dialog over this widget's window.
     void showAboutBox();
 
-signals:
+Q_SIGNALS:
     /// @name The control's events
     /// After a QuorvelEventHandler had its say. Plain values: they can be queued and recorded.
     /// Positions are in the widget's pixels.

@@ -95,12 +95,14 @@ void QuorvelWidget::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     const host::PointT at = d->pointerAt(e->position());
     const bool captured = d->router.captured();
+    int under = -1; // the item whose help the status bar shows: a disabled glyph's too
     d->pressFeedback([&] {
         const host::Hit hit =
             d->router.move(*d, at, qtc::buttonMask(e->buttons()), qtc::shiftMask(e->modifiers()));
         if (!captured) d->setHover(hit.kind == host::Hit::Item ? hit.index : -1);
+        if (hit.kind == host::Hit::Item || hit.kind == host::Hit::Absorbed) under = hit.index;
     });
-    if (!captured) d->showStatusTip(d->hoverIndex);
+    if (!captured) d->showStatusTip(under);
 }
 
 void QuorvelWidget::mouseReleaseEvent(QMouseEvent* e) {

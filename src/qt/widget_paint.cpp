@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "qt/qt_convert.h"
+#include "qt/resources/pictures.h"
 #include "qt/widget_private.h"
-#include "resources/pictures.h"
 
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;

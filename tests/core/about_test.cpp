@@ -54,7 +54,7 @@ TEST(AboutBox, OkClosesTheDialogAndEachCallShowsAFreshOne) {
         auto& about = static_cast<frmAbout&>(form);
         captionsSeen.push_back(about.Command1().Caption());
         // Leave a mark that a reused instance would still carry.
-        about.Command1().SetCaption("pressed");
+        about.Command1().SetCaption(host::Text::literal("pressed"));
         return about.Command1().Click();
     };
     for (int call = 0; call < 2; ++call) {

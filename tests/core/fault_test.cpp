@@ -5,7 +5,7 @@
 #include <climits>
 #include <functional>
 
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "host/arith.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "host/scene.h"
 #include "host/variant.h"
 

@@ -2,7 +2,7 @@
 // cells and survive a save; tool tips and help texts are kept as set.
 #include <gtest/gtest.h>
 
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "support.h"
 
 namespace {
@@ -113,11 +113,12 @@ TEST(ItemStateNavigation, TheMarkLeavesAnItemThatBecomesUnavailable) {
     Grid g(2, 2);
     ASSERT_TRUE(g.q.ItemClick(1).ok());
     ASSERT_TRUE(g.q.SetItemEnabled(1, host::kFalse).ok());
-    // The cursor moves on; the selection made earlier stays, drawn selected and greyed.
+    // The cursor moves on; the selection made earlier stays in Value, the item showing the
+    // disabled glyph as every disabled item does.
     EXPECT_EQ(g.q.FocusItem(), 2);
     EXPECT_EQ(g.marked(), std::vector<int>{2});
     EXPECT_EQ(*g.q.Value(), 2);
-    EXPECT_EQ(g.glyph(1), "s");
+    EXPECT_EQ(g.glyph(1), "d");
     EXPECT_FALSE(g.q.Image2()[1].Enabled());
     // Enter chooses the item under the cursor; the disabled one takes its disabled glyph.
     ASSERT_TRUE(g.key(kEnter).ok());
@@ -166,7 +167,11 @@ TEST(ItemStateMouse, ClicksOnUnavailableItemsDoNothing) {
 TEST(ItemStateSelection, AProgramMayChooseADisabledItemAndTheClearKeyStillClears) {
     Grid g(1, 3, {1});
     ASSERT_TRUE(g.q.SetValue(2).ok());
+    EXPECT_EQ(g.glyph(1), "d");
+    // Enabled again, it shows the choice.
+    ASSERT_TRUE(g.q.SetItemEnabled(1, host::kTrue).ok());
     EXPECT_EQ(g.glyph(1), "s");
+    ASSERT_TRUE(g.q.SetItemEnabled(1, host::kFalse).ok());
     ASSERT_TRUE(g.key(kF2).ok());
     EXPECT_EQ(*g.q.Value(), 0);
     EXPECT_EQ(g.glyph(1), "d");

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "support.h"
 
 namespace {

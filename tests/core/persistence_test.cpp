@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "model/caption_list.h"
 #include "support.h"
 

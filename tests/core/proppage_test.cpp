@@ -234,8 +234,12 @@ TEST(PropertyPageLoad, FillsBoxesAndOneListPerColumn) {
     EXPECT_FALSE(r.prp.Command2().Enabled());
     for (int j = 0; j < 2; ++j) {
         const ui::ListView& l = r.prp.lvw()[j];
-        EXPECT_EQ(l.ColumnHeaders(), (std::vector<ui::ListView::ColumnHeader>{
-                                         {"Column " + std::to_string(j + 1), 4235}}));
+        EXPECT_EQ(
+            l.ColumnHeaders(),
+            (std::vector<ui::ListView::ColumnHeader>{
+                {"Column " + std::to_string(j + 1),
+                 host::Text(host::Msg::ColumnTitle, {host::Text::literal(std::to_string(j + 1))}),
+                 4235}}));
         EXPECT_TRUE(l.HideColumnHeaders());
         EXPECT_EQ(l.bounds(), r.prp.lvw()[0].bounds());
         EXPECT_EQ(l.SelectedIndex(), 0);
@@ -984,7 +988,7 @@ TEST(FormControls, NotifyOnlyRealChanges) {
     ASSERT_TRUE(cb.SetValue(2).ok());
     EXPECT_EQ(cb.SetValue(-1), host::Err::InvalidPropertyValue);
     EXPECT_EQ(clicks, 1);
-    ui::CommandButton b(surface, nullptr, "b", {}, "Go");
+    ui::CommandButton b(surface, nullptr, "b", {}, host::Text::literal("Go"));
     int pressed = 0;
     b.onClick([&]() -> Status {
         ++pressed;

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "support.h"
 
 namespace formfile_test {

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "formfile/bagjson.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "support.h"
 
 namespace formfile_test {

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "support.h"
 
 namespace formfile_test {
@@ -143,6 +143,27 @@ TEST_F(Save, ThroughALinkReplacesTheFileItPointsTo) {
     ASSERT_TRUE(formfile::save(link, sampleForm()).ok());
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(readBytes(real), formfile::serialize(sampleForm()));
+}
+
+// The system reads a path up to a NUL: "x.json\0.txt" would write x.json. Neither save nor load
+// goes near the file.
+TEST_F(Save, PathWithANulIsRefusedAndNamesNoFile) {
+    const std::string raw = (dir_ / "x.json").string() + std::string("\0.txt", 5);
+    const std::filesystem::path path(raw);
+    auto saved = formfile::save(path, sampleForm());
+    ASSERT_FALSE(saved.ok());
+    EXPECT_NE(saved.error().message.find("x.json\\0.txt: cannot save: the path holds a NUL"),
+              std::string::npos)
+        << saved.error().message;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "x.json"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir_));
+
+    writeBytes(dir_ / "x.json", formfile::serialize(sampleForm()));
+    auto loaded = formfile::load(path);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.error().message.find("x.json\\0.txt: cannot open: the path holds a NUL"),
+              std::string::npos)
+        << loaded.error().message;
 }
 
 TEST_F(Save, RealFailureCarriesTheSystemMessage) {

@@ -17,7 +17,7 @@
 
 #include "formfile/fileops.h"
 #include "formfile/formfile.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 namespace formfile_test {
 

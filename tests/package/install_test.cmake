@@ -9,15 +9,25 @@ endif()
 
 set(lib ${PREFIX}/${LIBDIR})
 foreach(f libquorvel_core.so libquorvel_qt.so libquorvel_qt.so.0.2 libquorvel_qt.so.0.2.0
-          qt6/plugins/designer/libquorvel_designer.so
           pkgconfig/quorvel-qt.pc pkgconfig/quorvel-core.pc cmake/Quorvel/QuorvelConfig.cmake)
   if(NOT EXISTS ${lib}/${f})
     message(FATAL_ERROR "not installed: ${lib}/${f}")
   endif()
 endforeach()
-foreach(f version.h qt_export.h core_export.h QuorvelWidget qt/quorvel_widget.h model/quorvel.h)
+# The Designer plugin goes under the prefix (by default where Qt keeps its own plugins).
+if(PLUGIN_DIR AND NOT EXISTS ${PREFIX}/${PLUGIN_DIR}/libquorvel_designer.so)
+  message(FATAL_ERROR "the Designer plugin is not in ${PREFIX}/${PLUGIN_DIR}")
+endif()
+foreach(f version.h qt_export.h core_export.h QuorvelWidget quorvel_widget.h model/quorvel.h
+        host/memory/site.h)
   if(NOT EXISTS ${PREFIX}/include/quorvel/${f})
     message(FATAL_ERROR "not installed: include/quorvel/${f}")
+  endif()
+endforeach()
+# The tree's internals are not: the widget's private headers, the containers' parts.
+foreach(f qt headless automation formfile qt_convert.h)
+  if(EXISTS ${PREFIX}/include/quorvel/${f})
+    message(FATAL_ERROR "installed, though internal: include/quorvel/${f}")
   endif()
 endforeach()
 

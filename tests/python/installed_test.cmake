@@ -19,7 +19,7 @@ endforeach()
 # A control built from the installed package works.
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${site} ${PYTHON} -c
-    "from quorvel.core import Control; c = Control(); c.put('Cols', 3); assert c.get('Cols') == 3; maps = open('/proc/self/maps').read(); assert '${WORK_DIR}/lib/libquorvel_core.so' in maps, 'not the installed library'"
+    "import quorvel; assert quorvel.__version__ == '${VERSION}', quorvel.__version__; from quorvel.core import Control; c = Control(); c.put('Cols', 3); assert c.get('Cols') == 3; maps = open('/proc/self/maps').read(); assert '${WORK_DIR}/lib/libquorvel_core.so' in maps, 'not the installed library'"
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the installed quorvel.core does not work: ${rc}")

@@ -179,6 +179,10 @@ def test_handlers_that_raise_their_own_event_are_stopped():
     (lambda c: c.click("Image1", 1), 9, "Image1"),
     (lambda c: c.inspect("Label1", -1), 9, "Label1"),
     (lambda c: c.inspect("ItemCaptions", 10001), 9, "ItemCaptions"),
+    (lambda c: c.resize(float("nan"), 645), 380, "Width"),
+    (lambda c: c.resize(float("inf"), 645), 380, "Width"),
+    (lambda c: c.resize(2100, float("-inf")), 380, "Height"),
+    (lambda c: c.put("Font", Font(size=float("nan"))), 380, "Font"),
 ])
 def test_failures_raise_the_error_number_and_member(call, number, member):
     c = shown()
@@ -330,3 +334,21 @@ def test_the_pointer_goes_to_what_lies_under_it():
                    ("DblClick",), ("MouseUp", 1, 1, 300, 620)]
     with pytest.raises(ValueError, match="not 3"):
         c.pointer_press(3, 0, 1, 1)
+
+
+@pytest.mark.parametrize("cls, use", [
+    (Control, lambda o: o.put("Cols", 3)),
+    (Control, lambda o: o.get("Cols")),
+    (Control, lambda o: o.show()),
+    (Control, lambda o: o.ambient_font),
+    (Control, lambda o: o.on("Click", print)),
+    (Font, lambda o: o.name),
+    (Font, lambda o: repr(o)),
+    (Font, lambda o: Control().put("Font", o)),
+    (Value, lambda o: o.value),
+    (Value, lambda o: as_value(o)),
+])
+def test_an_object_whose_init_never_ran_raises_type_error(cls, use):
+    # __new__ alone makes the Python object but no C++ one behind it.
+    with pytest.raises(TypeError, match="__init__ never ran"):
+        use(cls.__new__(cls))

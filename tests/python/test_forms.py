@@ -110,3 +110,84 @@ def test_save_checks_the_python_side_types(tmp_path):
     with pytest.raises(TypeError):
         save_form(tmp_path / "x.json", Form(controls=[FormControl("a", bag={"k": object()})]))
     assert not (tmp_path / "x.json").exists()
+
+
+NATIVE_FORM = """{
+  "format": "quorvel-form",
+  "version": 2,
+  "form": {
+    "width": 4800,
+    "height": 3600,
+    "caption": "Order",
+    "look": "native"
+  },
+  "controls": [
+    {
+      "name": "size",
+      "left": 120,
+      "top": 240,
+      "width": 2100,
+      "height": 645,
+      "bag": [
+        {
+          "key": "Cols",
+          "type": "Integer",
+          "value": 3
+        }
+      ]
+    }
+  ]
+}
+"""
+
+
+def test_a_native_look_form_round_trips_byte_for_byte(tmp_path):
+    path = tmp_path / "native.json"
+    path.write_text(NATIVE_FORM)
+    form = load_form(path)
+    assert form.look == "native"
+    copy = tmp_path / "copy.json"
+    save_form(copy, form)
+    assert copy.read_text() == NATIVE_FORM
+
+
+def test_form_and_form_control_carry_every_member_of_the_file():
+    """What the file holds beside its format and version is what a Form holds, and each
+    control's members are a FormControl's: a member the C++ form gains shows here."""
+    import dataclasses
+    import json
+    document = json.loads(NATIVE_FORM)
+    held = set(document["form"]) | set(document) - {"format", "version", "form"}
+    assert held == {f.name for f in dataclasses.fields(Form)}
+    assert set(document["controls"][0]) == {f.name for f in dataclasses.fields(FormControl)}
+    # Each member arrives from the reader (a default Form differs in every one of them).
+    form = parse_form(NATIVE_FORM)
+    default = Form()
+    for f in dataclasses.fields(Form):
+        assert getattr(form, f.name) != getattr(default, f.name), f.name
+
+
+@pytest.mark.parametrize("look, error", [("bogus", ValueError), (2, TypeError)])
+def test_an_unknown_look_is_refused(tmp_path, look, error):
+    with pytest.raises(error):
+        save_form(tmp_path / "x.json", Form(look=look))
+    assert not (tmp_path / "x.json").exists()
+
+
+@pytest.mark.parametrize("call", [
+    lambda p: save_form(p, Form()),
+    lambda p: load_form(p),
+])
+def test_a_path_with_a_nul_is_refused(tmp_path, call):
+    # The system would read the path up to the NUL and write or read x.json.
+    (tmp_path / "x.json").write_text(serialize_form_text())
+    before = (tmp_path / "x.json").read_bytes()
+    with pytest.raises(quorvel.FormError, match="NUL"):
+        call(str(tmp_path / "x.json") + "\0.txt")
+    assert (tmp_path / "x.json").read_bytes() == before
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["x.json"]
+
+
+def serialize_form_text():
+    from quorvel.core import serialize_form
+    return serialize_form(Form(caption="kept"))

@@ -2,6 +2,7 @@
 // every key reaches the container, and the focus mark follows the input focus.
 #include <QAction>
 
+#include "../support/key_walks.h"
 #include "support.h"
 
 namespace quorvel::qttest {
@@ -24,21 +25,9 @@ protected:
 };
 
 TEST_F(Keyboard, ArrowsWalkTheGridAndMoveTheMark) {
-    struct Walk {
-        Qt::Key key;
-        std::vector<int> path; // the mark after each press, from item 0
-    };
-    const Walk walks[] = {
-        // Down goes down a column and on to the top of the next; Up is the reverse.
-        {Qt::Key_Down, {3, 6, 1, 4, 7, 2, 5, 8, 0}},
-        {Qt::Key_Up, {8, 5, 2, 7, 4, 1, 6, 3, 0}},
-        {Qt::Key_Right, {1, 2, 3, 4, 5, 6, 7, 8, 0}},
-        {Qt::Key_Left, {8, 7}},
-        {Qt::Key_End, {8, 8}},
-        {Qt::Key_Home, {0}},
-    };
-    for (const Walk& walk : walks) {
-        SCOPED_TRACE("row " + std::to_string(&walk - &*std::begin(walks)));
+    const auto& walks = testsupport::gridKeyWalks();
+    for (const testsupport::KeyWalk& walk : walks) {
+        SCOPED_TRACE("row " + std::to_string(&walk - walks.data()));
         // A failed check ends this row only.
         [&] {
             QTest::keyClick(w.group, Qt::Key_Home);

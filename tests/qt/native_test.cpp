@@ -589,6 +589,49 @@ TEST_F(Native, TheHelpTextIsTheItemsWhatsThisAndStatusTip) {
     EXPECT_EQ(tips.got, (QStringList{"Twice the first", "", "Twice the first", ""}));
 }
 
+// Over a disabled item's glyph, chosen or not, the item is under the pointer in either look: its
+// tool tip and its status tip show there as over its caption; a hidden item is not there.
+TEST_F(Native, ADisabledItemsGlyphIsTheItemForItsTips) {
+    struct Tips : QObject {
+        QStringList got;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::StatusTip) got << static_cast<QStatusTipEvent*>(e)->tip();
+            return false;
+        }
+    };
+    g->setItemEnabled(0, false); // the chosen one
+    g->setItemEnabled(1, false);
+    g->setItemVisible(2, false);
+    for (int i : {0, 1, 2}) {
+        g->setItemToolTip(i, QString("tip %1").arg(i));
+        g->setItemWhatsThis(i, QString("help %1").arg(i));
+    }
+    for (auto look : {QuorvelWidget::Look::Native, QuorvelWidget::Look::Classic}) {
+        SCOPED_TRACE(look == QuorvelWidget::Look::Native ? "native" : "classic");
+        g->setLook(look);
+        QCoreApplication::processEvents();
+        for (int i : {0, 1}) {
+            const QPoint glyph = g->glyphRect(i).center().toPoint();
+            EXPECT_EQ(g->itemAt(glyph), i);
+            help(g, QEvent::ToolTip, glyph);
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), QString("tip %1").arg(i));
+        }
+        EXPECT_EQ(g->itemAt(g->glyphRect(2).center()), -1);
+        Tips tips;
+        w.top.installEventFilter(&tips);
+        hover(g, g->glyphRect(1).center().toPoint());
+        hover(g, g->glyphRect(0).center().toPoint());
+        hover(g, g->glyphRect(2).center().toPoint());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(g, &leave);
+        w.top.removeEventFilter(&tips);
+        EXPECT_EQ(tips.got, (QStringList{"help 1", "help 0", ""}));
+        QToolTip::hideText();
+        EXPECT_TRUE(toolTipGoes());
+    }
+}
+
 TEST_F(Native, DisabledAndHiddenItemsAreDrawnAsTheStyleDrawsThem) {
     g->setBorderStyle(QuorvelWidget::BorderStyle::NoBorder);
     const QImage hiddenBefore = grabbed(g, g->captionRect(2).toAlignedRect());

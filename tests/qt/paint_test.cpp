@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "resources/pictures.h"
+#include "qt/resources/pictures.h"
 #include "support.h"
 
 namespace quorvel::qttest {
@@ -184,6 +184,27 @@ TEST_F(Paint, DisabledLook) {
     // The captions in the disabled text colour, not in the enabled one.
     for (int i = 0; i < 6; ++i)
         EXPECT_FALSE(shot.hasNear(g->captionRect(i), enabledText, kSmoothed)) << "caption " << i;
+}
+
+// A disabled item shows the disabled glyph, the one a program chose (item 4) as the others: the
+// picture's clear centre where the selected glyph has its dot.
+TEST_F(Paint, ADisabledItemShowsTheDisabledGlyphChosenOrNot) {
+    g->setItemEnabled(4, false);
+    g->setItemEnabled(0, false);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(g->value(), 5);
+    const Grab shot(g);
+    const QColor face = palette(QPalette::Button);
+    for (int i : {4, 0}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shot.glyph(g->glyphRect(i), 6, 6), face);
+        EXPECT_TRUE(Grab::near(shot.glyph(g->glyphRect(i), 0, 6),
+                               pictureColor(host::Picture::GlyphDisabled, 0, 6), kSmoothed));
+    }
+    // Enabled again, the choice shows.
+    g->setItemEnabled(4, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Grab(g).middle(g->glyphRect(4)), pictureColor(host::Picture::GlyphSelected, 6, 6));
 }
 
 TEST_F(Paint, ItemsOutsideTheFrameAreCutOff) {

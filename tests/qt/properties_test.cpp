@@ -229,8 +229,9 @@ TEST_F(Properties, AContainerSiteSeesEverythingFirst) {
 // ---- errors -----------------------------------------------------------------------------------
 
 std::vector<std::string>* warnings = nullptr;
-void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtWarningMsg && warnings != nullptr) warnings->push_back(message.toStdString());
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && warnings != nullptr)
+        warnings->push_back(std::string(context.category) + ": " + message.toStdString());
 }
 
 TEST_F(Properties, FailuresReachTheErrorSignalAndTheLog) {
@@ -260,8 +261,41 @@ TEST_F(Properties, FailuresReachTheErrorSignalAndTheLog) {
 
     qInstallMessageHandler(previous);
     warnings = nullptr;
-    EXPECT_EQ(logged, (std::vector<std::string>{"QuorvelWidget: error 380 in setColWidth",
-                                                "QuorvelWidget: error 380 in ItemClick"}));
+    EXPECT_EQ(logged,
+              (std::vector<std::string>{"quorvel.widget: QuorvelWidget: error 380 in setColWidth",
+                                        "quorvel.widget: QuorvelWidget: error 380 in ItemClick"}));
+}
+
+// An enumerated property refuses a value its enum does not name, as the control's own do, by
+// every road a value comes: the setter, the property by name, a .ui file's unknown name (-1).
+TEST_F(Properties, EnumSettersRefuseUnknownValues) {
+    std::vector<std::string> logged;
+    warnings = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    g->setLook(QuorvelWidget::Look::Classic);
+    g->setBorderStyle(QuorvelWidget::BorderStyle::NoBorder);
+    g->setAppearance(QuorvelWidget::Appearance::Flat);
+    QSignalSpy errors(g, &QuorvelWidget::error);
+    QSignalSpy looks(g, &QuorvelWidget::lookChanged);
+
+    g->setLook(static_cast<QuorvelWidget::Look>(-1));
+    g->setProperty("look", 7);
+    g->setBorderStyle(static_cast<QuorvelWidget::BorderStyle>(-1));
+    g->setProperty("appearance", 2);
+
+    qInstallMessageHandler(previous);
+    warnings = nullptr;
+    EXPECT_EQ(g->look(), QuorvelWidget::Look::Classic);
+    EXPECT_EQ(g->borderStyle(), QuorvelWidget::BorderStyle::NoBorder);
+    EXPECT_EQ(g->appearance(), QuorvelWidget::Appearance::Flat);
+    EXPECT_EQ(looks.count(), 0);
+    ASSERT_EQ(errors.count(), 4);
+    const char* where[] = {"setLook", "setLook", "setBorderStyle", "setAppearance"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(errors.at(i).at(0).toInt(), 380) << where[i];
+        EXPECT_EQ(errors.at(i).at(1).toString(), where[i]);
+    }
+    EXPECT_EQ(logged.size(), 4u);
 }
 
 // A plain Qt program has no container of its own: the about box comes up as a dialog over the

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "resources/pictures.h"
+#include "qt/resources/pictures.h"
 
 namespace {
 

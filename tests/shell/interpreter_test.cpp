@@ -8,7 +8,7 @@
 
 #include "automation/headless.h"
 #include "automation/interpreter.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 #include "proppage/quorvel_prprts.h"
 
 namespace quorvel::automation {
@@ -223,6 +223,11 @@ TEST(Interpreter, FormFilesGoThroughTheApplicationsHook) {
     EXPECT_EQ(s.run("bag set A 1\nbag set B 2\nbag save \"my form.frm\"\nbag load x\n"
                     "bag get Cols\nbag get A\nbag load missing\n"),
               "ok\nok\nok\nok\nCols = Integer 4\nA absent\nerror cannot read missing\n");
+    EXPECT_EQ(files.saved, "my form.frm 2");
+    // A NUL would cut the path short and name another file: it never reaches the hook.
+    EXPECT_EQ(
+        s.run(std::string("bag save \"a.frm\0b\"\nbag load a\0b\n", 32)),
+        "syntax error: a path with a NUL character\nsyntax error: a path with a NUL character\n");
     EXPECT_EQ(files.saved, "my form.frm 2");
 }
 

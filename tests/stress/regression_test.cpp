@@ -9,7 +9,7 @@
 
 #include "automation/headless.h"
 #include "automation/interpreter.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 #include "harness/harness.h"
 #include "harness/platform_driver.h"

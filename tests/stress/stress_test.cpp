@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "harness/harness.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 namespace {
 using namespace quorvel;

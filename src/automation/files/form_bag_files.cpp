@@ -1,5 +1,5 @@
 #include "automation/files/form_bag_files.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 #include "formfile/formfile.h"
 

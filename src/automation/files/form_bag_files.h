@@ -2,7 +2,7 @@
 #pragma once
 
 #include "automation/interpreter.h"
-#include "host/memory/bag.h"
+#include "host/bag.h"
 
 namespace quorvel::automation {
 

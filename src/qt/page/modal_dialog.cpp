@@ -1,17 +1,20 @@
 #include "qt/page/modal_dialog.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 #include "qt/page/surface_widget.h"
 #include "qt/page/units.h"
+#include "qt/quorvel_translations.h"
+#include "qt/translate.h"
 
 namespace quorvel::qt::page {
 
 ModalDialog::ModalDialog(host::ModalForm& form, QWidget* parent) : QDialog(parent), form_(&form) {
-    setWindowTitle(QString::fromStdString(form.Caption()));
+    retranslate();
     // A fixed dialog border: no resizing, no minimize or maximize button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -32,6 +35,16 @@ ModalDialog::~ModalDialog() {
 QPushButton* ModalDialog::defaultButton() const {
     host::ui::CommandButton* b = form_->defaultButton();
     return b == nullptr ? nullptr : qobject_cast<QPushButton*>(surface_->widgetOf(*b));
+}
+
+void ModalDialog::retranslate() {
+    setLayoutDirection(qt::textDirection());
+    setWindowTitle(qt::translate(form_->CaptionMessage()));
+}
+
+void ModalDialog::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) retranslate();
 }
 
 void ModalDialog::showEvent(QShowEvent* e) {

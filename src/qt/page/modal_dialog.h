@@ -33,10 +33,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // A language change shows the title in the new language and mirrors a right-to-left one.
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
 private:
+    void retranslate();
     host::ModalForm* form_;
     SurfaceWidget* surface_;
     std::function<void(ModalDialog&)> whenShown_;

@@ -1,48 +1,23 @@
 #include "qt/page/property_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "qt/page/surface_widget.h"
+#include "qt/quorvel_translations.h"
+#include "qt/translate.h"
 
 namespace quorvel::qt::page {
 
 QString errorText(host::Status st) {
-    QString words;
-    switch (st.code()) {
-    case 5:
-        words = QStringLiteral("invalid procedure call or argument");
-        break;
-    case 6:
-        words = QStringLiteral("overflow");
-        break;
-    case 9:
-        words = QStringLiteral("subscript out of range");
-        break;
-    case 13:
-        words = QStringLiteral("type mismatch");
-        break;
-    case 380:
-        words = QStringLiteral("invalid property value");
-        break;
-    case 424:
-        words = QStringLiteral("object required");
-        break;
-    case 438:
-        words = QStringLiteral("no such property or method");
-        break;
-    default:
-        break;
-    }
-    return words.isEmpty() ? QStringLiteral("error %1").arg(st.code())
-                           : QStringLiteral("error %1 (%2)").arg(st.code()).arg(words);
+    return qt::translate(host::errorText(st));
 }
 
 PropertyDialog::PropertyDialog(QuorvelPrprts& page, QWidget* parent)
     : QDialog(parent), page_(&page) {
-    setWindowTitle(QString::fromStdString(page.page().Caption()));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     surface_ =
@@ -69,6 +44,7 @@ PropertyDialog::PropertyDialog(QuorvelPrprts& page, QWidget* parent)
     layout->addWidget(buttons_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    retranslate();
     applyButton()->setEnabled(page.page().Changed());
     page.page().onChangedChanged([this](bool changed) { applyButton()->setEnabled(changed); });
 }
@@ -94,16 +70,23 @@ host::Status PropertyDialog::apply() {
 }
 
 void PropertyDialog::showStatus(host::Status st) {
-    if (st.ok()) {
-        message_->clear();
-        message_->hide();
-        return;
-    }
-    QString text = errorText(st);
-    if (!page_->lastErrorMember().empty())
-        text = QString::fromStdString(page_->lastErrorMember()) + QStringLiteral(": ") + text;
-    message_->setText(text);
-    message_->show();
+    shown_ = st.ok() ? host::Text() : host::errorText(st, page_->lastErrorMember());
+    message_->setText(qt::translate(shown_));
+    message_->setVisible(st.failed());
+}
+
+void PropertyDialog::retranslate() {
+    setLayoutDirection(qt::textDirection());
+    setWindowTitle(qt::translate(page_->page().CaptionMessage()));
+    okButton()->setText(qt::translate(host::Msg::DialogOk));
+    cancelButton()->setText(qt::translate(host::Msg::DialogCancel));
+    applyButton()->setText(qt::translate(host::Msg::DialogApply));
+    message_->setText(qt::translate(shown_));
+}
+
+void PropertyDialog::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) retranslate();
 }
 
 } // namespace quorvel::qt::page

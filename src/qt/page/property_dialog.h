@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "host/status.h"
+#include "host/text.h"
 #include "proppage/quorvel_prprts.h"
 
 class QDialogButtonBox;
@@ -33,16 +34,22 @@ public:
     // Applies the page. A failure is shown under the page and returned.
     host::Status apply();
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     void showStatus(host::Status st);
+    // The title, the buttons and the message in the installed language, and its direction.
+    void retranslate();
 
     QuorvelPrprts* page_;
     SurfaceWidget* surface_;
     QLabel* message_;
     QDialogButtonBox* buttons_;
+    host::Text shown_; // the message under the page
 };
 
-// The words for an error number ("overflow", ...).
+// An error in the installed language: "error 6 (overflow)".
 QString errorText(host::Status st);
 
 } // namespace quorvel::qt::page

@@ -18,7 +18,8 @@
 #include "host/keys.h"
 #include "qt/page/units.h"
 #include "qt/qt_convert.h"
-#include "resources/pictures.h"
+#include "qt/resources/pictures.h"
+#include "qt/translate.h"
 
 namespace quorvel::qt::page {
 
@@ -76,19 +77,8 @@ void fitLabel(QLabel& label, QFont font) {
 }
 
 // What a picture shows, in words: the name of a button or image that shows only a picture.
-QString pictureText(host::Picture p) {
-    switch (p) {
-    case host::Picture::ArrowNextRed:
-    case host::Picture::ArrowNextBlue:
-        return QStringLiteral("Next");
-    case host::Picture::ArrowPrevRed:
-    case host::Picture::ArrowPrevBlue:
-        return QStringLiteral("Previous");
-    case host::Picture::AboutLogo:
-        return QStringLiteral("Quorvel logo");
-    default:
-        return {};
-    }
+QString spokenName(host::Picture p) {
+    return qt::translate(host::pictureText(p));
 }
 
 // Whether `label` names `c` as a dialog's reader expects: on the same row, a text box or list
@@ -203,7 +193,7 @@ void ListViewWidget::syncHeaders() {
     if (!headers.empty()) {
         QStringList labels;
         for (const auto& h : headers)
-            labels << qs(h.text);
+            labels << qt::translate(h.message);
         setColumnCount(static_cast<int>(headers.size()));
         setHeaderLabels(labels);
         for (int i = 0; i < static_cast<int>(headers.size()); ++i)
@@ -391,7 +381,7 @@ void SurfaceWidget::sync(const ui::Control& c, ui::Aspect what) {
     using A = ui::Aspect;
     switch (what) {
     case A::Geometry:
-        w->setGeometry(toPixels(c.bounds()));
+        place(c, *w);
         if (c.kind() == ui::Kind::Label)
             fitLabel(*static_cast<QLabel*>(w),
                      qt::toQFont(static_cast<const ui::Label&>(c).FontValue()));
@@ -410,14 +400,14 @@ void SurfaceWidget::sync(const ui::Control& c, ui::Aspect what) {
     case ui::Kind::Frame: {
         const auto& f = static_cast<const ui::GroupFrame&>(c);
         auto* g = static_cast<QGroupBox*>(w);
-        if (what == A::Caption) g->setTitle(qs(f.Caption()));
+        if (what == A::Caption) g->setTitle(qt::translate(f.CaptionMessage()));
         if (what == A::Font) g->setFont(qt::toQFont(f.FontValue()));
         break;
     }
     case ui::Kind::Label: {
         const auto& l = static_cast<const ui::Label&>(c);
         auto* q = static_cast<QLabel*>(w);
-        if (what == A::Caption) q->setText(qs(l.Caption()));
+        if (what == A::Caption) q->setText(qt::translate(l.CaptionMessage()));
         if (what == A::Caption || what == A::Font) fitLabel(*q, qt::toQFont(l.FontValue()));
         break;
     }
@@ -437,9 +427,9 @@ void SurfaceWidget::sync(const ui::Control& c, ui::Aspect what) {
     case ui::Kind::CommandButton: {
         const auto& b = static_cast<const ui::CommandButton&>(c);
         auto* q = static_cast<QPushButton*>(w);
-        if (what == A::Caption) q->setText(qs(b.Caption()));
+        if (what == A::Caption) q->setText(qt::translate(b.CaptionMessage()));
         if (what == A::Caption || what == A::Picture)
-            q->setAccessibleName(b.Caption().empty() ? pictureText(b.PictureId()) : QString());
+            q->setAccessibleName(b.Caption().empty() ? spokenName(b.PictureId()) : QString());
         if (what == A::Picture) {
             q->setIcon(buttonIcon(b));
             q->setIconSize(pictureSize(b));
@@ -451,7 +441,7 @@ void SurfaceWidget::sync(const ui::Control& c, ui::Aspect what) {
         const auto& i = static_cast<const ui::Image&>(c);
         if (what == A::Picture) {
             static_cast<QLabel*>(w)->setPixmap(QPixmap::fromImage(resources::image(i.PictureId())));
-            w->setAccessibleName(pictureText(i.PictureId()));
+            w->setAccessibleName(spokenName(i.PictureId()));
         }
         break;
     }
@@ -470,6 +460,37 @@ void SurfaceWidget::sync(const ui::Control& c, ui::Aspect what) {
 
 void SurfaceWidget::controlChanged(const ui::Control& c, ui::Aspect what) {
     sync(c, what);
+    // Mirrored, a child's place depends on its parent's width.
+    if (what == ui::Aspect::Geometry && isRightToLeft()) placeAll();
+}
+
+// Lengths count from the parent's left edge; right to left, from its right edge.
+void SurfaceWidget::place(const ui::Control& c, QWidget& w) const {
+    QRect r = toPixels(c.bounds());
+    if (isRightToLeft()) {
+        const QWidget* parent = w.parentWidget();
+        const int width = parent != nullptr ? parent->width() : this->width();
+        r.moveLeft(width - r.left() - r.width());
+    }
+    w.setGeometry(r);
+}
+
+void SurfaceWidget::placeAll() {
+    // Parents first: each child is placed within its parent's final width.
+    for (const ui::Control* c : surface_->controls())
+        if (QWidget* w = widgetOf(*c)) place(*c, *w);
+}
+
+void SurfaceWidget::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LayoutDirectionChange) {
+        placeAll();
+    } else if (e->type() == QEvent::LanguageChange) {
+        using A = ui::Aspect;
+        for (const ui::Control* c : surface_->controls())
+            for (A a : {A::Caption, A::Headers, A::Picture})
+                sync(*c, a);
+    }
 }
 
 void SurfaceWidget::controlLoaded(const ui::Control& c) {

@@ -45,6 +45,10 @@ public:
         if (st.failed() && failure_) failure_(st);
     }
 
+protected:
+    // A language change shows every caption again; a change of direction mirrors the places.
+    void changeEvent(QEvent* e) override;
+
 private:
     void controlChanged(const host::ui::Control& c, host::ui::Aspect what) override;
     void controlLoaded(const host::ui::Control& c) override;
@@ -55,6 +59,8 @@ private:
     void syncAll(const host::ui::Control& c);
     void updateTabOrder();
     void updateBuddies();
+    void place(const host::ui::Control& c, QWidget& w) const;
+    void placeAll();
 
     host::ui::Surface* surface_;
     std::unordered_map<const host::ui::Control*, QPointer<QWidget>> widgets_;

@@ -6,7 +6,13 @@
 #include "host/pointer.h"
 #include "model/quorvel.h"
 
-namespace quorvel::host::memory {
+namespace quorvel::headless {
+
+using host::kLeftButton;
+using host::PointerHandlers;
+using host::PointerRouter;
+using host::PointT;
+using host::Status;
 
 class Control final : PointerHandlers {
 public:
@@ -84,4 +90,4 @@ private:
     Status first_;
 };
 
-} // namespace quorvel::host::memory
+} // namespace quorvel::headless

@@ -1,4 +1,4 @@
-// The form quorvel-form opens when it is given none: a few controls that show the features.
+// The form the Qt containers open when they are given none: a few controls that show the features.
 #pragma once
 
 #include "formfile/formfile.h"

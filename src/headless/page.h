@@ -9,7 +9,11 @@
 
 #include "proppage/quorvel_prprts.h"
 
-namespace quorvel::host::memory {
+namespace quorvel::headless {
+
+using host::Dispatch;
+using host::Result;
+using host::Status;
 
 class Page {
 public:
@@ -35,4 +39,4 @@ private:
     QuorvelPrprts prp_;
 };
 
-} // namespace quorvel::host::memory
+} // namespace quorvel::headless

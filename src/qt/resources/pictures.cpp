@@ -1,4 +1,4 @@
-#include "resources/pictures.h"
+#include "qt/resources/pictures.h"
 
 #include <mutex>
 

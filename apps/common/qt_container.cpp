@@ -1,0 +1,98 @@
+#include "qt_container.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+
+#include "host/variant.h"
+#include "qt/page/modal_dialog.h"
+#include "qt/page/property_dialog.h"
+
+namespace quorvel::form {
+
+QString shotRefusal(double width, double height) {
+    if (width <= kMaxShotSide && height <= kMaxShotSide && width * height <= kMaxShotPixels)
+        return {};
+    return QStringLiteral("a screenshot holds at most %1 pixels a side and %2 pixels in all")
+        .arg(kMaxShotSide)
+        .arg(kMaxShotPixels);
+}
+
+QString formShotRefusal(const formfile::Form& form, double dpr) {
+    // As the form is shown: 15 twips a pixel, at least one pixel each way.
+    const double w = std::max(1.0, std::round(form.width / 15.0)) * dpr;
+    const double h = std::max(1.0, std::round(form.height / 15.0)) * dpr;
+    const QString why = shotRefusal(w, h);
+    if (why.isEmpty()) return {};
+    auto pixels = [](double n) {
+        return n < 1e12 ? QString::number(n, 'f', 0) : QString::number(n, 'g', 3);
+    };
+    return QStringLiteral("the form is %1 x %2 twips (%3 x %4 pixels); %5")
+        .arg(QString::fromStdString(host::formatSingle(form.width)),
+             QString::fromStdString(host::formatSingle(form.height)), pixels(w), pixels(h), why);
+}
+
+bool surfacePoint(const QRectF& all, const QRectF* frame, QPointF& at) {
+    if (frame == nullptr) {
+        if (all.isEmpty()) return false;
+        at = all.center();
+        return true;
+    }
+    const QRectF& f = *frame;
+    const QRectF strips[] = {
+        {all.left(), f.bottom(), all.width(), all.bottom() - f.bottom()},
+        {f.right(), all.top(), all.right() - f.right(), all.height()},
+        {all.left(), all.top(), all.width(), f.top() - all.top()},
+        {all.left(), all.top(), f.left() - all.left(), all.height()},
+    };
+    const QRectF* best = nullptr;
+    for (const QRectF& s : strips)
+        if (s.width() >= 1 && s.height() >= 1 &&
+            (best == nullptr || s.width() * s.height() > best->width() * best->height()))
+            best = &s;
+    if (best == nullptr) return false;
+    // Pixel centres, so that the point lies inside the half-open strip.
+    at = QPointF(std::floor(best->center().x()) + 0.5, std::floor(best->center().y()) + 0.5);
+    if (!best->contains(at)) at = best->center();
+    return true;
+}
+
+QString readProblem(const QString& name, host::Status st) {
+    QString text = QStringLiteral("%1: %2 reading its settings").arg(name, qt::page::errorText(st));
+    if (st.code() == 5)
+        text += QStringLiteral(": its caption list holds fewer captions than its Rows x Cols "
+                               "cells");
+    return text;
+}
+
+void clickWidget(QWidget* w, QPointF at) {
+    if (at.x() < 0) at = QRectF(w->rect()).center();
+    const QPointer<QWidget> guard(w);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    if (guard.isNull()) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+host::Status showModalAnswered(host::ModalForm& form, std::function<void()> unloaded) {
+    return qt::page::showModal(
+        form,
+        [](qt::page::ModalDialog& d) {
+            // Answered by its default button, as a person pressing it; a form without one is
+            // closed through its window frame.
+            if (QPushButton* b = d.defaultButton())
+                clickWidget(b);
+            else
+                d.close();
+        },
+        std::move(unloaded));
+}
+
+} // namespace quorvel::form

@@ -1,0 +1,50 @@
+// What the Qt containers (quorvel-form on widgets, quorvel-quick on Qt Quick) share: the
+// screenshot limits, the point a script's click on the control's surface takes, the words for a
+// control that could not read its settings, and modal forms answered for a script.
+#pragma once
+
+#include <functional>
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QtGlobal>
+
+#include "formfile/formfile.h"
+#include "host/form.h"
+#include "host/status.h"
+
+class QWidget;
+
+namespace quorvel::form {
+
+// A screenshot holds at most kMaxShotSide pixels a side and kMaxShotPixels in all (128 MiB of
+// 32-bit pixels): a form of 2.5e8 twips would otherwise take an 18 GB grab.
+inline constexpr int kMaxShotSide = 16384;
+inline constexpr qint64 kMaxShotPixels = qint64{1} << 25;
+
+// Why a grab of `width` x `height` device pixels is refused, or empty when it fits.
+QString shotRefusal(double width, double height);
+// Why a screenshot of `form` is refused ("the form is W x H twips (w x h pixels); ..."), or
+// empty when it fits; `dpr` is the device pixels per pixel.
+QString formShotRefusal(const formfile::Form& form, double dpr);
+
+// Where a script clicks the control's own surface: outside the frame, the middle of the widest
+// strip between the frame and the control's edge, at a pixel centre. `all` is the control's
+// rectangle and `frame` the frame's (null when the frame is not shown), in the same pixels.
+// False when there is no such point.
+bool surfacePoint(const QRectF& all, const QRectF* frame, QPointF& at);
+
+// Why a control could not be read, in words: "Quorvel2: error 5 (invalid procedure call or
+// argument) reading its settings: ...".
+QString readProblem(const QString& name, host::Status st);
+
+// A person's click with the left button on `w`, at `at` in its coordinates (its centre when
+// left out).
+void clickWidget(QWidget* w, QPointF at = {-1, -1});
+
+// Shows `form` as a real modal dialog and answers it as a person does, with a click on its
+// default button once it is up (closed through its window frame when it has none).
+host::Status showModalAnswered(host::ModalForm& form, std::function<void()> unloaded);
+
+} // namespace quorvel::form

@@ -1,0 +1,153 @@
+// The layout placing items from a look's measures: the style's cells, the frame sized from
+// the insets, and a new answer taken when the look says its measures changed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/measures.h"
+#include "support.h"
+
+namespace {
+using namespace quorvel;
+using host::Measures;
+using host::RectF;
+using quorvel::testing::rectOf;
+using quorvel::testing::Shown;
+
+// A style's answer, fixed by the test; records what it was asked.
+struct FixedSource final : host::MeasureSource {
+    Measures answer;
+    host::MeasureQuery asked;
+    std::vector<std::string> captionsSeen;
+    Measures measures(const host::MeasureQuery& q) override {
+        asked = q;
+        captionsSeen.clear();
+        for (int i = 0; i < q.captions.items; ++i)
+            captionsSeen.push_back(q.captions.caption(q.captions.context, i));
+        return answer;
+    }
+};
+
+Measures styleAnswer() {
+    Measures m;
+    m.styled = true;
+    m.cellWidth = 1800;
+    m.cellHeight = 390;
+    m.spacingX = 90;
+    m.spacingY = 90;
+    m.indicator = {0, 90, 195, 195};
+    m.caption = {285, 30, 1500, 330};
+    m.frame = {135, 330, 135, 195};
+    m.belowFrame = 0;
+    return m;
+}
+
+TEST(LayoutMeasures, StyledCellsPlaceEachItemFromTheAnswer) {
+    Shown s;
+    FixedSource source;
+    source.answer = styleAnswer();
+    s.q.userControl().setMeasureSource(&source);
+    ASSERT_TRUE(s.q.SetX_Distance(15).ok());
+    ASSERT_TRUE(s.q.SetY_Distance(30).ok());
+    ASSERT_TRUE(s.q.SetCols(3).ok());
+    ASSERT_TRUE(s.q.SetRows(2).ok());
+    // A cell step is the cell, the style's spacing and the distance: 1905 across, 510 down.
+    struct Case {
+        int item;
+        RectF glyph, caption;
+    } cases[] = {
+        {0, {135, 420, 195, 195}, {420, 360, 1500, 330}},
+        {4, {2040, 930, 195, 195}, {2325, 870, 1500, 330}},
+        {5, {3945, 930, 195, 195}, {4230, 870, 1500, 330}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        for (const auto* arr : {&s.q.Image1(), &s.q.Image2(), &s.q.Image3()})
+            EXPECT_EQ(rectOf((*arr)[c.item]), c.glyph);
+        EXPECT_EQ(rectOf(s.q.Label1()[c.item]), c.caption);
+    }
+}
+
+TEST(LayoutMeasures, AutoAlignSizesTheFrameFromTheInsets) {
+    Shown s;
+    FixedSource source;
+    source.answer = styleAnswer();
+    s.q.userControl().setMeasureSource(&source);
+    ASSERT_TRUE(s.q.SetX_Distance(15).ok());
+    ASSERT_TRUE(s.q.SetY_Distance(30).ok());
+    ASSERT_TRUE(s.q.SetCols(3).ok());
+    ASSERT_TRUE(s.q.SetRows(2).ok());
+    ASSERT_TRUE(s.q.SetAutoAlign(host::kTrue).ok());
+    // 135 + 3 x 1800 + 2 x (90 + 15) + 135 across; 330 + 2 x 390 + (90 + 30) + 195 down.
+    EXPECT_EQ(rectOf(s.q.Frame1()), (RectF{0, 0, 5880, 1425}));
+    EXPECT_EQ(s.q.userControl().Width(), 5880);
+    EXPECT_EQ(s.q.userControl().Height(), 1425);
+    // Room below the frame as the look leaves it: none here, 50 twips in the properties' cells.
+    ASSERT_TRUE(s.q.userControl().SetSize(3000, 2000).ok());
+    EXPECT_EQ(s.q.Frame1().Height(), 2000);
+    s.q.userControl().setMeasureSource(nullptr);
+    ASSERT_TRUE(s.q.SetAutoAlign(host::kFalse).ok());
+    ASSERT_TRUE(s.q.userControl().SetSize(3000, 1000).ok());
+    EXPECT_EQ(s.q.Frame1().Height(), 950);
+}
+
+TEST(LayoutMeasures, AsksAgainWhenTheLookSaysItsAnswerChanged) {
+    Shown s;
+    FixedSource source;
+    source.answer = styleAnswer();
+    s.q.userControl().setMeasureSource(&source);
+    ASSERT_TRUE(s.q.Show().ok());
+    EXPECT_EQ(s.q.Label1()[0].Top(), 360);
+    // A larger font in the look: a taller title band.
+    source.answer.frame.top = 450;
+    s.q.userControl().measuresChanged();
+    ASSERT_TRUE(s.q.Show().ok());
+    EXPECT_EQ(s.q.Label1()[0].Top(), 480);
+    EXPECT_EQ(s.q.Image1()[0].Top(), 540);
+}
+
+TEST(LayoutMeasures, TheQueryCarriesTheSettingsAndCaptions) {
+    Shown s;
+    FixedSource source;
+    source.answer = styleAnswer();
+    s.q.userControl().setMeasureSource(&source);
+    ASSERT_TRUE(s.q.SetCols(2).ok());
+    ASSERT_TRUE(s.q.SetRows(2).ok());
+    ASSERT_TRUE(s.q.SetCaptionNames("North;South;East;;").ok());
+    ASSERT_TRUE(s.q.CaptionsEdit().ok());
+    ASSERT_TRUE(s.q.SetCaption("Wind").ok());
+    EXPECT_EQ(source.asked.colWidth, 2000);
+    EXPECT_EQ(source.asked.rowHeight, 250);
+    EXPECT_EQ(source.asked.leftTitle, 80);
+    EXPECT_TRUE(source.asked.bordered);
+    EXPECT_EQ(source.asked.title, "Wind");
+    EXPECT_EQ(source.captionsSeen, (std::vector<std::string>{"North", "South", "East", ""}));
+    const uint64_t before = source.asked.captions.revision;
+    ASSERT_TRUE(s.q.SetCaptionNames("North;South;West;;").ok());
+    ASSERT_TRUE(s.q.CaptionsEdit().ok());
+    ASSERT_TRUE(s.q.Show().ok());
+    EXPECT_NE(source.asked.captions.revision, before);
+    EXPECT_EQ(source.captionsSeen[2], "West");
+}
+
+TEST(LayoutMeasures, ClassicAnswerIsThePropertiesOwnCells) {
+    // The default grid: the glyph square RowHeight - 40 at the cell's corner, the caption
+    // Left_Title past it to the cell's end, the grid 60 in and 240 down in a bordered frame.
+    host::MeasureQuery q;
+    q.colWidth = 2000;
+    q.rowHeight = 250;
+    q.leftTitle = 80;
+    q.bordered = true;
+    const Measures m = host::classicMeasures(q);
+    EXPECT_FALSE(m.styled);
+    EXPECT_EQ(m.indicator, (RectF{0, 0, 210, 210}));
+    EXPECT_EQ(m.caption, (RectF{290, 0, 1710, 250}));
+    EXPECT_EQ(m.frame.left, 60);
+    EXPECT_EQ(m.frame.top, 240);
+    EXPECT_EQ(m.belowFrame, 50);
+    q.bordered = false;
+    EXPECT_EQ(host::classicMeasures(q).frame, host::Insets{});
+}
+
+} // namespace
