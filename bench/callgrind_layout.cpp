@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common.h"
+#include "testing/seams.h"
 
 #ifdef QUORVEL_BENCH_QT
 #include <QApplication>
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     bench::check(q.SetCaption("B"), "SetCaption");
     setValue(1);
     for (int i = 0; i < layouts; ++i) {
-        if (mode == "full") q.forgetPlacement();
+        if (mode == "full") seams::QuorvelCaches::forgetPlacement(q);
         CALLGRIND_TOGGLE_COLLECT;
         if (mode == "moved")
             bench::check(q.SetX_Distance(i % 2 == 0 ? 15 : 0), "SetX_Distance");

@@ -41,7 +41,7 @@ if(TARGET quorvel_qt)
   # quorvel_widget.h in include/quorvel forwards to the header in the sources; installed, the
   # header itself takes its name.
   install(FILES ${QUORVEL_GENERATED_DIR}/qt_export.h ${PROJECT_SOURCE_DIR}/include/quorvel/QuorvelWidget
-    ${PROJECT_SOURCE_DIR}/src/qt/quorvel_widget.h
+    ${PROJECT_SOURCE_DIR}/src/qt/quorvel_widget.h ${PROJECT_SOURCE_DIR}/src/qt/quorvel_translations.h
     DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR})
 endif()
 

@@ -9,6 +9,11 @@
 #include "qt/resources/pictures.h"
 #include "task_menu.h"
 
+// Q_INIT_RESOURCE declares the registration function where it is used: outside any namespace.
+static void registerDesignerCatalogues() {
+    Q_INIT_RESOURCE(quorvel_designer_i18n);
+}
+
 namespace {
 // A control a designer places starts at its design size, 2100 x 645 twips: 140 x 43 pixels at
 // 15 twips a pixel.
@@ -16,7 +21,11 @@ constexpr int kDesignWidth = 140;
 constexpr int kDesignHeight = 43;
 } // namespace
 
-QuorvelDesignerPlugin::QuorvelDesignerPlugin(QObject* parent) : QObject(parent) {}
+QuorvelDesignerPlugin::QuorvelDesignerPlugin(QObject* parent) : QObject(parent) {
+    // The plugin's texts follow the language the library chose, and every later choice.
+    registerDesignerCatalogues();
+    quorvel::qt::addCatalogueDomain(QStringLiteral("quorvel_designer"));
+}
 
 QString QuorvelDesignerPlugin::name() const {
     return QStringLiteral("QuorvelWidget");

@@ -9,9 +9,9 @@
 namespace quorvel::designer {
 
 TaskMenu::TaskMenu(QuorvelWidget* widget, QObject* parent)
-    : QObject(parent), widget_(widget), editCaptions_(new QAction(tr("Edit Captions..."), this)),
-      properties_(new QAction(tr("Quorvel Properties..."), this)),
-      about_(new QAction(tr("About Quorvel..."), this)) {
+    : QObject(parent), widget_(widget), editCaptions_(new QAction(this)),
+      properties_(new QAction(this)), about_(new QAction(this)) {
+    retranslate();
     const auto edit = [this](PageFocus focus, const QString& command) {
         if (widget_ == nullptr) return;
         const PropertyChanges changes =
@@ -29,7 +29,15 @@ QAction* TaskMenu::preferredEditAction() const {
     return editCaptions_;
 }
 
+void TaskMenu::retranslate() const {
+    editCaptions_->setText(tr("Edit Captions..."));
+    properties_->setText(tr("Quorvel Properties..."));
+    about_->setText(tr("About Quorvel..."));
+}
+
 QList<QAction*> TaskMenu::taskActions() const {
+    // Asked each time the menu opens: in the language chosen last.
+    retranslate();
     return {editCaptions_, properties_, about_};
 }
 

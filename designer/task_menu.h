@@ -25,6 +25,8 @@ public:
     QList<QAction*> taskActions() const override;
 
 private:
+    void retranslate() const;
+
     QPointer<QuorvelWidget> widget_;
     QAction* editCaptions_;
     QAction* properties_;

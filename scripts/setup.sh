@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-          qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qt6-tools-dev qt6-tools-dev-tools
+          qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
           libqt6opengl6-dev doxygen
           qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick-controls
           qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window

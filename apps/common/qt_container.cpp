@@ -17,6 +17,7 @@ namespace quorvel::form {
 QString shotRefusal(double width, double height) {
     if (width <= kMaxShotSide && height <= kMaxShotSide && width * height <= kMaxShotPixels)
         return {};
+    // not translated: the automation language's output
     return QStringLiteral("a screenshot holds at most %1 pixels a side and %2 pixels in all")
         .arg(kMaxShotSide)
         .arg(kMaxShotPixels);
@@ -31,6 +32,7 @@ QString formShotRefusal(const formfile::Form& form, double dpr) {
     auto pixels = [](double n) {
         return n < 1e12 ? QString::number(n, 'f', 0) : QString::number(n, 'g', 3);
     };
+    // not translated: the automation language's output
     return QStringLiteral("the form is %1 x %2 twips (%3 x %4 pixels); %5")
         .arg(QString::fromStdString(host::formatSingle(form.width)),
              QString::fromStdString(host::formatSingle(form.height)), pixels(w), pixels(h), why);
@@ -62,10 +64,13 @@ bool surfacePoint(const QRectF& all, const QRectF* frame, QPointF& at) {
 }
 
 QString readProblem(const QString& name, host::Status st) {
-    QString text = QStringLiteral("%1: %2 reading its settings").arg(name, qt::page::errorText(st));
+    QString text =
+        QCoreApplication::translate("quorvel::form::QtContainer", "%1: %2 reading its settings")
+            .arg(name, qt::page::errorText(st));
     if (st.code() == 5)
-        text += QStringLiteral(": its caption list holds fewer captions than its Rows x Cols "
-                               "cells");
+        text += QCoreApplication::translate(
+            "quorvel::form::QtContainer",
+            ": its caption list holds fewer captions than its Rows x Cols cells");
     return text;
 }
 

@@ -1,6 +1,8 @@
 // The designer's edits of the form: add, delete, the clipboard, alignment and stacking, undo and
 // redo, and the caption warning. Each edit becomes one step of the undo history.
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +12,7 @@
 
 #include "form_clipboard.h"
 #include "form_window.h"
+#include "host/arith.h"
 #include "model/caption_list.h"
 #include "model/quorvel.h"
 #include "property_sheet.h"
@@ -135,22 +138,48 @@ int FormWindow::placeControls(const formfile::Form& controls, const QString& wha
         message(tr("%1: the form holds at most %2 controls").arg(what).arg(kMaxControls));
         return 0;
     }
+    // The cells too, before any control is made.
+    std::size_t cells = design_->cells();
+    for (const formfile::FormControl& fc : controls.controls)
+        cells += formfile::gridCells(fc.bag);
+    if (cells > formfile::kMaxGridCells) {
+        message(tr("%1: the form would hold %2 cells; a form holds at most %3")
+                    .arg(what)
+                    .arg(cells)
+                    .arg(formfile::kMaxGridCells));
+        return 0;
+    }
     // Where a control already sits at a pasted one's place, the group moves on by two grid
-    // steps, so that a copy never hides its original.
-    QPointF offset;
+    // steps, so that a copy never hides its original; where the form's edge stops it, it goes
+    // the other way (up, left, or both).
+    std::set<std::pair<double, double>> places;
+    for (const auto& c : design_->controls())
+        places.emplace(c->position().x(), c->position().y());
     const auto taken = [&](QPointF d) {
         for (const formfile::FormControl& fc : controls.controls)
-            for (const auto& c : design_->controls())
-                if (c->position() == QPointF(fc.left, fc.top) + d) return true;
+            if (places.count({fc.left + d.x(), fc.top + d.y()}) != 0) return true;
         return false;
     };
-    for (int i = 0; i < 64 && taken(offset); ++i)
-        offset += QPointF(2 * FormCanvas::kGrid, 2 * FormCanvas::kGrid);
     QRectF box;
     for (const formfile::FormControl& fc : controls.controls)
         box = box.isNull() ? QRectF(fc.left, fc.top, fc.width, fc.height)
                            : box.united(QRectF(fc.left, fc.top, fc.width, fc.height));
-    offset = design_->keptInside(box.topLeft() + offset, box.size()) - box.topLeft();
+    const auto inside = [&](QPointF d) {
+        return design_->keptInside(box.topLeft() + d, box.size()) - box.topLeft();
+    };
+    QPointF offset = inside({});
+    bool free = !taken(offset);
+    const double step = 2 * FormCanvas::kGrid;
+    for (const QPointF way : {QPointF(1, 1), QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1)})
+        for (int i = 1; i <= 64 && !free; ++i) {
+            offset = inside(way * step * i);
+            free = !taken(offset);
+        }
+    if (!free) {
+        offset = inside({});
+        message(
+            tr("%1: no free place near the copied controls; the copy lies over them").arg(what));
+    }
 
     QStringList given;
     std::vector<CanvasControl*> placed;
@@ -167,6 +196,24 @@ int FormWindow::placeControls(const formfile::Form& controls, const QString& wha
     design_->setSelection(placed);
     edited(tr("%1 %2").arg(what, names(placed)));
     return static_cast<int>(placed.size());
+}
+
+host::Status FormWindow::resizeSelection(QSizeF size) {
+    if (!designMode() || design_->selection().empty()) return {};
+    if (!host::validSize(size.width()) || !host::validSize(size.height()))
+        return host::Err::InvalidPropertyValue;
+    for (CanvasControl* c : design_->selection()) {
+        const QSizeF s = design_->sizeKeptInside(*c, size);
+        const host::Status st = c->control().userControl().SetSize(static_cast<float>(s.width()),
+                                                                   static_cast<float>(s.height()));
+        if (st.failed()) {
+            history_.revert();
+            return st;
+        }
+    }
+    design_->overlay()->update();
+    edited(tr("Resize"));
+    return {};
 }
 
 void FormWindow::align(Align how) {
@@ -201,9 +248,10 @@ void FormWindow::align(Align how) {
         }
         c->moveTo(design_->keptInside(at, design_->rectOf(*c).size()));
     }
-    static const char* const kWhat[] = {"Align left sides",    "Align top sides",
-                                        "Align right sides",   "Align bottom sides",
-                                        "Make the same width", "Make the same height"};
+    static const char* const kWhat[] = {
+        QT_TR_NOOP("Align left sides"),    QT_TR_NOOP("Align top sides"),
+        QT_TR_NOOP("Align right sides"),   QT_TR_NOOP("Align bottom sides"),
+        QT_TR_NOOP("Make the same width"), QT_TR_NOOP("Make the same height")};
     design_->overlay()->update();
     edited(tr(kWhat[static_cast<int>(how)]));
 }

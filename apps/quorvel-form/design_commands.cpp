@@ -98,9 +98,8 @@ Parsed<Action> resize(const CommandLine& line, FormWindow& w) {
     if (!height.ok()) return height.error();
     return Action([&w, width = *width, height = *height](automation::Interpreter&) {
         if (needsSelection(w)) return noSelection();
-        PropertySheet& sheet = w.propertySheet();
-        host::Status st = sheet.put(QStringLiteral("Width"), host::Variant::dbl(width));
-        if (st.ok()) st = sheet.put(QStringLiteral("Height"), host::Variant::dbl(height));
+        const host::Status st = w.resizeSelection(QSizeF(width, height));
+        w.propertySheet().refresh();
         return Reply::from(st);
     });
 }

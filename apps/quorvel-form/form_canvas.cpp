@@ -268,8 +268,7 @@ formfile::FormControl FormCanvas::toFormControl(const CanvasControl& c,
     fc.height = uc.Height();
     const host::Status st = c.control().WriteProperties(fc.bag);
     if (st.failed() && problems != nullptr)
-        problems->append(
-            QStringLiteral("%1: %2 writing its settings").arg(c.name(), qt::page::errorText(st)));
+        problems->append(tr("%1: %2 writing its settings").arg(c.name(), qt::page::errorText(st)));
     for (const host::memory::Bag::Entry& e : c.unknownSettings())
         if (fc.bag.find(e.first) == nullptr) fc.bag.entries().push_back(e);
     return fc;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -126,8 +127,15 @@ public:
     // Where a control of `size` fits without covering another: the first free grid place,
     // row by row; somewhere inside the form when there is none.
     QPointF freePlace(QSizeF size) const;
+    // The size nearest to `size` with which `c` stops at the form's right and bottom edges, as
+    // the dragged handle does (never below 0).
+    QSizeF sizeKeptInside(const CanvasControl& c, QSizeF size) const;
     // Moves every control that sticks out of the form back inside (a property made it larger).
     void keepAllInside();
+    // The cells the form's controls lay out, counted as a form file counts them against
+    // formfile::kMaxGridCells.
+    static std::size_t cellsOf(const CanvasControl& c);
+    std::size_t cells() const;
     // Moves the selection by `delta`, as far as the form's edges let all of it go.
     void moveSelection(QPointF delta);
     // Stacking: the form's order is the drawing order, the last on top.
@@ -187,6 +195,8 @@ private:
 
 // Design time: draws the selection and turns the mouse into selecting, moving and resizing.
 class DesignOverlay final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::form::DesignOverlay)
+
 public:
     explicit DesignOverlay(FormCanvas& canvas);
 

@@ -1,5 +1,6 @@
 #include "form_clipboard.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 
 namespace quorvel::form {
@@ -13,20 +14,27 @@ QMimeData* toMimeData(const formfile::Form& controls) {
 }
 
 std::optional<formfile::Form> fromMimeData(const QMimeData* data, QString* why) {
+    const auto words = [](const char* text) {
+        return QCoreApplication::translate("quorvel::form::FormClipboard", text);
+    };
     const auto fail = [&](const QString& reason) -> std::optional<formfile::Form> {
         if (why != nullptr) *why = reason;
         return std::nullopt;
     };
-    if (data == nullptr) return fail(QStringLiteral("the clipboard is empty"));
+    if (data == nullptr)
+        return fail(
+            words(QT_TRANSLATE_NOOP("quorvel::form::FormClipboard", "the clipboard is empty")));
     QByteArray bytes;
     if (data->hasFormat(kFormMimeType))
         bytes = data->data(kFormMimeType);
     else if (data->hasText() && data->text().trimmed().startsWith(QLatin1Char('{')))
         bytes = data->text().toUtf8();
     else
-        return fail(QStringLiteral("the clipboard holds no controls"));
+        return fail(words(
+            QT_TRANSLATE_NOOP("quorvel::form::FormClipboard", "the clipboard holds no controls")));
     if (static_cast<size_t>(bytes.size()) > formfile::kMaxFileBytes)
-        return fail(QStringLiteral("the clipboard's controls are too large"));
+        return fail(words(QT_TRANSLATE_NOOP("quorvel::form::FormClipboard",
+                                            "the clipboard's controls are too large")));
     auto form = formfile::parse(std::string_view(bytes.constData(), bytes.size()), "clipboard");
     if (!form) return fail(QString::fromStdString(form.error().message));
     return std::move(form).value();

@@ -74,6 +74,13 @@ bool FormHistory::checkpoint(const QString& text, const QString& mergeKey) {
     pending_ = false;
     if (canvas_ == nullptr || restoring_) return false;
     if (beforeStep_) beforeStep_();
+    if (stepCheck_) {
+        if (const QString why = stepCheck_(); !why.isEmpty()) {
+            revert();
+            emit refused(why);
+            return false;
+        }
+    }
     auto now = std::make_shared<const formfile::Form>(canvas_->toForm());
     std::string nowText = formfile::serialize(*now);
     if (nowText == snapshotText_) {

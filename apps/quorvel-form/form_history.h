@@ -25,6 +25,8 @@ public:
     QUndoStack& stack() { return stack_; }
     // Runs before each step is taken: the last touches that belong to every edit.
     void setBeforeStep(std::function<void()> f) { beforeStep_ = std::move(f); }
+    // Runs next: a non-empty answer refuses the edit, which is reverted and told by refused().
+    void setStepCheck(std::function<QString()> f) { stepCheck_ = std::move(f); }
     // Starts over on `canvas` (a form just opened): no steps, clean.
     void reset(FormCanvas* canvas);
 
@@ -56,6 +58,8 @@ signals:
     void modifiedChanged(bool modified);
     // The canvas was rebuilt from a step.
     void restored();
+    // An edit the step check refused was reverted; `why` says why.
+    void refused(const QString& why);
 
 private:
     class Step;
@@ -73,6 +77,7 @@ private:
     bool restoring_ = false;
     bool lastModified_ = false;
     std::function<void()> beforeStep_;
+    std::function<QString()> stepCheck_;
 };
 
 } // namespace quorvel::form

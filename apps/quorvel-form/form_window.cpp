@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,12 +13,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <QuorvelWidget>
 
+#include "languages.h"
 #include "model/quorvel.h"
 #include "property_sheet.h"
 #include "proppage/quorvel_prprts.h"
@@ -29,7 +32,25 @@ namespace quorvel::form {
 
 namespace {
 constexpr int kMaxRecent = 8;
-const QString kFilter = QStringLiteral("Quorvel forms (*.json);;All files (*)");
+// A language in its own words: "Deutsch", "Français"; the pseudo-locale's purpose.
+QString languageName(const QString& language) {
+    if (language == QLatin1String("en")) return QStringLiteral("English");
+    if (language == QLatin1String("pseudo")) return FormWindow::tr("Pseudo-locale (long texts)");
+    // Qt's own names carry a region for some ("español de España").
+    static const QHash<QString, QString> names{
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("es"), QStringLiteral("Español")},
+        {QStringLiteral("ar"), QStringLiteral("العربية")},
+        {QStringLiteral("he"), QStringLiteral("עברית")}};
+    QString name = names.value(language, QLocale(language).nativeLanguageName());
+    if (!name.isEmpty()) name[0] = name[0].toUpper();
+    return name;
+}
+
+QString formFilter() {
+    return FormWindow::tr("Quorvel forms (*.json);;All files (*)");
+}
 
 QScrollArea* scrollArea(QWidget* parent) {
     auto* area = new QScrollArea(parent);
@@ -69,7 +90,7 @@ FormWindow::FormWindow(formfile::Form form, QString path, bool design, QWidget* 
     auto* warningLayout = new QVBoxLayout(warning_);
     warningText_ = new QLabel(warning_);
     warningText_->setWordWrap(true);
-    auto* fix = new QPushButton(tr("Add the missing captions"), warning_);
+    auto* fix = fixButton_ = new QPushButton(tr("Add the missing captions"), warning_);
     fix->setObjectName(QStringLiteral("addMissingCaptions"));
     connect(fix, &QPushButton::clicked, this, [this] {
         if (warned_ != nullptr) addMissingCaptions(*warned_);
@@ -116,6 +137,16 @@ FormWindow::FormWindow(formfile::Form form, QString path, bool design, QWidget* 
     history_.setBeforeStep([this] {
         if (design_ != nullptr) design_->keepAllInside();
     });
+    // Whatever road an edit took (the property page, a method), the form stays within what a
+    // form file holds.
+    history_.setStepCheck([this] {
+        const std::size_t cells = design_ != nullptr ? design_->cells() : 0;
+        if (cells <= formfile::kMaxGridCells) return QString();
+        return tr("The form would hold %1 cells; a form holds at most %2: the change is undone")
+            .arg(cells)
+            .arg(formfile::kMaxGridCells);
+    });
+    connect(&history_, &FormHistory::refused, this, [this](const QString& why) { message(why); });
 
     buildMenus();
     buildDesignForm();
@@ -141,21 +172,22 @@ void FormWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] {
         if (!maybeSave()) return;
-        const QString p = QFileDialog::getOpenFileName(this, tr("Open form"), path_, kFilter);
+        const QString p = QFileDialog::getOpenFileName(this, tr("Open form"), path_, formFilter());
         if (!p.isEmpty()) openFile(p);
     });
     recentMenu_ = file->addMenu(tr("Open &Recent"));
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     file->addAction(tr("&Save"), QKeySequence::Save, this, [this] {
         if (path_.isEmpty()) {
-            const QString p = QFileDialog::getSaveFileName(this, tr("Save form"), {}, kFilter);
+            const QString p = QFileDialog::getSaveFileName(this, tr("Save form"), {}, formFilter());
             if (!p.isEmpty()) saveTo(p);
         } else {
             saveTo(path_);
         }
     });
     file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] {
-        const QString p = QFileDialog::getSaveFileName(this, tr("Save form as"), path_, kFilter);
+        const QString p =
+            QFileDialog::getSaveFileName(this, tr("Save form as"), path_, formFilter());
         if (!p.isEmpty()) saveTo(p);
     });
     file->addSeparator();
@@ -202,6 +234,19 @@ void FormWindow::buildMenus() {
         if (remember_) QSettings().setValue(QStringLiteral("design/snapToGrid"), on);
     });
     view->addAction(tr("&Clear event log"), this, [this] { log_->clear(); });
+    languageMenu_ = view->addMenu(tr("&Language"));
+    const QString current = qt::language().isEmpty() ? QStringLiteral("en") : qt::language();
+    const QStringList choices = languages();
+    for (int i = 0; i < choices.size(); ++i) {
+        const QString& language = choices[i];
+        // Numbered, as the recent files are: a mnemonic of its own in any script.
+        QAction* a = languageMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(languageName(language)), this,
+            [language] { chooseLanguage(language); });
+        a->setObjectName(QStringLiteral("language-") + language);
+        a->setCheckable(true);
+        a->setChecked(language == current);
+    }
 
     QMenu* control = menuBar()->addMenu(tr("&Control"));
     addAction_ = control->addAction(tr("&Add control"), this, [this] { (void)addControl(); });
@@ -445,7 +490,9 @@ void FormWindow::updateTitle() {
     const QString name = path_.isEmpty() ? tr("untitled") : QFileInfo(path_).fileName();
     const QString caption = QString::fromStdString(
         design_ != nullptr ? design_->caption().toStdString() : stored_.caption);
-    setWindowTitle(QStringLiteral("%1%2 - %3 [%4] - quorvel-form")
+    //: The window's title: the form's caption and " - " (or nothing), the file's name, "*" when
+    //: it has unsaved changes, the mode ("design" or "run").
+    setWindowTitle(tr("%1%2 - %3 [%4] - quorvel-form")
                        .arg(caption.isEmpty() ? QString() : caption + QStringLiteral(" - "))
                        .arg(name)
                        .arg(isDirty() ? QStringLiteral("*") : QString())
@@ -545,11 +592,45 @@ bool FormWindow::maybeSave() {
     if (answer == QMessageBox::Cancel) return false;
     if (answer == QMessageBox::Discard) return true;
     if (path_.isEmpty()) {
-        const QString p = QFileDialog::getSaveFileName(this, tr("Save form"), {}, kFilter);
+        const QString p = QFileDialog::getSaveFileName(this, tr("Save form"), {}, formFilter());
         if (p.isEmpty()) return false;
         return saveTo(p);
     }
     return saveTo(path_);
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) retranslate();
+}
+
+void FormWindow::retranslate() {
+    // The menus are made again in the new language, in the states they had.
+    const bool snap = snapAction_ == nullptr || snapAction_->isChecked();
+    const QList<QAction*> menus = menuBar()->actions();
+    menuBar()->clear();
+    for (QAction* a : menus)
+        delete a->menu();
+    designActions_.clear();
+    selectionActions_.clear();
+    multiActions_.clear();
+    designAction_ = addAction_ = deleteAction_ = propertiesAction_ = aboutAction_ = nullptr;
+    undoAction_ = redoAction_ = pasteAction_ = snapAction_ = nullptr;
+    recentMenu_ = languageMenu_ = nullptr;
+    buildMenus();
+    {
+        const QSignalBlocker block(snapAction_);
+        snapAction_->setChecked(snap);
+    }
+    {
+        const QSignalBlocker block(designAction_);
+        designAction_->setChecked(designMode());
+    }
+    fixButton_->setText(tr("Add the missing captions"));
+    log_->setPlaceholderText(tr("Change reports and events appear here"));
+    checkCaptions();
+    updateActions();
+    updateTitle();
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

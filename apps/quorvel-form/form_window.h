@@ -67,6 +67,10 @@ public:
     // the selection. Returns how many were placed.
     int paste();
     int duplicateSelection();
+    // The selected controls take `size` (twips) through their own resize, each stopping at the
+    // form's right and bottom edges: one step, or, when a size is refused (negative, not finite)
+    // or a control's resize fails, nothing changed and the error returned.
+    host::Status resizeSelection(QSizeF size);
     enum class Align { Left, Top, Right, Bottom, Width, Height };
     // The selection lines up with (or takes the size of) its first control.
     void align(Align how);
@@ -102,9 +106,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // A language change shows the menus, the title and the panels in the new language.
+    void changeEvent(QEvent* e) override;
 
 private:
     void buildMenus();
+    void retranslate();
     void rebuildRunForm();
     void buildDesignForm();
     void wireDesign();
@@ -153,6 +160,8 @@ private:
     QAction* pasteAction_ = nullptr;
     QAction* snapAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QPushButton* fixButton_ = nullptr;
     QFrame* warning_ = nullptr;
     QLabel* warningText_ = nullptr;
     CanvasControl* warned_ = nullptr;

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include "form_window.h"
+#include "languages.h"
 #include "quorvel/version.h"
 #include "sample_form.h"
 #include "screenshots.h"
@@ -76,10 +77,23 @@ int main(int argc, char** argv) {
         QStringLiteral("script"),
         QStringLiteral("Run a script of the automation language (- for standard input) and exit."),
         QStringLiteral("FILE"));
-    parser.addOptions({design, screenshot, pageShot, script});
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QStringLiteral("Show the texts in LANGUAGE (%1) rather than the locale's.")
+            .arg(quorvel::form::languages().join(QStringLiteral(", "))),
+        QStringLiteral("LANGUAGE"));
+    parser.addOptions({design, screenshot, pageShot, script, lang});
     parser.addPositionalArgument(QStringLiteral("FORM"),
                                  QStringLiteral("A form file; the built-in sample without it."));
     parser.process(*app);
+    if (parser.isSet(lang)) {
+        if (!quorvel::form::chooseLanguage(parser.value(lang)))
+            return fail(QStringLiteral("no texts in the language '%1'; there are %2")
+                            .arg(parser.value(lang),
+                                 quorvel::form::languages().join(QStringLiteral(", "))));
+    } else {
+        quorvel::form::chooseLanguage(QLocale());
+    }
 
     if (parser.isSet(script)) {
         if (parser.positionalArguments().size() > 1)

@@ -22,6 +22,25 @@ QPointF FormCanvas::keptInside(QPointF at, QSizeF size) const {
     return {x, y};
 }
 
+QSizeF FormCanvas::sizeKeptInside(const CanvasControl& c, QSizeF size) const {
+    const QPointF at = c.position();
+    return {std::min(size.width(), std::max(formSize_.width() - at.x(), 0.0)),
+            std::min(size.height(), std::max(formSize_.height() - at.y(), 0.0))};
+}
+
+std::size_t FormCanvas::cellsOf(const CanvasControl& c) {
+    const Quorvel& q = c.control();
+    const auto rows = q.Rows(), cols = q.Cols();
+    return formfile::gridCells(rows.ok() ? *rows : 1, cols.ok() ? *cols : 1);
+}
+
+std::size_t FormCanvas::cells() const {
+    std::size_t n = 0;
+    for (const auto& c : controls_)
+        n += cellsOf(*c);
+    return n;
+}
+
 QPointF FormCanvas::freePlace(QSizeF size) const {
     std::vector<QRectF> taken;
     for (const auto& c : controls_)

@@ -2,6 +2,7 @@
 // colours (system colours by name), a font button, and the caption list editor.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QToolButton>
 
@@ -64,6 +65,8 @@ struct ItemSettings {
 // The caption list one caption a line: what a designer types, without the ';' separators; and
 // below it each item's enabled, shown, tool tip and help text, one row an item.
 class CaptionNamesDialog final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::form::CaptionNamesDialog)
+
 public:
     // `items`: the state of the items from 0; at least `itemCount` rows show (the grid's
     // items), more where the captions or the states go further.

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -111,6 +112,15 @@ PropertySheet::PropertySheet(QWidget* parent) : QTableWidget(parent) {
 void PropertySheet::setCanvas(FormCanvas* canvas) {
     canvas_ = canvas;
     if (forForm_) refresh();
+}
+
+void PropertySheet::changeEvent(QEvent* e) {
+    QTableWidget::changeEvent(e);
+    if (e->type() != QEvent::LanguageChange) return;
+    setHorizontalHeaderLabels({tr("Property"), tr("Value")});
+    setAccessibleName(tr("Properties"));
+    rebuild(forForm_);
+    refresh();
 }
 
 void PropertySheet::rebuild(bool forForm) {
@@ -504,6 +514,7 @@ host::Status PropertySheet::put(const QString& name, const host::Variant& value)
     const int index = rowOf(name);
     if (index < 0) return host::Err::NotSupported;
     const Row row = rows_[static_cast<size_t>(index)]; // a copy: the rows may be rebuilt
+    refusal_.clear();
     const host::Status st = putRow(row, value);
     finish(row.name, st);
     return st;
@@ -585,10 +596,13 @@ host::Status PropertySheet::putRow(const Row& row, const host::Variant& value) {
                 (row.kind == Kind::Left ? at.rx() : at.ry()) = *n;
                 c->moveTo(canvas_ != nullptr ? canvas_->keptInside(at, r.size()) : at);
             } else {
+                // A resize stops at the form's right and bottom edges.
                 const host::UserControl& uc = c->control().userControl();
-                const float w = row.kind == Kind::Width ? static_cast<float>(*n) : uc.Width();
-                const float h = row.kind == Kind::Height ? static_cast<float>(*n) : uc.Height();
-                QV_TRY(c->control().userControl().SetSize(w, h));
+                QSizeF size(row.kind == Kind::Width ? *n : uc.Width(),
+                            row.kind == Kind::Height ? *n : uc.Height());
+                if (canvas_ != nullptr) size = canvas_->sizeKeptInside(*c, size);
+                QV_TRY(c->control().userControl().SetSize(static_cast<float>(size.width()),
+                                                          static_cast<float>(size.height())));
             }
         }
         if (canvas_ != nullptr && canvas_->overlay() != nullptr) canvas_->overlay()->update();
@@ -596,6 +610,25 @@ host::Status PropertySheet::putRow(const Row& row, const host::Variant& value) {
     }
     case Kind::Property:
         break;
+    }
+    // A larger grid must fit the form's budget of cells before any control takes it.
+    const bool rows = row.name == QLatin1String("Rows"), cols = row.name == QLatin1String("Cols");
+    if (canvas_ != nullptr && (rows || cols)) {
+        if (auto n = value.toInteger(); n.ok()) {
+            std::size_t cells = canvas_->cells();
+            for (const CanvasControl* c : targets) {
+                const auto r = c->control().Rows(), k = c->control().Cols();
+                const long nr = rows ? *n : (r.ok() ? *r : 1), nc = cols ? *n : (k.ok() ? *k : 1);
+                cells = cells - FormCanvas::cellsOf(*c) + formfile::gridCells(nr, nc);
+            }
+            if (cells > formfile::kMaxGridCells) {
+                refusal_ = tr("%1: the form would hold %2 cells; a form holds at most %3")
+                               .arg(row.name)
+                               .arg(cells)
+                               .arg(formfile::kMaxGridCells);
+                return host::Err::InvalidPropertyValue;
+            }
+        }
     }
     host::Status first;
     for (CanvasControl* c : targets) {
@@ -611,7 +644,8 @@ host::Status PropertySheet::putRow(const Row& row, const host::Variant& value) {
 
 void PropertySheet::finish(const QString& name, host::Status st) {
     if (st.failed())
-        emit failed(QStringLiteral("%1: %2").arg(name, form::errorWords(st)));
+        emit failed(refusal_.isEmpty() ? QStringLiteral("%1: %2").arg(name, form::errorWords(st))
+                                       : refusal_);
     else
         emit edited(forForm_ ? tr("Set the form's %1").arg(name) : tr("Set %1").arg(name));
     refresh();

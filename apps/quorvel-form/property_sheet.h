@@ -54,6 +54,10 @@ signals:
     void edited(const QString& what);
     void aboutRequested();
 
+protected:
+    // A language change shows the headers and the rows' editors in the new language.
+    void changeEvent(QEvent* e) override;
+
 private:
     enum class Kind {
         Name,
@@ -95,6 +99,8 @@ private:
     bool forForm_ = false;
     bool filling_ = false;
     bool hasAbout_ = false;
+    // Why the last put was refused, where the error number alone does not say it.
+    QString refusal_;
 };
 
 // The number and the words of an error: "380: invalid property value".

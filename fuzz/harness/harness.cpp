@@ -489,7 +489,8 @@ Harness::Harness(Options options) : options_(options) {
     site_.harness = this;
     site_.reactionsLeft = options_.reactions;
     q_ = std::make_unique<Quorvel>(site_);
-    q_->setLayoutShortcuts(options_.shortcuts);
+    // Without the shortcuts the fault plan checks every set from the start, armed or not.
+    if (!options_.shortcuts) q_->userControl().scene().check = &faults_;
     if (options_.observe) q_->userControl().scene().observer = &observer_;
     (void)q_->userControl().SetSize(kDesignWidth, kDesignHeight);
     (void)q_->Show();
@@ -508,7 +509,7 @@ void Harness::note(std::string op) {
 }
 
 void Harness::disarmSpentFault() {
-    if (faults_.countdown == 0) q_->userControl().scene().faults = nullptr;
+    if (faults_.countdown == 0 && options_.shortcuts) q_->userControl().scene().check = nullptr;
 }
 
 void Harness::nested(Source& src) {
@@ -743,8 +744,9 @@ std::string Harness::run(Source& src, bool top) {
                                             Err::Subscript, Err::InvalidCall, Err::TypeMismatch};
         faults_.countdown = src.coin() ? 1 + src.below(64) : 1 + src.u16();
         faults_.error = errors[src.below(errors.size())];
-        // The plan is attached only while armed: without it the layout takes its shortcuts.
-        q.userControl().scene().faults = &faults_;
+        // With the shortcuts, the plan is attached only while armed: without a check the layout
+        // takes its shortcuts.
+        q.userControl().scene().check = &faults_;
         note("arm a fault at child set " + std::to_string(faults_.countdown) + ", error " +
              std::to_string(static_cast<int>(faults_.error)));
         return {};

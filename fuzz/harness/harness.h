@@ -16,6 +16,7 @@
 #include "host/variant.h"
 #include "model/quorvel.h"
 #include "source.h"
+#include "testing/seams.h"
 
 namespace quorvel::fuzz {
 
@@ -136,7 +137,7 @@ private:
     ReactingSite site_;
     DigestObserver observer_;
     std::unique_ptr<Quorvel> q_;
-    host::FaultPlan faults_;
+    seams::FaultPlan faults_;
     char separator_ = 0;                                         // 0: the locale's
     std::optional<host::ScopedDecimalSeparator> separatorScope_; // during a step
     int nesting_ = 0;

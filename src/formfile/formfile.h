@@ -34,6 +34,8 @@ inline constexpr std::size_t kMaxControls = 1000;
 inline constexpr std::size_t kMaxGridCells = 200000;
 // The cells a control of these settings lays out, as counted against kMaxGridCells.
 std::size_t gridCells(const host::memory::Bag& bag);
+// The same for a grid of `rows` x `cols` (each counted as at least 1).
+std::size_t gridCells(long rows, long cols);
 
 struct FormControl {
     std::string name;

@@ -278,13 +278,18 @@ Expected<Form> decode(const json& root, std::string_view source) {
 
 std::size_t gridCells(const host::memory::Bag& bag) {
     // A setting that does not convert fails the read, and the grid stays at its one cell.
-    auto side = [&bag](std::string_view key) -> std::size_t {
+    auto side = [&bag](std::string_view key) -> long {
         const host::Variant* v = bag.find(key);
         if (v == nullptr) return 1;
         auto n = v->toInteger();
-        return n.ok() && *n > 1 ? static_cast<std::size_t>(*n) : 1;
+        return n.ok() ? *n : 1;
     };
-    return std::min<std::size_t>(side("Rows") * side("Cols"), 32767);
+    return gridCells(side("Rows"), side("Cols"));
+}
+
+std::size_t gridCells(long rows, long cols) {
+    const auto side = [](long n) { return static_cast<std::size_t>(std::max(n, 1L)); };
+    return std::min<std::size_t>(side(rows) * side(cols), 32767);
 }
 
 Expected<Form> parse(std::string_view text, std::string_view sourceName) {

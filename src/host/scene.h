@@ -117,26 +117,30 @@ private:
     int restFirst_ = -1, restLast_ = -1;
 };
 
-// Makes the Nth child property set fail (fault injection for tests).
-struct QUORVEL_CORE_EXPORT FaultPlan {
-    long countdown = 0; // the set that brings this to 0 fails; 0 disarms
-    Err error = Err::InvalidPropertyValue;
-    bool fire() { return countdown > 0 && --countdown == 0; }
+// A check that every child property set passes before anything is stored: a set it refuses
+// fails with its status and changes nothing. While one is attached, each set is made and checked
+// on its own, in order: the callers take none of the shortcuts that skip or bundle sets.
+class QUORVEL_CORE_EXPORT SetCheck {
+public:
+    virtual ~SetCheck() = default;
+    virtual Status childSetting(const Child& child) = 0;
 };
 
 // What every child of one user control shares.
 struct QUORVEL_CORE_EXPORT Scene {
     SceneObserver* observer = nullptr;
-    FaultPlan* faults = nullptr;
+    SetCheck* check = nullptr;
     // Counts the changes to the children: every property set that changed a value, every load
     // and unload. Equal counts mean that no child changed in between.
     uint64_t revision = 0;
 
-    // No observer to tell and no fault plan to count: a set then only stores (see Hooks).
-    bool quiet() const { return observer == nullptr && faults == nullptr; }
+    // No observer to tell and no check to pass: a set then only stores (see Hooks).
+    bool quiet() const { return observer == nullptr && check == nullptr; }
+    // Every set is checked on its own (see SetCheck).
+    bool checked() const { return check != nullptr; }
 };
 
-// The setters' template argument. Hooks::On, the default, consults the fault plan and tells the
+// The setters' template argument. Hooks::On, the default, passes the check and tells the
 // observer. The others are for a caller that checked the scene once for a run of sets that calls
 // out nowhere else: Hooks::Off when Scene::quiet(), Hooks::Notify when only an observer is
 // attached. The value stored, the change counted and the observer's calls are the same; a set
@@ -265,7 +269,9 @@ protected:
         scene_->observer->childChanged(*this, before, bounds());
     }
     template <class T> Status setHooked(T& field, const T& v) {
-        if (scene_->faults != nullptr && scene_->faults->fire()) return scene_->faults->error;
+        if (scene_->check != nullptr) {
+            if (Status s = scene_->check->childSetting(*this); s.failed()) return s;
+        }
         if (sameValue(field, v)) return {};
         ++scene_->revision;
         if (scene_->observer == nullptr) {

@@ -29,7 +29,7 @@ Status Quorvel::MarkOnly(int item) {
     // The plain walk sets every caption's mark in index order. Only the captions that may carry
     // a mark, and `item`, can change; in the same order they give the same changes.
     const int count = Label1_.Count();
-    if (layoutShortcuts_ && marksKnown_ && host_.scene().faults == nullptr) {
+    if (marksKnown_ && !host_.scene().checked()) {
         std::vector<int> candidates = std::exchange(marked_, {});
         candidates.push_back(item);
         std::sort(candidates.begin(), candidates.end());

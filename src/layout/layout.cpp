@@ -31,9 +31,9 @@ Quorvel::LayoutInputs Quorvel::layoutInputs() const {
 
 Status Quorvel::Layout() {
     // A layout that changed nothing changes nothing again from the same inputs: the property
-    // page's write-back runs one layout per caption and relies on that. Never while a fault
-    // plan counts the sets.
-    if (!layoutShortcuts_ || host_.scene().faults != nullptr) {
+    // page's write-back runs one layout per caption and relies on that. Never while each set is
+    // checked.
+    if (host_.scene().checked()) {
         settled_.reset();
         return LayoutSteps();
     }
@@ -116,10 +116,16 @@ Status Quorvel::LayoutSteps() {
         KeepItemsInRange();
     }
 
+<<<<<<< HEAD
     // 6. Place the items, row by row. Nothing in that loop calls out, so without a fault plan the
     // sets need no per-set checks.
     host::Scene& scene = host_.scene();
     if (!layoutShortcuts_ || scene.faults != nullptr) {
+=======
+    // 6. Place the items, row by row. Nothing in that loop calls out, so unless each set is
+    // checked the sets need no per-set hooks.
+    if (host_.scene().checked())
+>>>>>>> main
         QV_TRY(LayoutItems<host::Hooks::On>());
     } else if (scene.observer == nullptr) {
         QV_TRY(LayoutItems<host::Hooks::Off>());

@@ -23,6 +23,10 @@
 
 namespace quorvel {
 
+namespace seams {
+struct QuorvelCaches;
+}
+
 using host::Err;
 using host::Font;
 using host::OleColor;
@@ -193,18 +197,8 @@ public:
     // How many of those indices take memory: up to the highest one a caption was stored at.
     std::size_t ItemCaptionsHeld() const { return ItemCaptions_.held(); }
 
-    // For tests: off, every layout runs whole through the checked setters, the reference that
-    // the shortcuts (an unchanged layout skipped, the item loop without per-set checks and over
-    // only the items it would change) must match.
-    void setLayoutShortcuts(bool on) { layoutShortcuts_ = on; }
-    // For benchmarks: the next layout runs its item loop over every item, as after a change of
-    // the grid, though nothing may have changed.
-    void forgetPlacement() {
-        settled_.reset();
-        placed_.reset();
-    }
-
 private:
+    friend struct seams::QuorvelCaches;
     friend struct PropertyAccess;
     friend struct PropertyRows;
     friend class ItemFeed;
@@ -347,7 +341,6 @@ private:
     std::vector<int> marked_;
     bool marksKnown_ = true;
     static constexpr size_t kMaxMarked = 16;
-    bool layoutShortcuts_ = true;
     ItemFeed* feed_ = nullptr;
 };
 

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "quorvel/qt_export.h"
+#include "quorvel_translations.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,16 +1,23 @@
 #include "qt/quorvel_translations.h"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTranslator>
 
 #include "qt/translate.h"
+
+// Q_INIT_RESOURCE declares the registration function where it is used: outside any namespace.
+static void registerLibraryCatalogues() {
+    Q_INIT_RESOURCE(quorvel_i18n);
+}
 
 namespace quorvel::qt {
 
@@ -36,11 +43,17 @@ State& state() {
     return s;
 }
 
+void registerCatalogues() {
+    static std::once_flag once;
+    std::call_once(once, [] { registerLibraryCatalogues(); });
+}
+
 QString cataloguePath(const QString& domain, const QString& language) {
     return QStringLiteral(":/quorvel/i18n/%1_%2.qm").arg(domain, language);
 }
 
 bool ships(const QString& language) {
+    registerCatalogues();
     return QFile::exists(cataloguePath(kLibraryDomain, language));
 }
 
@@ -122,11 +135,16 @@ QString language() {
 }
 
 QStringList availableLanguages() {
+    registerCatalogues();
     QStringList out;
     const QString prefix = kLibraryDomain + QLatin1Char('_');
     QDir dir(QStringLiteral(":/quorvel/i18n"));
-    for (const QString& file : dir.entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
-        out << file.mid(prefix.size()).chopped(3);
+    // quorvel_de.qm, quorvel_fr_CA.qm; not another domain's quorvel_form_de.qm.
+    static const QRegularExpression language(QStringLiteral("^([a-z]{2,3}(_[A-Z]{2})?|pseudo)$"));
+    for (const QString& file : dir.entryList({prefix + QStringLiteral("*.qm")}, QDir::Files)) {
+        const QString name = file.mid(prefix.size()).chopped(3);
+        if (language.match(name).hasMatch()) out << name;
+    }
     return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include "host/bag.h"
 #include "support.h"
+#include "testing/seams.h"
 
 namespace {
 using namespace quorvel;
@@ -19,7 +20,7 @@ constexpr Err kInjected = Err::ObjectRequired;
 struct Grid {
     RecordingSite site;
     Quorvel q{site};
-    host::FaultPlan plan;
+    seams::FaultPlan plan;
 
     Grid() {
         host::memory::Bag bag;
@@ -32,7 +33,7 @@ struct Grid {
         EXPECT_TRUE(q.ReadProperties(bag).ok());
         EXPECT_TRUE(q.Show().ok());
         EXPECT_TRUE(q.GotFocus().ok());
-        q.userControl().scene().faults = &plan;
+        q.userControl().scene().check = &plan;
         site.take();
     }
 };

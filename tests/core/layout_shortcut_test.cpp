@@ -17,8 +17,9 @@ struct Subject {
     RecordingSite site;
     fuzz::DigestObserver observer;
     Quorvel q{site};
+    seams::PlainSets plain;
     explicit Subject(bool shortcuts, bool observed) {
-        q.setLayoutShortcuts(shortcuts);
+        if (!shortcuts) q.userControl().scene().check = &plain;
         if (observed) q.userControl().scene().observer = &observer;
     }
 };

@@ -28,6 +28,7 @@
 #include "form_clipboard.h"
 #include "form_window.h"
 #include "formfile/bagjson.h"
+#include "host/dispatch.h"
 #include "property_editors.h"
 #include "property_sheet.h"
 #include "qt/page/property_dialog.h"
@@ -592,6 +593,42 @@ TEST_F(Designer, TypedEditorsKeepWhatTheControlTakes) {
     window->undo();
     EXPECT_EQ(control("Extras").widget().look(), QuorvelWidget::Look::Classic);
     EXPECT_EQ(editor<QComboBox>("Look")->currentText(), "Classic");
+}
+
+// A change that reaches a control by a road of its own (the property page, a method) and takes
+// the form past its cells is undone when the step would be taken, and said why.
+TEST_F(Designer, AChangeThatTakesTheFormPastItsCellsByAnyRoadIsUndone) {
+    formfile::Form f;
+    f.width = 7200;
+    f.height = 3600;
+    for (int i = 0; i < 6; ++i) { // 181 x 181: 32,761 cells each, beyond what one lays out
+        formfile::FormControl big{"Big" + std::to_string(i), 240.0f + 120 * i, 240, 2100, 645, {}};
+        big.bag.set("Rows", host::Variant::integer(181));
+        big.bag.set("Cols", host::Variant::integer(181));
+        f.controls.push_back(big);
+    }
+    formfile::FormControl small{"Small", 3600, 2400, 2100, 645, {}};
+    small.bag.set("Rows", host::Variant::integer(101));
+    small.bag.set("ColWidth", host::Variant::integer(500));
+    f.controls.push_back(small);
+    window = open(f);
+    const std::string before = saved();
+    // 196,566 + 101 x 40 = 200,606 cells.
+    ASSERT_TRUE(
+        host::putByName(control("Small").control(), "Cols", host::Variant::integer(40)).ok());
+    QApplication::processEvents();
+    EXPECT_EQ(*control("Small").control().Cols(), 1);
+    EXPECT_EQ(saved(), before);
+    EXPECT_FALSE(window->history().stack().canUndo());
+    EXPECT_EQ(
+        window->lastMessage(),
+        "The form would hold 200606 cells; a form holds at most 200000: the change is undone");
+    // Up to the cells exactly is an edit like any other.
+    ASSERT_TRUE(
+        host::putByName(control("Small").control(), "Cols", host::Variant::integer(34)).ok());
+    QApplication::processEvents();
+    EXPECT_EQ(*control("Small").control().Cols(), 34);
+    EXPECT_TRUE(window->history().stack().canUndo());
 }
 
 TEST_F(Designer, ShortCaptionListIsWarnedOfAndCompletedOnRequest) {

@@ -1,6 +1,9 @@
 // The Qt tests run on the offscreen platform unless told otherwise, inside one QApplication,
 // with settings (recent files, window geometry) in a folder of their own.
 #include <QApplication>
+
+#include "languages.h"
+#include "qt/quorvel_translations.h"
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,6 +14,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // English whatever the machine\'s locale: the tests read the texts.
+    quorvel::form::addCatalogues();
+    quorvel::qt::setLanguage(QString());
     QApplication::setOrganizationName(QStringLiteral("quorvel-tests"));
     QApplication::setApplicationName(QStringLiteral("quorvel-form"));
     return RUN_ALL_TESTS();

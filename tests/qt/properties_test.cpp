@@ -9,6 +9,7 @@
 #include "model/properties.h"
 
 #include "support.h"
+#include "testing/seams.h"
 
 namespace quorvel::qttest {
 namespace {
@@ -251,10 +252,10 @@ TEST_F(Properties, FailuresReachTheErrorSignalAndTheLog) {
     // A handler that fails inside a Qt event: the program goes on.
     g->setColWidth(133);
     w.focusGroup();
-    host::FaultPlan faults{1, host::Err::InvalidPropertyValue};
-    g->control().userControl().scene().faults = &faults;
+    seams::FaultPlan faults{1, host::Err::InvalidPropertyValue};
+    g->control().userControl().scene().check = &faults;
     QTest::mouseClick(g, Qt::LeftButton, {}, g->captionRect(0).center().toPoint());
-    g->control().userControl().scene().faults = nullptr;
+    g->control().userControl().scene().check = nullptr;
     ASSERT_EQ(errors.count(), 2);
     EXPECT_EQ(errors.at(1).at(0).toInt(), 380);
     EXPECT_EQ(errors.at(1).at(1).toString(), "ItemClick");

@@ -50,7 +50,7 @@ TEST_P(FullGridStress, InvariantsHoldThroughRandomOperations) {
 
     const host::memory::Bag grid = fullGrid();
     auto restore = [&](const char* when) {
-        q.userControl().scene().faults = nullptr;
+        q.userControl().scene().check = nullptr;
         host::memory::Bag bag = grid;
         ASSERT_TRUE(q.ReadProperties(bag).ok()) << when;
         ASSERT_TRUE(q.Show().ok()) << when << history(h);

@@ -31,12 +31,11 @@ PropertyDialog::PropertyDialog(QuorvelPrprts& page, QWidget* parent)
 
     buttons_ = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
-    connect(buttons_->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, [this] {
+    connect(okButton(), &QPushButton::clicked, this, [this] {
         if (apply().ok()) accept();
     });
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons_->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
-            [this] { (void)apply(); });
+    connect(applyButton(), &QPushButton::clicked, this, [this] { (void)apply(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(surface_);
@@ -51,16 +50,6 @@ PropertyDialog::PropertyDialog(QuorvelPrprts& page, QWidget* parent)
 
 PropertyDialog::~PropertyDialog() {
     page_->page().onChangedChanged({});
-}
-
-QPushButton* PropertyDialog::okButton() const {
-    return buttons_->button(QDialogButtonBox::Ok);
-}
-QPushButton* PropertyDialog::cancelButton() const {
-    return buttons_->button(QDialogButtonBox::Cancel);
-}
-QPushButton* PropertyDialog::applyButton() const {
-    return buttons_->button(QDialogButtonBox::Apply);
 }
 
 host::Status PropertyDialog::apply() {
@@ -84,9 +73,21 @@ void PropertyDialog::retranslate() {
     message_->setText(qt::translate(shown_));
 }
 
-void PropertyDialog::changeEvent(QEvent* e) {
-    QDialog::changeEvent(e);
+bool PropertyDialog::event(QEvent* e) {
+    const bool handled = QDialog::event(e);
+    // After the children: the button box sets its buttons' texts from Qt's catalogue then.
     if (e->type() == QEvent::LanguageChange) retranslate();
+    return handled;
+}
+
+QPushButton* PropertyDialog::okButton() const {
+    return buttons_->button(QDialogButtonBox::Ok);
+}
+QPushButton* PropertyDialog::cancelButton() const {
+    return buttons_->button(QDialogButtonBox::Cancel);
+}
+QPushButton* PropertyDialog::applyButton() const {
+    return buttons_->button(QDialogButtonBox::Apply);
 }
 
 } // namespace quorvel::qt::page

@@ -35,7 +35,7 @@ public:
     host::Status apply();
 
 protected:
-    void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void showStatus(host::Status st);

@@ -50,10 +50,19 @@ int16_t fromCheckState(Qt::CheckState s) {
     return s == Qt::Checked ? 1 : s == Qt::PartiallyChecked ? 2 : 0;
 }
 
-QIcon buttonIcon(const ui::CommandButton& b) {
+// A picture as shown: the arrows point the other way when the page is mirrored, as the order
+// of the columns does; other pictures stay as drawn.
+QImage shownImage(host::Picture p, bool mirrored) {
+    QImage image = resources::image(p);
+    const bool arrow = p == host::Picture::ArrowNextRed || p == host::Picture::ArrowNextBlue ||
+                       p == host::Picture::ArrowPrevRed || p == host::Picture::ArrowPrevBlue;
+    return mirrored && arrow ? image.mirrored(true, false) : image;
+}
+
+QIcon buttonIcon(const ui::CommandButton& b, bool mirrored) {
     QIcon icon;
-    const QImage normal = resources::image(b.PictureId());
-    const QImage disabled = resources::image(b.DisabledPicture());
+    const QImage normal = shownImage(b.PictureId(), mirrored);
+    const QImage disabled = shownImage(b.DisabledPicture(), mirrored);
     if (!normal.isNull()) icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
     // The disabled picture stands for itself rather than a greyed copy of the normal one.
     if (!disabled.isNull()) icon.addPixmap(QPixmap::fromImage(disabled), QIcon::Disabled);
@@ -431,7 +440,7 @@ void SurfaceWidget::sync(const ui::Control& c, ui::Aspect what) {
         if (what == A::Caption || what == A::Picture)
             q->setAccessibleName(b.Caption().empty() ? spokenName(b.PictureId()) : QString());
         if (what == A::Picture) {
-            q->setIcon(buttonIcon(b));
+            q->setIcon(buttonIcon(b, q->isRightToLeft()));
             q->setIconSize(pictureSize(b));
         }
         q->setDefault(b.Default());
@@ -485,6 +494,8 @@ void SurfaceWidget::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::LayoutDirectionChange) {
         placeAll();
+        for (const ui::Control* c : surface_->controls())
+            sync(*c, ui::Aspect::Picture);
     } else if (e->type() == QEvent::LanguageChange) {
         using A = ui::Aspect;
         for (const ui::Control* c : surface_->controls())

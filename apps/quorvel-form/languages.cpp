@@ -1,0 +1,68 @@
+#include "languages.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "qt/quorvel_translations.h"
+
+// Q_INIT_RESOURCE declares the registration function where it is used: outside any namespace.
+static void registerFormCatalogues() {
+    Q_INIT_RESOURCE(quorvel_form_i18n);
+}
+
+namespace quorvel::form {
+
+namespace {
+
+// Qt's own texts in the chosen language; nothing where Qt's catalogue is not installed.
+void installQtCatalogue() {
+    static QTranslator* qtbase = nullptr;
+    if (qtbase != nullptr) {
+        QCoreApplication::removeTranslator(qtbase);
+        delete qtbase;
+        qtbase = nullptr;
+    }
+    const QString language = qt::language();
+    if (language.isEmpty() || language == QLatin1String("pseudo")) return;
+    auto* t = new QTranslator;
+    if (t->load(QStringLiteral("qtbase_") + language,
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t);
+        qtbase = t;
+    } else {
+        delete t;
+    }
+}
+
+} // namespace
+
+void addCatalogues() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    registerFormCatalogues();
+    qt::addCatalogueDomain(QStringLiteral("quorvel_form"));
+}
+
+bool chooseLanguage(const QString& name) {
+    addCatalogues();
+    const bool ships = qt::setLanguage(name == QLatin1String("en") ? QString() : name);
+    installQtCatalogue();
+    return ships;
+}
+
+bool chooseLanguage(const QLocale& locale) {
+    addCatalogues();
+    const bool ships = qt::setLanguage(locale);
+    installQtCatalogue();
+    return ships;
+}
+
+QStringList languages() {
+    QStringList out{QStringLiteral("en")};
+    out << qt::availableLanguages();
+    return out;
+}
+
+} // namespace quorvel::form

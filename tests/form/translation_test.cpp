@@ -1,0 +1,333 @@
+// The page and the about box in every catalogue: translated, no text wider than its widget,
+// mirrored in the right-to-left languages, retranslated when the language changes while open.
+// Each rendering is saved as i18n/<dialog>-<language>.png in the test's folder, to be looked at.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "about/frm_about.h"
+#include "form_window.h"
+#include "proppage/quorvel_prprts.h"
+#include "qt/page/property_dialog.h"
+#include "qt/page/surface_widget.h"
+#include "qt/quorvel_translations.h"
+#include "qt/resources/pictures.h"
+#include "sample_form.h"
+#include "support.h"
+
+QT_BEGIN_NAMESPACE
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '{' << l.join(QStringLiteral("; ")).toStdString() << '}';
+}
+QT_END_NAMESPACE
+
+namespace quorvel::formtest {
+namespace {
+
+using qt::page::ModalDialog;
+using qt::page::PropertyDialog;
+
+// English again after each test, whatever it chose.
+class Translated : public ::testing::Test {
+protected:
+    void TearDown() override { qt::setLanguage(QString()); }
+};
+
+// Delivers the LanguageChange events a change of catalogue posts.
+void choose(const QString& language) {
+    qt::setLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+}
+
+// Every text under `root` that is wider than the room its widget gives it, as
+// "Label9 'text' needs 120 px, has 105".
+QStringList cutTexts(QWidget* root) {
+    QStringList out;
+    auto check = [&](QWidget* w, const QString& text, int need, int room) {
+        if (need > room)
+            out << QStringLiteral("%1 '%2' needs %3 px, has %4")
+                       .arg(w->objectName(), text)
+                       .arg(need)
+                       .arg(room);
+    };
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && !l->text().isEmpty()) {
+            if (!l->wordWrap())
+                check(l, l->text(), l->fontMetrics().horizontalAdvance(l->text()),
+                      l->contentsRect().width());
+        } else if (auto* b = qobject_cast<QPushButton*>(w); b != nullptr) {
+            // The text and the margins the style draws it within; not the style's minimum
+            // button width, which a short text never needs.
+            if (b->text().isEmpty()) continue;
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            const int margins = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) +
+                                2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+            check(b, b->text(), b->fontMetrics().horizontalAdvance(b->text()) + margins,
+                  b->width());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b != nullptr) {
+            if (!b->text().isEmpty()) check(b, b->text(), b->sizeHint().width(), b->width());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w); g != nullptr && !g->title().isEmpty()) {
+            QStyleOptionGroupBox opt;
+            opt.initFrom(g);
+            opt.text = g->title();
+            opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect label =
+                g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+            // The title's own width, within the frame's edges.
+            const int need = g->fontMetrics().horizontalAdvance(g->title());
+            check(g, g->title(), need, label.width());
+            if (label.left() < 0 || label.right() >= g->width())
+                out << QStringLiteral("%1 '%2' leaves its frame").arg(g->objectName(), g->title());
+        }
+    }
+    return out;
+}
+
+void save(QWidget& w, const QString& name) {
+    QDir().mkpath(QStringLiteral("i18n"));
+    w.grab().save(QStringLiteral("i18n/%1.png").arg(name));
+}
+
+// The page open on a 3 x 2 grid, as a designer sees it.
+struct OpenPage {
+    Shown c;
+    QuorvelPrprts page;
+    std::unique_ptr<PropertyDialog> dialog;
+    OpenPage() {
+        (void)c.q.SetRows(3);
+        (void)c.q.SetCols(2);
+        (void)c.q.SetCaptionNames("Small;Medium;Large;X-Large;XX-Large;3X-Large;");
+        (void)c.q.CaptionsEdit();
+        dialog = std::make_unique<PropertyDialog>(page);
+        (void)page.page().Select({&c.q});
+        dialog->show();
+        (void)QTest::qWaitForWindowExposed(dialog.get());
+    }
+    template <class W> W* widget(const char* name, int index = -1) const {
+        return qobject_cast<W*>(dialog->surfaceWidget().widget(name, index));
+    }
+};
+
+struct Catalogue {
+    const char* language;
+    bool rightToLeft;
+    // What the page's title and its settings frame read, and the about box's button.
+    const char* pageTitle;
+    const char* settings;
+    const char* ok;
+};
+
+class EveryCatalogue : public Translated, public ::testing::WithParamInterface<Catalogue> {};
+
+TEST_P(EveryCatalogue, PageAndAboutAreTranslatedFitAndMirrorRightToLeft) {
+    const Catalogue& cat = GetParam();
+    ASSERT_TRUE(qt::setLanguage(QString::fromLatin1(cat.language)));
+    EXPECT_EQ(qt::language(), QString::fromLatin1(cat.language));
+    const Qt::LayoutDirection direction = cat.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+
+    OpenPage p;
+    EXPECT_EQ(p.dialog->windowTitle(), QString::fromUtf8(cat.pageTitle));
+    EXPECT_EQ(p.widget<QGroupBox>("Frame1")->title(), QString::fromUtf8(cat.settings));
+    EXPECT_EQ(p.dialog->layoutDirection(), direction);
+    // Member names stay as they are in every language.
+    EXPECT_EQ(p.widget<QLabel>("Label3")->text(), "ColWidth");
+    EXPECT_TRUE(p.widget<QLabel>("Label9")->text().contains("AutoAlign"));
+    EXPECT_EQ(cutTexts(p.dialog.get()), QStringList());
+    // Label1 lies 240 twips (16 px) inside Frame1's left edge, or its right one when mirrored;
+    // it is 375 twips (25 px) wide in the frame's 4575 (305 px).
+    EXPECT_EQ(p.widget<QLabel>("Label1")->x(), cat.rightToLeft ? 305 - 16 - 25 : 16);
+    save(*p.dialog, QStringLiteral("page-%1").arg(cat.language));
+
+    std::unique_ptr<frmAbout> form = makeAboutForm();
+    ModalDialog about(*form);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    EXPECT_EQ(about.layoutDirection(), direction);
+    ASSERT_NE(about.defaultButton(), nullptr);
+    EXPECT_EQ(about.defaultButton()->text(), QString::fromUtf8(cat.ok));
+    EXPECT_EQ(cutTexts(&about), QStringList());
+    // Ok lies 3600 twips (240 px) from the left of the 4695 (313 px) wide picture and is
+    // 855 (57 px) wide; mirrored, as far from the right.
+    EXPECT_EQ(about.defaultButton()->x(), cat.rightToLeft ? 313 - 240 - 57 : 240);
+    save(about, QStringLiteral("about-%1").arg(cat.language));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Translations, EveryCatalogue,
+    ::testing::Values(Catalogue{"de", false, "Quorvel-Eigenschaften", "Einstellungen", "OK"},
+                      Catalogue{"fr", false, "Propriétés de Quorvel", "Paramètres", "OK"},
+                      Catalogue{"es", false, "Propiedades de Quorvel", "Configuración", "Aceptar"},
+                      Catalogue{"ar", true, "خصائص Quorvel", "الإعدادات", "موافق"},
+                      Catalogue{"he", true, "מאפייני Quorvel", "הגדרות", "אישור"},
+                      Catalogue{"pseudo", false, "[Ǫûöŕṽéĺ Þŕöþéŕţîéš ······]", "[Šéţţîñĝš ···]",
+                                "[Öķ ··]"}),
+    [](const ::testing::TestParamInfo<Catalogue>& info) { return info.param.language; });
+
+TEST_F(Translated, EnglishPageAndAboutAsWithoutCatalogue) {
+    OpenPage p;
+    EXPECT_EQ(p.dialog->windowTitle(), "Quorvel Properties");
+    EXPECT_EQ(p.widget<QLabel>("Label9")->text(), "AutoAlign control");
+    EXPECT_EQ(p.dialog->applyButton()->text(), "Apply");
+    EXPECT_EQ(cutTexts(p.dialog.get()), QStringList());
+    save(*p.dialog, QStringLiteral("page-en"));
+}
+
+TEST_F(Translated, LanguageChangeRetranslatesAnOpenPageAndItsMessage) {
+    OpenPage p;
+    // Rows beyond 16 bits: the apply fails on Rows and says so under the page.
+    auto* rows = p.widget<QLineEdit>("Text2");
+    rows->setText(QStringLiteral("40000"));
+    EXPECT_EQ(p.dialog->apply(), host::Err::Overflow);
+    EXPECT_EQ(p.dialog->messageLabel()->text(), "Rows: error 6 (overflow)");
+    auto* next = p.widget<QPushButton>("Command1");
+    EXPECT_EQ(next->accessibleName(), "Next");
+
+    choose(QStringLiteral("de"));
+    EXPECT_EQ(p.dialog->windowTitle(), "Quorvel-Eigenschaften");
+    EXPECT_EQ(p.widget<QGroupBox>("Frame2")->title(), "Beschriftungen");
+    EXPECT_EQ(p.widget<QLabel>("Label7")->text(), "Spalte 1");
+    EXPECT_EQ(p.widget<QLabel>("Label9")->text(), "AutoAlign aktivieren");
+    EXPECT_EQ(p.dialog->cancelButton()->text(), "Abbrechen");
+    EXPECT_EQ(p.dialog->messageLabel()->text(), "Rows: Fehler 6 (Überlauf)");
+    EXPECT_EQ(next->accessibleName(), "Nächste Spalte");
+    // A title set after the change comes in the new language too.
+    click(next);
+    EXPECT_EQ(p.widget<QLabel>("Label7")->text(), "Spalte 2");
+    // The automation language and the core read English whatever is shown.
+    EXPECT_EQ(p.page.Label7().Caption(), "Column 2");
+
+    // The next column's arrow points right, and left once the page is mirrored.
+    const QImage arrow =
+        resources::image(host::Picture::ArrowNextRed).convertToFormat(QImage::Format_ARGB32);
+    auto shownArrow = [&] {
+        return next->icon()
+            .pixmap(arrow.size(), 1.0)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    EXPECT_EQ(shownArrow(), arrow);
+
+    choose(QStringLiteral("he"));
+    EXPECT_EQ(p.dialog->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(shownArrow(), arrow.mirrored(true, false));
+    EXPECT_EQ(p.widget<QLabel>("Label1")->x(), 305 - 16 - 25);
+    EXPECT_EQ(p.dialog->messageLabel()->text(), "Rows: שגיאה 6 (גלישה)");
+
+    choose(QString());
+    EXPECT_EQ(p.dialog->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(p.widget<QLabel>("Label1")->x(), 16);
+    EXPECT_EQ(p.widget<QLabel>("Label7")->text(), "Column 2");
+    EXPECT_EQ(p.dialog->messageLabel()->text(), "Rows: error 6 (overflow)");
+}
+
+TEST_F(Translated, LanguageChangeRetranslatesAnOpenAboutBox) {
+    std::unique_ptr<frmAbout> form = makeAboutForm();
+    ModalDialog about(*form);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    auto* logo = qobject_cast<QLabel*>(about.surfaceWidget().widget("Image1"));
+    ASSERT_NE(logo, nullptr);
+    choose(QStringLiteral("fr"));
+    EXPECT_EQ(about.windowTitle(), "À propos de Quorvel");
+    EXPECT_EQ(logo->accessibleName(), "Logo de Quorvel");
+    choose(QStringLiteral("ar"));
+    EXPECT_EQ(about.windowTitle(), "حول Quorvel");
+    EXPECT_EQ(about.defaultButton()->text(), "موافق");
+    EXPECT_EQ(about.layoutDirection(), Qt::RightToLeft);
+}
+
+TEST_F(Translated, ALanguageFallsBackFromItsRegionAndEnglishNeedsNoCatalogue) {
+    struct Case {
+        QString name;
+        bool ships;
+        QString installed;
+    };
+    const std::vector<Case> cases{
+        {"de_AT", true, "de"}, {"fr-CA", true, "fr"},
+        {"he_IL", true, "he"}, {"pseudo", true, "pseudo"},
+        {"en_GB", true, ""},   {"pt_BR", false, ""},
+        {"", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(qt::setLanguage(c.name), c.ships);
+        EXPECT_EQ(qt::language(), c.installed);
+    }
+    // A locale: the first of its UI languages that has a catalogue.
+    EXPECT_TRUE(qt::setLanguage(QLocale(QLocale::Spanish, QLocale::Mexico)));
+    EXPECT_EQ(qt::language(), "es");
+    EXPECT_EQ(QCoreApplication::translate("QuorvelPropertyPage", "Settings"), "Configuración");
+    EXPECT_TRUE(qt::setLanguage(QLocale(QLocale::English, QLocale::UnitedStates)));
+    EXPECT_EQ(qt::language(), "");
+    EXPECT_EQ(QCoreApplication::translate("QuorvelPropertyPage", "Settings"), "Settings");
+
+    QStringList languages = qt::availableLanguages();
+    languages.sort();
+    EXPECT_EQ(languages, QStringList({"ar", "de", "es", "fr", "he", "pseudo"}));
+}
+
+QStringList menuTitles(const QMainWindow& w) {
+    QStringList out;
+    for (const QAction* a : w.menuBar()->actions())
+        out << a->text();
+    return out;
+}
+
+// quorvel-form's window: its Language menu changes the language of everything open.
+TEST_F(Translated, FormWindowFollowsItsLanguageMenu) {
+    form::FormWindow window(form::sampleForm(), QString(), true, nullptr, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(menuTitles(window), QStringList({"&File", "&Edit", "&View", "&Control", "&Help"}));
+    auto* sheet = window.findChild<QTableWidget*>(QStringLiteral("properties"));
+    ASSERT_NE(sheet, nullptr);
+
+    auto pick = [&](const char* language) {
+        auto* a = window.findChild<QAction*>(QStringLiteral("language-") + language);
+        ASSERT_NE(a, nullptr) << language;
+        a->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::processEvents();
+    };
+    pick("de");
+    EXPECT_EQ(qt::language(), "de");
+    EXPECT_EQ(menuTitles(window),
+              QStringList({"&Datei", "&Bearbeiten", "&Ansicht", "&Steuerelement", "&Hilfe"}));
+    EXPECT_TRUE(window.windowTitle().endsWith(" [Entwurf] - quorvel-form"))
+        << window.windowTitle().toStdString();
+    EXPECT_EQ(sheet->horizontalHeaderItem(0)->text(), "Eigenschaft");
+    // The menus made again keep their states: design mode on, this language ticked.
+    auto* german = window.findChild<QAction*>(QStringLiteral("language-de"));
+    ASSERT_NE(german, nullptr);
+    EXPECT_TRUE(german->isChecked());
+    EXPECT_TRUE(window.designMode());
+
+    pick("ar");
+    EXPECT_EQ(menuTitles(window).front(), "&ملف");
+    pick("en");
+    EXPECT_EQ(menuTitles(window).front(), "&File");
+    EXPECT_TRUE(window.windowTitle().endsWith(" [design] - quorvel-form"));
+    EXPECT_EQ(sheet->horizontalHeaderItem(0)->text(), "Property");
+}
+
+} // namespace
+} // namespace quorvel::formtest
