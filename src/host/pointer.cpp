@@ -108,9 +108,9 @@ void PointerRouter::childrenChanged(const ChangeRun& run) {
     indexRevision_ = uc_->scene().revision;
 }
 
-RectF PointerRouter::itemsBefore(const ChangeRun& run) const {
+RectF PointerRouter::itemsBefore(const ChangeRun& run, int first, int last) const {
     if (!indexStale_ && indexRevision_ == run.startRevision())
-        if (auto e = index_.span(run.restFirst(), run.restLast())) return *e;
+        if (auto e = index_.span(first, last)) return *e;
     return {0, 0, uc_->Width(), uc_->Height()};
 }
 

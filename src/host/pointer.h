@@ -152,11 +152,11 @@ public:
     void childChanged(const Child& child, const RectF& before, const RectF& after);
     // A run of changes told at once: as many changes one by one.
     void childrenChanged(const ChangeRun& run);
-    // Where the items of the run's range (ChangeRun::restFirst .. restLast) were at its
-    // start, from the index when it held the scene as it was then, else anywhere in the
-    // control: asked before childrenChanged. And where items first .. last are now (the index
-    // made again if need be, as the next paint or hit would make it).
-    RectF itemsBefore(const ChangeRun& run) const;
+    // Where items first .. last were when the run began: from the index when it held the scene
+    // as it was then, else anywhere in the control. Asked before childrenChanged.
+    RectF itemsBefore(const ChangeRun& run, int first, int last) const;
+    // Where items first .. last are now, from the index (made again if need be, as the next
+    // paint or hit would make it); anywhere in the control where it holds no table.
     RectF itemsNow(int first, int last) const;
 
 private:

@@ -17,9 +17,9 @@ bool Child::shown() const {
     return true;
 }
 
-void ChangeRun::begin(uint64_t revision) {
-    changes_.clear();
-    moved_ = false;
+void ChangeRun::begin(uint64_t revision, bool moved) {
+    items_.clear();
+    moved_ = moved;
     count_ = 0;
     startRevision_ = revision;
     restFirst_ = restLast_ = -1;

@@ -41,76 +41,43 @@ public:
     virtual void childrenChanged(const ChangeRun&) {}
 };
 
-// The changes of one loop over the items, as a repaint needs them: the first few items that
-// changed one by one, each with its extent (the union of its children's, those without width or
-// height left out) before and after; past those, only the range of the others. Twips, in the
-// user control's coordinates.
+// The items one loop over every item changed, as a repaint needs them: the first few one by
+// one, past those the range from the first to the last of the others. Where they were and are is
+// the pointer router's to tell (PointerRouter::itemsBefore, itemsNow), from its index.
 class QUORVEL_CORE_EXPORT ChangeRun {
 public:
-    // An extent without width or height is none.
-    struct Change {
-        RectF before, after;
-    };
     // Up to `kept` items are kept one by one.
-    explicit ChangeRun(size_t kept) : kept_(kept) { changes_.reserve(kept); }
+    explicit ChangeRun(size_t kept) : kept_(kept) { items_.reserve(kept); }
 
-    // The items kept one by one, in the order they changed.
-    std::span<const Change> kept() const { return changes_; }
-    // The first and last of the other items that changed (-1 when none): the pointer router
-    // tells where the items between were and are (PointerRouter::itemsBefore, itemsNow).
+    // The items kept one by one, ascending.
+    std::span<const int> kept() const { return items_; }
+    // The first and last of the other items that changed; -1 when none.
     int restFirst() const { return restFirst_; }
     int restLast() const { return restLast_; }
     // How many sets changed a value.
     long count() const { return count_; }
-    // Whether a child's position or size may have changed (else only looks did).
-    bool moved() const { return moved_ || restFirst_ >= 0; }
-    // The scene's revision before the run's first change.
+    // Whether an item may have moved or appeared (else only looks changed).
+    bool moved() const { return moved_; }
+    // The scene's revision before the loop's first change.
     uint64_t startRevision() const { return startRevision_; }
 
     // ---- for the loop that gathers the changes -----------------------------------------------
-    // Before the loop, with the scene's revision.
-    void begin(uint64_t revision);
-    // Whether the next item that changes is kept one by one (its extent before is needed).
-    bool keeping() const { return changes_.size() < kept_; }
-    // An item kept, `changes` sets changed: its children's extents before and after, relative
-    // to their parent, whose corner is at (x, y) in the control's coordinates.
-    template <size_t N>
-    void keep(long changes, const std::array<RectF, N>& before, const std::array<RectF, N>& after,
-              float x, float y) {
-        count_ += changes;
-        for (size_t k = 0; k < N && !moved_; ++k)
-            moved_ = !(before[k] == after[k]);
-        changes_.push_back(
-            {span(before, x, y).value_or(RectF{}), span(after, x, y).value_or(RectF{})});
-    }
-    // Another item changed.
-    void other(long changes, int item) {
-        count_ += changes;
+    // Before the loop, with the scene's revision and whether items may move or appear.
+    void begin(uint64_t revision, bool moved);
+    [[gnu::always_inline]] void changed(int item) {
+        if (items_.size() < kept_) [[unlikely]] {
+            items_.push_back(item);
+            return;
+        }
         if (restFirst_ < 0) restFirst_ = item;
         restLast_ = item;
     }
-    // The union of extents in the control's coordinates, each moved by (x, y) as
-    // Child::bounds() moves it; none when no extent has width and height.
-    template <class Extents>
-    static std::optional<RectF> span(const Extents& extents, float x, float y) {
-        float l = 0, t = 0, r = 0, b = 0;
-        bool any = false;
-        for (const RectF& c : extents) {
-            if (!(c.width > 0 && c.height > 0)) continue;
-            const float cl = c.left + x, ct = c.top + y, cr = cl + c.width, cb = ct + c.height;
-            l = any ? std::min(l, cl) : cl;
-            t = any ? std::min(t, ct) : ct;
-            r = any ? std::max(r, cr) : cr;
-            b = any ? std::max(b, cb) : cb;
-            any = true;
-        }
-        if (!any) return std::nullopt;
-        return RectF{l, t, r - l, b - t};
-    }
+    // After the loop, with the scene's revision (every set that changed a value counts one).
+    void end(uint64_t revision) { count_ = static_cast<long>(revision - startRevision_); }
 
 private:
     size_t kept_;
-    std::vector<Change> changes_;
+    std::vector<int> items_;
     bool moved_ = false;
     long count_ = 0;
     uint64_t startRevision_ = 0;

@@ -270,8 +270,12 @@ private:
     PlacedItems placedItems(const ItemGrid& grid) const;
     bool samePlacement(const PlacedItems& placed, const ItemGrid& grid) const;
     template <host::Hooks H> Status PlaceItem(const ItemGrid& grid, int i, float y, double x);
-    // PlaceItem without per-set checks, the item's change gathered into `run`.
-    Status PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int i, float y, double x);
+    // A row's top: 16-bit in the properties' cells.
+    static Result<float> RowTop(const ItemGrid& grid, int16_t r);
+    // The loop over every item without per-set hooks, the items that changed gathered in `run`.
+    [[gnu::noinline]] Status PlaceGathered(host::ChangeRun& run, const ItemGrid& grid);
+    // Whether the placement was from the same cells and origin, for as many items.
+    bool sameCells(const PlacedItems& placed, const ItemGrid& grid) const;
     // The frame and the control sized to a style's cells.
     Status StyledAutoAlignStep();
     host::MeasureQuery measureQuery() const;

@@ -205,19 +205,24 @@ void QuorvelWidget::Private::childChanged(const host::Child& child, const host::
 }
 
 void QuorvelWidget::Private::childrenChanged(const host::ChangeRun& changes) {
-    // As the changes told one by one would be, the items past the kept ones united: where they
-    // were, and where they are when the repaint is asked for.
-    const bool range = changes.restFirst() >= 0;
-    const host::RectF before = range ? router.itemsBefore(changes) : host::RectF{};
+    // As the changes told one by one would be: each item where it was, and where it is when
+    // the repaint is asked for; past the kept items their range as one extent.
+    const int first = changes.restFirst(), last = changes.restLast();
+    keptBefore.clear();
+    for (int i : changes.kept())
+        keptBefore.push_back(router.itemsBefore(changes, i, i));
+    const host::RectF restBefore =
+        first >= 0 ? router.itemsBefore(changes, first, last) : host::RectF{};
     router.childrenChanged(changes);
     if (!deferring) {
         itemsMayHaveChanged();
         if (!widget->isVisible() || !widget->updatesEnabled()) return;
         if (dirty.empty()) changeMetrics = currentMetrics();
-        for (const host::ChangeRun::Change& c : changes.kept())
-            markChange(false, c.before, c.after);
-        if (range)
-            markChange(false, before, router.itemsNow(changes.restFirst(), changes.restLast()));
+        for (size_t k = 0; k < keptBefore.size(); ++k) {
+            const int i = changes.kept()[k];
+            markChange(false, keptBefore[k], router.itemsNow(i, i));
+        }
+        if (first >= 0) markChange(false, restBefore, router.itemsNow(first, last));
         return;
     }
     if (!flushPosted) {
@@ -226,26 +231,31 @@ void QuorvelWidget::Private::childrenChanged(const host::ChangeRun& changes) {
         QCoreApplication::postEvent(widget, new QEvent(quorvel::qt::flushEventType()));
     }
     if (!widget->isVisible() || !widget->updatesEnabled()) return;
-    for (const host::ChangeRun::Change& c : changes.kept()) {
+    for (size_t k = 0; k < keptBefore.size(); ++k) {
+        const int i = changes.kept()[k];
         if (pending.size() < kMaxPending) {
-            pending.push_back({c.before, c.after, false});
+            pending.push_back({keptBefore[k], {}, false, i});
         } else {
-            pendingRest = unite(pendingRest, c.before);
-            pendingRest = unite(pendingRest, c.after);
+            pendingRest = unite(pendingRest, keptBefore[k]);
+            addPendingItems(i, i);
         }
     }
-    if (!range) return;
-    pendingRest = unite(pendingRest, before);
-    pendingItems = pendingItems ? std::pair(std::min(pendingItems->first, changes.restFirst()),
-                                            std::max(pendingItems->second, changes.restLast()))
-                                : std::pair(changes.restFirst(), changes.restLast());
+    if (first < 0) return;
+    pendingRest = unite(pendingRest, restBefore);
+    addPendingItems(first, last);
+}
+
+void QuorvelWidget::Private::addPendingItems(int first, int last) {
+    pendingItems = pendingItems ? std::pair(std::min(pendingItems->first, first),
+                                            std::max(pendingItems->second, last))
+                                : std::pair(first, last);
 }
 
 bool QuorvelWidget::Private::flushChanges() {
     if (pending.empty() && !pendingRest) return false;
     if (dirty.empty()) changeMetrics = currentMetrics();
     for (const PendingChange& c : pending)
-        markChange(c.frame, c.before, c.after);
+        markChange(c.frame, c.before, c.item >= 0 ? router.itemsNow(c.item, c.item) : c.after);
     pending.clear();
     if (pendingItems)
         pendingRest =

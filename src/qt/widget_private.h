@@ -391,12 +391,16 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     struct PendingChange {
         quorvel::host::RectF before, after;
         bool frame;
+        int item = -1; // an item whose extent after is asked for at the flush
     };
     static constexpr size_t kMaxPending = 64;
     std::vector<PendingChange> pending;
     std::optional<quorvel::host::RectF> pendingRest;
     // Items whose extent now is yet to be asked for: the range of the runs since the flush.
     std::optional<std::pair<int, int>> pendingItems;
+    void addPendingItems(int first, int last);
+    // The extents before of a run's kept items.
+    std::vector<quorvel::host::RectF> keptBefore;
     // A layout's item loop gathers its changes here, and tells them at once.
     quorvel::host::ChangeRun itemRun{kMaxPending};
 

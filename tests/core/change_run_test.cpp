@@ -48,18 +48,19 @@ struct Gathering : host::SceneObserver {
         ++runs;
         changes += r.count();
         runMoved = runMoved || r.moved();
-        for (const host::ChangeRun::Change& c : r.kept()) {
-            covered.push_back(c.before);
-            covered.push_back(c.after);
-        }
+        // Where the items were, asked before the router hears of the run; where they are, after.
+        std::vector<std::pair<int, int>> ranges;
+        for (int i : r.kept())
+            ranges.emplace_back(i, i);
         if (r.restFirst() >= 0) {
             EXPECT_LE(r.restFirst(), r.restLast());
-            covered.push_back(router.itemsBefore(r));
-            router.childrenChanged(r);
-            covered.push_back(router.itemsNow(r.restFirst(), r.restLast()));
-        } else {
-            router.childrenChanged(r);
+            ranges.emplace_back(r.restFirst(), r.restLast());
         }
+        for (const auto& [first, last] : ranges)
+            covered.push_back(router.itemsBefore(r, first, last));
+        router.childrenChanged(r);
+        for (const auto& [first, last] : ranges)
+            covered.push_back(router.itemsNow(first, last));
     }
 };
 
