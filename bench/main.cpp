@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <QtGlobal>
 #endif
+#ifdef QUORVEL_BENCH_QUICK
+#include <QQuickWindow>
+#endif
 
 namespace {
 using quorvel::bench::Figures;
@@ -99,13 +102,20 @@ void printGoals() {
          "BM_Qt_Peer_ScrollResize", 20},
         {"property page: quorvel-form / in-memory host", "BM_Page_Quorvel_Form", "BM_Page_Memory",
          2, true},
+        {"Qt Quick: creation to the first frame", "BM_Quick_Quorvel_FirstFrame",
+         "BM_Quick_Peer_FirstFrame", 20},
+        {"Qt Quick: a click to the next frame", "BM_Quick_Quorvel_ClickFrame",
+         "BM_Quick_Peer_ClickFrame", 5},
+        {"Qt Quick: currentIndex (peer: checked) to the next frame",
+         "BM_Quick_Quorvel_CurrentIndexFrame", "BM_Quick_Peer_CurrentIndexFrame", 5},
     };
     const auto& ns = Figures::get().ns;
     bool header = false;
     for (const char* look : {"native", "classic", ""})
         for (const Goal& g : goals) {
             // The name may go on with "/iterations:N".
-            const bool quorvelSide = std::string_view(g.subject).starts_with("BM_Qt_Quorvel_");
+            const bool quorvelSide = std::string_view(g.subject).starts_with("BM_Qt_Quorvel_") ||
+                                     std::string_view(g.subject).starts_with("BM_Quick_Quorvel_");
             if (quorvelSide != (*look != 0)) continue;
             auto at10000 = [&ns](const std::string& name) {
                 const std::string key = name + "/rows:100/cols:100";
@@ -150,6 +160,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(msg));
         if (type == QtFatalMsg) std::abort();
     });
+#ifdef QUORVEL_BENCH_QUICK
+    // A frame follows its update request at once (the platform waits 5 ms by default, which
+    // would be most of every Qt Quick figure), drawn by the software scene graph as the
+    // offscreen platform has no GPU.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+#endif
     QApplication app(argc, argv);
 #endif
     benchmark::Initialize(&argc, argv);

@@ -22,15 +22,18 @@ const RegisterMemory core("Core_Control", [](int rows, int cols) -> std::shared_
 void reportMemory() {
     // One small object of each kind first, so that lazily created globals (fonts, styles,
     // caches) are not counted as the first subject's growth.
-    for (const MemorySubject& s : memorySubjects())
+    for (const MemorySubject& s : memorySubjects()) {
+        if (s.prepare) s.prepare(1, 1);
         s.build(1, 1).reset();
+    }
 
     std::map<std::string, double> perItem;
     std::printf("%-32s %8s %16s %16s %14s %14s\n", "memory subject", "items", "heap growth B",
                 "RSS growth B", "heap B/item", "RSS B/item");
-    for (int side : {32, 100}) {
+    for (int side : {10, 32, 100}) {
         const int n = side * side;
         for (const MemorySubject& s : memorySubjects()) {
+            if (s.prepare) s.prepare(side, side);
             const size_t heap0 = heapInUse();
             const size_t rss0 = residentBytes();
             std::shared_ptr<void> object = s.build(side, side);

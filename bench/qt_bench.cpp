@@ -19,7 +19,6 @@
 #include "common.h"
 #include "memory.h"
 #include "model/quorvel.h"
-#include "qt/caption_text.h"
 
 namespace quorvel::bench {
 namespace {
@@ -96,11 +95,21 @@ void BM_Qt_Quorvel_FirstRender(benchmark::State& state, QuorvelWidget::Look look
     state.counters["height_px"] = size.height();
 }
 
-// The same with every caption drawn by Qt's text drawing, as before the glyph road.
+// Runs `run` with captions in a font that the widget does not draw as glyph runs (word spacing
+// set: the captions have no spaces, so they measure and look the same), so that Qt's text drawing
+// draws every one.
+template <class F> void withDrawTextCaptions(F run) {
+    const QFont before = QApplication::font();
+    QFont spaced = before;
+    spaced.setWordSpacing(1);
+    QApplication::setFont(spaced);
+    run();
+    QApplication::setFont(before);
+}
+
+// The same with every caption drawn by Qt's text drawing.
 void BM_Qt_QuorvelOnly_FirstRenderDrawText(benchmark::State& state, QuorvelWidget::Look look) {
-    quorvel::qt::setCaptionText(false);
-    BM_Qt_Quorvel_FirstRender(state, look);
-    quorvel::qt::setCaptionText(true);
+    withDrawTextCaptions([&] { BM_Qt_Quorvel_FirstRender(state, look); });
 }
 
 // A click selects another item: the control's item handler, then the repaint it caused.
@@ -219,9 +228,7 @@ void BM_Qt_Quorvel_ScrollFirstPaint(benchmark::State& state, QuorvelWidget::Look
 }
 
 void BM_Qt_QuorvelOnly_ScrollFirstPaintDrawText(benchmark::State& state, QuorvelWidget::Look look) {
-    quorvel::qt::setCaptionText(false);
-    BM_Qt_Quorvel_ScrollFirstPaint(state, look);
-    quorvel::qt::setCaptionText(true);
+    withDrawTextCaptions([&] { BM_Qt_Quorvel_ScrollFirstPaint(state, look); });
 }
 
 // A click on the first visible item and on the second in turn, with the repaint.

@@ -91,10 +91,15 @@ QSize QuickForm::surfaceSize() const {
 void QuickForm::setSurfaceSize(QSize px) {
     px = px.expandedTo({1, 1});
     surface_->setSize(px);
-    QSize window(px.width() + (log_ ? window_->property("logWidth").toInt() : 0), px.height());
-    // A person's window fits the screen; the form scrolls inside it.
-    if (log_ && window_->screen() != nullptr)
-        window = window.boundedTo(window_->screen()->availableSize());
+    QSize window = px;
+    if (log_) {
+        // Room for the log beside the form and a few of its lines; a person's window fits the
+        // screen, and the form scrolls inside it.
+        window =
+            QSize(px.width() + window_->property("logWidth").toInt(), std::max(px.height(), 240));
+        if (window_->screen() != nullptr)
+            window = window.boundedTo(window_->screen()->availableSize());
+    }
     if (window_->size() != window) window_->resize(window);
 }
 

@@ -1,11 +1,14 @@
 #include "host/measures.h"
 
+#include <algorithm>
+
 namespace quorvel::host {
 
 Measures classicMeasures(const MeasureQuery& q) {
     Measures m;
     m.cellWidth = q.colWidth;
     m.cellHeight = q.rowHeight;
+    m.minimumCellWidth = q.colWidth;
     const auto glyph = static_cast<float>(q.rowHeight - 40);
     m.indicator = {0, 0, glyph, glyph};
     // The caption is measured from the cell's edge, Left_Title past the glyph; it ends where
@@ -20,6 +23,16 @@ Measures classicMeasures(const MeasureQuery& q) {
     }
     m.belowFrame = 50;
     return m;
+}
+
+Extent styledExtent(const Measures& m, float cellWidth, int rows, int cols, float xDistance,
+                    float yDistance) {
+    const float grid =
+        std::max(cellWidth, cols * cellWidth + (cols - 1) * (m.spacingX + xDistance));
+    const float tall =
+        std::max(m.cellHeight, rows * m.cellHeight + (rows - 1) * (m.spacingY + yDistance));
+    return {std::max(m.frame.left + grid + m.frame.right, m.titleWidth),
+            m.frame.top + tall + m.frame.bottom};
 }
 
 } // namespace quorvel::host

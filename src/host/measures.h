@@ -58,6 +58,10 @@ struct QUORVEL_CORE_EXPORT Measures {
     // A cell, before X_Distance and Y_Distance; between cells the style's spacing besides.
     float cellWidth = 0, cellHeight = 0;
     float spacingX = 0, spacingY = 0;
+    // The narrowest cell that still shows every part of an item, its caption elided.
+    float minimumCellWidth = 0;
+    // The width the frame needs for its title.
+    float titleWidth = 0;
     // The indicator (glyph square) and the caption's box, in the cell's coordinates. An icon
     // is drawn at the caption box's start, `iconGap` before its text.
     RectF indicator, caption;
@@ -84,5 +88,15 @@ public:
 
 // The properties' own cells: the geometry of the in-memory host and the Classic look.
 QUORVEL_CORE_EXPORT Measures classicMeasures(const MeasureQuery& query);
+
+// The frame's size around rows x cols of a style's cells of `cellWidth`, with the distances
+// added to the style's spacing; overlapping cells (negative distances) take no less than one
+// cell, and the title keeps its width.
+struct QUORVEL_CORE_EXPORT Extent {
+    float width = 0, height = 0;
+    bool operator==(const Extent&) const = default;
+};
+QUORVEL_CORE_EXPORT Extent styledExtent(const Measures& m, float cellWidth, int rows, int cols,
+                                        float xDistance, float yDistance);
 
 } // namespace quorvel::host

@@ -33,6 +33,8 @@ Status Quorvel::CaptionsEdit() {
         placed_->captionsRevision = captionsRevision_;
     else if (!st.ok())
         placed_.reset();
+    // A style's cells fit the captions: they are measured and placed again.
+    if (st.ok() && measures_.styled) return Layout();
     return st;
 }
 

@@ -72,19 +72,13 @@ host::MeasureQuery Quorvel::measureQuery() const {
 }
 
 Status Quorvel::StyledAutoAlignStep() {
-    // The grid's extent, as the style's cells and spacing give it; overlapping cells (negative
-    // distances) take no less than one cell.
     const host::Measures& m = measures_;
     QV_ASSIGN(const int16_t rows, Rows());
     QV_ASSIGN(const int16_t cols, Cols());
     QV_ASSIGN(const int16_t yDistance, Y_Distance());
     QV_ASSIGN(const int16_t xDistance, X_Distance());
-    const float gridWidth =
-        std::max(m.cellWidth, cols * m.cellWidth + (cols - 1) * (m.spacingX + xDistance));
-    const float gridHeight =
-        std::max(m.cellHeight, rows * m.cellHeight + (rows - 1) * (m.spacingY + yDistance));
-    const float width = m.frame.left + gridWidth + m.frame.right;
-    const float height = m.frame.top + gridHeight + m.frame.bottom;
+    const host::Extent e = host::styledExtent(m, m.cellWidth, rows, cols, xDistance, yDistance);
+    const float width = e.width, height = e.height;
     QV_TRY(Frame1_.SetWidth(width));
     QV_TRY(Frame1_.SetHeight(height));
     QV_TRY(host_.SetSize(width, height + m.belowFrame));

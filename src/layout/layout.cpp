@@ -77,8 +77,11 @@ Status Quorvel::LayoutSteps() {
 
     // 3. The look's measures, and the grid origin: inset below the title and inside the
     // border.
+    const float belowFrame = measures_.belowFrame;
     measures_ = host_.measures(measureQuery());
     const host::Measures& m = measures_;
+    // A look that leaves other room below the frame fits the frame again.
+    if (m.belowFrame != belowFrame) QV_TRY(Resize());
     QV_TRY(Image1_[0].SetTop(m.frame.top + m.indicator.top));
     QV_TRY(Image1_[0].SetLeft(m.frame.left + m.indicator.left));
     QV_TRY(Label1_[0].SetTop(m.frame.top + m.caption.top));
@@ -151,7 +154,6 @@ Status Quorvel::LayoutSteps() {
     if (value != 0) {
         QV_ASSIGN(CurrentItem_, sub16(value, 1));
         FocusItem_ = CurrentItem_;
-        ItemLookChanged(CurrentItem_);
         QV_ASSIGN(host::Image * unselected, Image1_.member(CurrentItem_));
         QV_TRY(unselected->SetVisible(false));
         QV_ASSIGN(host::Image * selected, Image2_.member(CurrentItem_));
@@ -184,7 +186,7 @@ void Quorvel::ItemLookChanged(int item) {
 
 template <host::Hooks H>
 [[gnu::always_inline]] inline Status Quorvel::PlaceItem(const ItemGrid& grid, int i, float y,
-                                                        double x) {
+                                                        double x, bool selected) {
     const bool e = grid.enabled;
     const host::Image& origin = Image1_[0];
     const host::Label& label0 = Label1_[0];
@@ -220,8 +222,8 @@ template <host::Hooks H>
     QV_TRY(label.template SetVisible<H>(true));
     QV_TRY(label.template SetEnabled<H>(e));
 
-    QV_TRY(g1.template SetVisible<H>(e));
-    QV_TRY(g2.template SetVisible<H>(false));
+    QV_TRY(g1.template SetVisible<H>(e && !selected));
+    QV_TRY(g2.template SetVisible<H>(e && selected));
     QV_TRY(g3.template SetVisible<H>(!e));
     QV_TRY(g1.template SetEnabled<H>(e));
     QV_TRY(g2.template SetEnabled<H>(e));
@@ -234,16 +236,15 @@ Result<float> Quorvel::RowTop(const ItemGrid& grid, int16_t r) {
     QV_ASSIGN(const int16_t y, mul16(r, grid.rowStep));
     return static_cast<float>(y);
 }
-
-Status Quorvel::PlaceGathered(host::ChangeRun& run, const ItemGrid& grid) {
+Status Quorvel::PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int keep) {
     const host::Scene& scene = host_.scene();
     int i = 0;
     for (int16_t r = 0; r < grid.rows; ++r) {
         QV_ASSIGN(const float y, RowTop(grid, r));
         for (int16_t c = 0; c < grid.cols; ++c, ++i) {
             const uint64_t revision = scene.revision;
-            const Status placed =
-                PlaceItem<host::Hooks::Off>(grid, i, y, static_cast<double>(c) * grid.colStep);
+            const Status placed = PlaceItem<host::Hooks::Off>(
+                grid, i, y, static_cast<double>(c) * grid.colStep, i == keep);
             // Told even when placing failed half way.
             if (scene.revision != revision) run.changed(i);
             QV_TRY(placed);
@@ -296,23 +297,36 @@ template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::Change
     std::vector<int>& changed = changedItems_;
     changed.clear();
     changed.swap(lookChanged_);
+    // The item step 8 selects. When the last loop selected it too it keeps the selected look
+    // rather than losing it until step 8; a new one takes it there, so that a loop that fails
+    // part way never leaves two items selected.
+    QV_ASSIGN(const int16_t value, Value());
+    const int selected = value - 1;
+    const int keep = selected == selectedLook_ ? selected : -1;
     if (lean) {
+        // The item the last layout selected and the one selected now, unless they are one: in
+        // the loop's order, as the whole loop would change them.
+        if (selected != selectedLook_) {
+            if (selectedLook_ >= 0) changed.push_back(selectedLook_);
+            if (selected >= 0) changed.push_back(selected);
+        }
         std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
         for (int i : changed) {
             if (i < 0 || i >= Image1_.Count()) continue; // not an item: the loop never reaches it
             QV_ASSIGN(const float y, rowTop(static_cast<int16_t>(i / cols)));
             const double x = static_cast<double>(i % cols) * grid.colStep;
             // The few items placed again are told child by child, as exactly as a repaint can.
             if constexpr (Gathered)
-                QV_TRY(PlaceItem<host::Hooks::Notify>(grid, i, y, x));
+                QV_TRY(PlaceItem<host::Hooks::Notify>(grid, i, y, x, i == keep));
             else
-                QV_TRY(PlaceItem<H>(grid, i, y, x));
+                QV_TRY(PlaceItem<H>(grid, i, y, x, i == keep));
         }
     } else if constexpr (Gathered) {
         // Items move or appear unless the last complete loop placed as many from the same cells
         // and origin.
         run->begin(host_.scene().revision, !moved.has_value() || *moved);
-        const Status placed = PlaceGathered(*run, grid);
+        const Status placed = PlaceGathered(*run, grid, keep);
         run->end(host_.scene().revision);
         QV_TRY(placed);
     } else {
@@ -320,9 +334,10 @@ template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::Change
         for (int16_t r = 0; r < rows; ++r) {
             QV_ASSIGN(const float y, rowTop(r));
             for (int16_t c = 0; c < cols; ++c, ++i)
-                QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(c) * grid.colStep));
+                QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(c) * grid.colStep, i == keep));
         }
     }
+    selectedLook_ = selected;
     placed_ = placedItems(grid);
     return {};
 }

@@ -48,6 +48,8 @@ int ItemFeed::capacity() const {
     const long rowHeight = q_.RowHeight().value(), yDistance = q_.Y_Distance().value();
     const bool autoAlign = q_.AutoAlign().value() != 0;
     long rows = std::max<long>(1, std::min<long>(kMaxItems / cols, (rows_ + cols - 1) / cols));
+    // The style's cells are placed without the properties' 16-bit arithmetic.
+    if (q_.measures_.styled) return static_cast<int>(rows) * cols;
     if (!rowsFit(rows, rowHeight, yDistance, autoAlign)) {
         long lo = 1, hi = rows; // lo fits (or nothing does), hi does not
         while (hi - lo > 1) {

@@ -180,6 +180,9 @@ public:
     Status FocusOn(int16_t Index);
 
     // ---- the scene and internal state, for backends, containers and tests ---------------------
+    // The measures the last layout placed the items with, and what the layout asks the look.
+    const host::Measures& measures() const { return measures_; }
+    host::MeasureQuery measureQuery() const;
     host::UserControl& userControl() { return host_; }
     const host::UserControl& userControl() const { return host_; }
     const host::Frame& Frame1() const { return Frame1_; }
@@ -269,16 +272,19 @@ private:
     };
     PlacedItems placedItems(const ItemGrid& grid) const;
     bool samePlacement(const PlacedItems& placed, const ItemGrid& grid) const;
-    template <host::Hooks H> Status PlaceItem(const ItemGrid& grid, int i, float y, double x);
+    // `selected`: the item step 8 gives the selected look.
+    template <host::Hooks H>
+    Status PlaceItem(const ItemGrid& grid, int i, float y, double x, bool selected);
     // A row's top: 16-bit in the properties' cells.
     static Result<float> RowTop(const ItemGrid& grid, int16_t r);
-    // The loop over every item without per-set hooks, the items that changed gathered in `run`.
-    [[gnu::noinline]] Status PlaceGathered(host::ChangeRun& run, const ItemGrid& grid);
+    // The loop over every item without per-set hooks, the items that changed gathered in `run`;
+    // `keep` as PlaceItem's `selected`.
+    [[gnu::noinline]] Status PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int keep);
     // Whether the placement was from the same cells and origin, for as many items.
     bool sameCells(const PlacedItems& placed, const ItemGrid& grid) const;
     // The frame and the control sized to a style's cells.
     Status StyledAutoAlignStep();
-    host::MeasureQuery measureQuery() const;
+
     // Called before anything but the item loop changes an item's children (the selected look).
     void ItemLookChanged(int item);
     // Store, report, rebuild.
@@ -338,6 +344,9 @@ private:
     // The inputs of the last complete item loop, and the items changed since by anything else.
     std::optional<PlacedItems> placed_;
     std::vector<int> lookChanged_;
+    // The item the last complete item loop gave the selected look (-1 none): the next lean
+    // loop places it again only when another item, or none, is selected.
+    int selectedLook_ = -1;
     // The item loop's copy of lookChanged_, kept for its room.
     std::vector<int> changedItems_;
     static constexpr size_t kMaxLookChanged = 16;

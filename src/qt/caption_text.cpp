@@ -8,6 +8,7 @@
 // combining marks, right-to-left text and text that bidi reordering could move, fonts with
 // decorations or spacing, other paint engines and transformations, text that needs eliding.
 #include "qt/caption_text.h"
+#include "qt/seams.h"
 
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -25,7 +26,12 @@ namespace quorvel::qt {
 
 namespace {
 
+// Tests compare the glyph runs with Qt's text drawing (see qt/seams.h).
+#ifdef QUORVEL_TEST_SEAMS
 std::atomic<bool> enabled{true};
+#else
+constexpr bool enabled = true;
+#endif
 std::atomic<long> drawnCount{0};
 // Bumped when fonts are added or removed: Qt may then pick other fonts for the same QFont.
 std::atomic<int> fontGeneration{0};
@@ -132,12 +138,14 @@ bool plainFont(const QFont& f) {
 
 } // namespace
 
+#ifdef QUORVEL_TEST_SEAMS
 void setCaptionText(bool on) {
     enabled = on;
 }
 bool captionTextOn() {
     return enabled;
 }
+#endif
 long captionTextDrawn() {
     return drawnCount;
 }

@@ -82,10 +82,7 @@ private:
     QRectF preparedBounds, preparedInk;
 };
 
-// Off, every caption is drawn by Qt's text drawing (what the road is compared with); and how
-// many captions the road has drawn so far.
-QUORVEL_QT_EXPORT void setCaptionText(bool on);
-QUORVEL_QT_EXPORT bool captionTextOn();
+// How many captions have been drawn as glyph runs so far.
 QUORVEL_QT_EXPORT long captionTextDrawn();
 
 } // namespace quorvel::qt

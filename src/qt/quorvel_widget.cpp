@@ -18,6 +18,7 @@
 #include "qt/accessible.h"
 #include "qt/page/modal_dialog.h"
 #include "qt/qt_convert.h"
+#include "qt/seams.h"
 #include "qt/resources/pictures.h"
 #include "qt/widget_private.h"
 
@@ -149,7 +150,12 @@ host::Status QuorvelWidget::Private::ShowModal(host::ModalForm& form) {
 // ---- observers --------------------------------------------------------------------------------
 
 namespace {
+// Tests compare the deferred requests with repaints asked for at once (see qt/seams.h).
+#ifdef QUORVEL_TEST_SEAMS
 bool deferring = true;
+#else
+constexpr bool deferring = true;
+#endif
 
 // The bounding extent of two, an empty one (no width or height) counting as none.
 host::RectF unite(const std::optional<host::RectF>& a, const host::RectF& b) {
@@ -162,6 +168,7 @@ host::RectF unite(const std::optional<host::RectF>& a, const host::RectF& b) {
 }
 } // namespace
 
+#ifdef QUORVEL_TEST_SEAMS
 void quorvel::qt::setDeferredRepaints(bool on) {
     deferring = on;
 }
@@ -169,6 +176,7 @@ void quorvel::qt::setDeferredRepaints(bool on) {
 bool quorvel::qt::deferredRepaints() {
     return deferring;
 }
+#endif
 
 QEvent::Type quorvel::qt::flushEventType() {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -178,6 +186,10 @@ QEvent::Type quorvel::qt::flushEventType() {
 void QuorvelWidget::Private::childChanged(const host::Child& child, const host::RectF& before,
                                           const host::RectF& after) {
     router.childChanged(child, before, after);
+    // A hidden child that moves or resizes shows nothing (a member just loaded is placed so).
+    const bool moved = before.left != after.left || before.top != after.top ||
+                       before.width != after.width || before.height != after.height;
+    if (moved && !child.Visible()) return;
     const bool frame = child.kind() == host::Child::Kind::Frame;
     if (!deferring) {
         itemsMayHaveChanged();
@@ -274,8 +286,23 @@ void QuorvelWidget::Private::markChange(bool frame, const host::RectF& before,
     for (const host::RectF& r : {before, after})
         if (r.width > 0 && r.height > 0) area |= pixelRect(r, changeMetrics);
     if (area.isEmpty()) return;
-    // One pixel around it for the edges that rounding may have moved.
-    markDirty(area.toAlignedRect().adjusted(-1, -1, 1, 1));
+    // One pixel around it for the edges that rounding may have moved, and the room a focus
+    // frame takes outside its caption.
+    const host::Insets& f = q.measures().focus;
+    const int reach = 1 + static_cast<int>(std::ceil(qtc::twipsToPx(
+                              std::max({f.left, f.top, f.right, f.bottom}), changeMetrics.dpiX)));
+    QRect dirtyArea = area.toAlignedRect().adjusted(-reach, -reach, reach, reach);
+    // At a fractional device pixel ratio a style's frame rounds onto the device pixels
+    // differently when only part of it is painted: a change that reaches its edges paints it
+    // whole.
+    if (native() && changeMetrics.dpr != std::floor(changeMetrics.dpr) &&
+        q.Frame1().BorderStyle() != 0) {
+        const QRect frameArea = pixelRect(q.Frame1().bounds(), changeMetrics).toAlignedRect();
+        const QRect inner = frameArea.adjusted(4, 4, -4, -4);
+        if (dirtyArea.intersects(frameArea) && !inner.contains(dirtyArea))
+            dirtyArea |= frameArea.adjusted(-1, -1, 1, 1);
+    }
+    markDirty(dirtyArea);
 }
 
 void QuorvelWidget::Private::followVisibility() {
@@ -302,7 +329,9 @@ bool QuorvelWidget::Private::frameRestyled(const host::RectF& after) {
     const QRect all = pixelRect(after, changeMetrics).toAlignedRect().adjusted(-1, -1, 1, 1);
     if (!was || was->fore != shownFrame->fore || was->back != shownFrame->back ||
         was->border != shownFrame->border || was->appearance != shownFrame->appearance ||
-        was->enabled != shownFrame->enabled || was->visible != shownFrame->visible) {
+        was->enabled != shownFrame->enabled || was->visible != shownFrame->visible ||
+        // A style places a frame with a title elsewhere than one without.
+        was->caption.empty() != shownFrame->caption.empty()) {
         markDirty(all);
         return true;
     }
@@ -470,6 +499,7 @@ void QuorvelWidget::Private::valueMaybeChanged() {
     emit widget->checkedIndexChanged(now - 1);
     quorvel::qt::announceChecked(widget, before - 1);
     quorvel::qt::announceChecked(widget, now - 1);
+    if (modelItems) currentValueMaybeChanged();
 }
 
 void QuorvelWidget::Private::focusMaybeMoved() {
@@ -664,6 +694,10 @@ QuorvelWidget::QuorvelWidget(host::Site* delegate, QWidget* parent)
     if (!uc.Enabled()) d->controlEnabledChanged();
     // A newly placed control has its design size.
     report(uc.SetSize(quorvel::kDesignWidth, quorvel::kDesignHeight).code(), "Resize");
+    // The design size is the control's own, not a size the program gave the widget: a widget
+    // shown without being resized takes its size hint, as Qt's widgets do.
+    setAttribute(Qt::WA_Resized, false);
+    if (d->native()) uc.setMeasureSource(d.get());
     d->lastValue = d->q.Value().ok() ? *d->q.Value() : 0;
 }
 
@@ -840,6 +874,12 @@ void QuorvelWidget::setLook(Look look) {
     if (look == d->look) return;
     d->look = look;
     d->dirty.clear();
+    // The look gives the layout its measures: the style's, or the properties' own cells.
+    d->q.userControl().setMeasureSource(d->native() ? d.get() : nullptr);
+    // The classic look keeps the control's own size until the program gives it another; the
+    // native look's size hint is the size it takes when shown unsized.
+    if (!d->native()) setAttribute(Qt::WA_Resized);
+    d->measuresMayHaveChanged();
     update();
     emit lookChanged(look);
 }
@@ -921,6 +961,7 @@ void QuorvelWidget::setClearValue(bool v) {
 }
 void QuorvelWidget::captionsEdit() {
     report(callControlMethod(QStringLiteral("CaptionsEdit")), "captionsEdit");
+    updateGeometry(); // the native look's cells fit the captions
 }
 void QuorvelWidget::showAboutBox() {
     report(callControlMethod(QStringLiteral("ShowAboutBox")), "showAboutBox");
@@ -973,12 +1014,18 @@ QSizeF QuorvelWidget::Private::gridExtent(long rows, long cols) const {
 QSize QuorvelWidget::sizeHint() const {
     const long rows = std::max<long>(1, valueOr(d->q.Rows()));
     const long cols = std::max<long>(1, valueOr(d->q.Cols()));
+    if (d->native()) return d->styledSize(rows, cols, false);
     const QSizeF t = d->gridExtent(rows, cols);
     return d->pixelSize(static_cast<float>(t.width()), static_cast<float>(t.height()))
         .expandedTo(minimumSizeHint());
 }
 
 QSize QuorvelWidget::minimumSizeHint() const {
+    if (d->native()) {
+        const long rows = std::max<long>(1, valueOr(d->q.Rows()));
+        const long cols = std::max<long>(1, valueOr(d->q.Cols()));
+        return d->styledSize(rows, cols, true);
+    }
     const QSizeF t = d->gridExtent(1, 1);
     QSize size = d->pixelSize(static_cast<float>(t.width()), static_cast<float>(t.height()));
     const host::Frame& frame = d->q.Frame1();
@@ -989,4 +1036,16 @@ QSize QuorvelWidget::minimumSizeHint() const {
         size.setWidth(std::max(size.width(), title + d->toPixels(2 * 105 + 60, false)));
     }
     return size;
+}
+
+QSize QuorvelWidget::Private::styledSize(long rows, long cols, bool least) const {
+    // Every item in its cell: the style's cells, or the narrowest that still show each item.
+    // Measured now: a widget not shown yet has not been laid out.
+    const host::Measures m = const_cast<Private*>(this)->measures(q.measureQuery());
+    const host::Extent e = host::styledExtent(m, least ? m.minimumCellWidth : m.cellWidth,
+                                              static_cast<int>(rows), static_cast<int>(cols),
+                                              valueOr(q.X_Distance()), valueOr(q.Y_Distance()));
+    const Metrics mt = currentMetrics();
+    return {static_cast<int>(std::ceil(qtc::twipsToPx(e.width, mt.dpiX) - 0.001)),
+            static_cast<int>(std::ceil(qtc::twipsToPx(e.height, mt.dpiY) - 0.001))};
 }

@@ -23,6 +23,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QModelIndex>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -32,6 +33,8 @@
 
 #include <cstdint>
 #include <memory>
+
+class QAbstractItemModel;
 
 namespace quorvel {
 class Quorvel;
@@ -153,6 +156,18 @@ class QUORVEL_QT_EXPORT QuorvelWidget : public QWidget {
         Qt::Key clearValueKey READ clearValueKey WRITE setClearValueKey NOTIFY clearValueKeyChanged)
     /// Whether choosing the selected item again clears the selection.
     Q_PROPERTY(bool clearValue READ clearValue WRITE setClearValue NOTIFY clearValueChanged)
+    // Items from a model (setModel()): set by a program, not saved with a form.
+    /// The model's column whose rows are the items.
+    Q_PROPERTY(int modelColumn READ modelColumn WRITE setModelColumn DESIGNABLE false STORED false)
+    /// The role, by its name in the model's roleNames(), that gives the captions ("" the
+    /// display role).
+    Q_PROPERTY(QString textRole READ textRole WRITE setTextRole DESIGNABLE false STORED false)
+    /// The role, by name, that gives an item's value ("" the caption).
+    Q_PROPERTY(QString valueRole READ valueRole WRITE setValueRole DESIGNABLE false STORED false)
+    /// The role, by name, whose false hides an item ("" shows every item).
+    Q_PROPERTY(QString shownRole READ shownRole WRITE setShownRole DESIGNABLE false STORED false)
+    /// The chosen item's value (valueRole), invalid while none is chosen or without a model.
+    Q_PROPERTY(QVariant currentValue READ currentValue NOTIFY currentValueChanged STORED false)
 
 public:
     /// How the group is drawn. Native: with the widget's style, as QGroupBox and QRadioButton
@@ -254,6 +269,46 @@ public:
     void setItemToolTip(int index, const QString& toolTip);
     void setItemWhatsThis(int index, const QString& whatsThis);
     void setItemIcon(int index, const QIcon& icon);
+    ///@}
+
+    /// @name Items from a model
+    /// The rows of a QAbstractItemModel as the items, as they change: the children of
+    /// rootIndex() in column modelColumn(), each row one item. The caption is textRole's data,
+    /// the tool tip Qt::ToolTipRole's, the What's This Qt::WhatsThisRole's, the icon
+    /// Qt::DecorationRole's; an item is enabled by its Qt::ItemIsEnabled flag and shown unless
+    /// shownRole's data is false. Cols stays as set and Rows follows the rows: rows / cols
+    /// rounded up (the cells past the last row stay empty), as many as the grid holds (10,000
+    /// cells, 32,767 twips high); isModelTruncated() tells of a longer model. The choice
+    /// (value()) follows its row through inserts, moves and sorts; when its row is removed, or
+    /// the model is reset, nothing is chosen (value() 0, valueChanged). While a model is set,
+    /// the caption list reads the model's captions, and setting it, rows, the items' own state
+    /// or the settings is refused with error 383; a saved form holds the items as shown.
+    /// setModel(nullptr), or the model's destruction, leaves the items as they are, the
+    /// control's own again. The model is not owned.
+    ///@{
+
+    /// Sets the model (nullptr: none) and its column; the choice is cleared.
+    void setModel(QAbstractItemModel* model, int column = 0);
+    QAbstractItemModel* model() const;
+    int modelColumn() const;
+    void setModelColumn(int column);
+    /// The parent whose children are the items (the top level to begin with, and again after a
+    /// reset or when the root is removed).
+    void setRootIndex(const QModelIndex& root);
+    QModelIndex rootIndex() const;
+    QString textRole() const;
+    void setTextRole(const QString& role);
+    QString valueRole() const;
+    void setValueRole(const QString& role);
+    QString shownRole() const;
+    void setShownRole(const QString& role);
+    QVariant currentValue() const;
+    /// The first item whose value (valueRole) equals `value`, -1 for none.
+    Q_INVOKABLE int indexOfValue(const QVariant& value) const;
+    /// The model's index of item `index`, invalid for none or without a model.
+    QModelIndex modelIndex(int index) const;
+    /// Whether the model has more rows than the items show.
+    bool isModelTruncated() const;
     ///@}
 
     // ---- geometry, in the widget's pixels -----------------------------------------------------
@@ -371,6 +426,11 @@ Q_SIGNALS:
     /// One item's enabled or shown state, tool tip, help text or icon changed through the
     /// setters above (the control's own names for them also come through propertyChanged).
     void itemChanged(int index);
+
+    /// A model was set or cleared, or the model was destroyed.
+    void modelChanged();
+    /// The chosen item's value changed: another item was chosen, or the model changed its value.
+    void currentValueChanged(const QVariant& value);
 
     /// The control failed inside a Qt event or a property setter (error number, and where);
     /// the failure is also logged.

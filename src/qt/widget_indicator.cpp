@@ -18,10 +18,16 @@
 #include <optional>
 
 #include "qt/widget_private.h"
+#include "qt/seams.h"
 
 namespace {
 
+// Tests compare the copies with the style's own drawing (see qt/seams.h).
+#ifdef QUORVEL_TEST_SEAMS
 bool copiesOn = true;
+#else
+constexpr bool copiesOn = true;
+#endif
 long copiesMade = 0;
 long fillsMade = 0;
 long edgeCopiesMade = 0;
@@ -175,9 +181,11 @@ void QuorvelWidget::Private::drawIndicator(QPainter& p, QStyle* style,
     style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, widget);
 }
 
+#ifdef QUORVEL_TEST_SEAMS
 void quorvel::qt::setPaintCopies(bool on) {
     copiesOn = on;
 }
+#endif
 
 long quorvel::qt::paintCopiesMade() {
     return copiesMade;
@@ -274,10 +282,10 @@ QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& expo
         // The same inside at two sizes: a style whose inside changes with the size (a gradient
         // across it) keeps drawing it.
         const int fh = edge.fontMetrics.height();
-        const Inside small =
-            probeInside(style, edge, widget, dpr, target->format(), under, QSize(64, 4 * fh + 64));
-        const Inside large = probeInside(style, edge, widget, dpr, target->format(), under,
-                                         QSize(160, 4 * fh + 160));
+        const Inside small = probeInside(style, edge, boxWidget(!q.Frame1().Caption().empty()), dpr,
+                                         target->format(), under, QSize(64, 4 * fh + 64));
+        const Inside large = probeInside(style, edge, boxWidget(!q.Frame1().Caption().empty()), dpr,
+                                         target->format(), under, QSize(160, 4 * fh + 160));
         FrameInside found;
         if (small.colour && small.colour == large.colour && small.insets == large.insets) {
             const int d = int(dpr);
@@ -345,7 +353,7 @@ void QuorvelWidget::Private::drawTitle(QPainter& p, QStyle* style, const QStyleO
         p.save();
         p.translate(origin);
         p.setFont(font);
-        style->drawComplexControl(QStyle::CC_GroupBox, &box, &p, widget);
+        style->drawComplexControl(QStyle::CC_GroupBox, &box, &p, boxWidget(!box.text.isEmpty()));
         p.restore();
     };
     // Copied only for the styles whose title these copies were compared with, at whole device
@@ -423,7 +431,8 @@ bool QuorvelWidget::Private::copyFrameEdge(QPainter& p, const QRegion& keep, con
             ip.fillRect(frameRect, QColor::fromRgba(copy.look.back));
             ip.setClipRegion(keep, Qt::IntersectClip);
             ip.translate(area.left(), area.top() + copy.look.dy);
-            style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &ip, widget);
+            style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &ip,
+                                 boxWidget(!q.Frame1().Caption().empty()));
         });
         copy.made = true;
     }
@@ -446,15 +455,15 @@ QRect QuorvelWidget::Private::titleRect(QStyle* style, const QStyleOptionGroupBo
         c.state == uint(box.state) && c.features == int(box.features) &&
         c.direction == int(box.direction) && c.alignment == int(box.textAlignment))
         return c.title;
-    c = TitleRect{
-        style,
-        box.text,
-        box.rect,
-        font,
-        uint(box.state),
-        int(box.features),
-        int(box.direction),
-        int(box.textAlignment),
-        style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, widget)};
+    c = TitleRect{style,
+                  box.text,
+                  box.rect,
+                  font,
+                  uint(box.state),
+                  int(box.features),
+                  int(box.direction),
+                  int(box.textAlignment),
+                  style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel,
+                                        boxWidget(!box.text.isEmpty()))};
     return c.title;
 }

@@ -340,6 +340,7 @@ void QuorvelWidget::changeEvent(QEvent* e) {
         d->titleRectCache = {};
         d->indicators.clear();
         d->frameInsides.clear();
+        d->measuresMayHaveChanged();
         updateGeometry();
         update();
         break;

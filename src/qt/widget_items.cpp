@@ -77,7 +77,13 @@ void QuorvelWidget::setItemIcon(int index, const QIcon& icon) {
         report(static_cast<int>(host::Err::Subscript), "setItemIcon");
         return;
     }
+    // The model's decoration role gives the icons while one is set.
+    if (d->q.itemFeed() != nullptr) {
+        report(static_cast<int>(host::Err::ReadOnly), "setItemIcon");
+        return;
+    }
     const auto it = d->icons.constFind(index);
+    const bool hadIcons = !d->icons.isEmpty();
     if (icon.isNull()) {
         if (it == d->icons.constEnd()) return;
         d->icons.remove(index);
@@ -85,6 +91,8 @@ void QuorvelWidget::setItemIcon(int index, const QIcon& icon) {
         if (it != d->icons.constEnd() && it->cacheKey() == icon.cacheKey()) return;
         d->icons.insert(index, icon);
     }
+    // The first icon, or the last one gone, changes the cells' size in the native look.
+    if (hadIcons == d->icons.isEmpty()) d->measuresMayHaveChanged();
     d->repaintItem(index);
     emit itemChanged(index);
 }

@@ -289,12 +289,11 @@ QColor nativeColor(host::OleColor c, const QPalette& pal, bool foreground) {
     return qtc::toQColor(c, pal);
 }
 
-// The frame primitive's option for a group box like `box`, without a title, at `rect`: what
-// the style's group-box control hands its frame primitive.
+// The frame primitive's option for a group box like `box` (its title only placing the frame) at
+// `rect`: what the style's group-box control hands its frame primitive.
 QStyleOptionFrame groupFrame(const QStyle* style, QStyleOptionGroupBox box, const QRect& rect,
                              const QWidget* widget) {
     box.rect = rect;
-    box.text.clear();
     box.subControls = QStyle::SC_GroupBoxFrame;
     QStyleOptionFrame f;
     f.QStyleOption::operator=(box);
@@ -307,9 +306,7 @@ QStyleOptionFrame groupFrame(const QStyle* style, QStyleOptionGroupBox box, cons
 
 } // namespace
 
-// The frame and title as the style draws a group box's, with one difference: the items keep the
-// cells the control's layout gives them, so the frame's top edge runs through the middle of the
-// title (as styles that draw it there do), never lower, whatever height the style would give it.
+// The frame and title as the style draws a group box's.
 void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& exposed, const Metrics& m,
                                               const QRectF& frameRect) {
     QStyle* style = widget->style();
@@ -336,41 +333,32 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
         box.textColor = qtc::toQColor(frame.ForeColor(), pal);
 
     // The frame's primitive is drawn on its own, so that the painter's clip keeps the title's
-    // gap in it; where the style puts its top edge depends on the title's font only.
-    const FrameShape& shape = frameShape(style, box);
+    // gap in it; where the style puts its top edge depends on the title's font and whether
+    // there is a title.
+    QStyleOptionGroupBox titled = box;
+    titled.text = QString::fromStdString(frame.Caption());
+    titled.text.replace(QLatin1Char('&'), QLatin1String("&&")); // no mnemonics
+    const FrameShape& shape = frameShape(style, titled);
 
-    // The top edge through the middle of the title's line, and clear of the first row.
+    // The frame where the style puts a group box's: its top edge and title as the style's
+    // group box has them, the items below in the contents rectangle the layout measured.
     const int fontHeight = box.fontMetrics.height();
-    const host::Image& first = q.Image1()[0];
-    const int gridTop = int(std::floor(pixelRect(first.bounds(), m).top())) - area.top();
-    const int lineY = std::max(0, std::min(fontHeight / 2, gridTop - shape.edge - 1));
-    const int dy = lineY - shape.top;
+    const int lineY = shape.top;
+    const int dy = 0;
 
     // The title lies in the band of its line's height (and the style's margin) at the top: a
     // repaint below it skips measuring and shaping the title.
     const QRect band(area.left(), area.top(), area.width(),
                      std::max(fontHeight + 4, lineY + shape.edge));
-    if (exposed.intersects(band)) box.text = QString::fromStdString(frame.Caption());
-    box.text.replace(QLatin1Char('&'), QLatin1String("&&")); // no mnemonics
+    if (exposed.intersects(band)) box.text = titled.text;
     box.subControls = QStyle::SC_GroupBoxLabel;
     QRect title;
     if (!box.text.isEmpty()) title = titleRect(style, box, font);
-
-    // A title on the frame's edge keeps clear of the corner the style rounds or bevels there,
-    // and of the edge itself by a small gap either side.
-    int dx = 0, gap = 0;
-    if (!title.isEmpty() && shape.sides && title.top() < lineY + shape.edge &&
-        title.bottom() >= lineY) {
-        const int inset = 8; // as far in as the styles that put the title on the edge
-        if (box.direction == Qt::RightToLeft)
-            dx = std::min(0, area.width() - inset - (title.right() + 1));
-        else
-            dx = std::max(0, inset - title.left());
-        if (dx != 0) gap = 2;
-    }
+    const int dx = 0, gap = 0;
 
     const QStyleOptionFrame edge =
-        groupFrame(style, box, QRect(0, 0, area.width(), area.height() - dy), widget);
+        groupFrame(style, titled, QRect(0, 0, area.width(), area.height() - dy),
+                   boxWidget(!titled.text.isEmpty()));
     // Inside, away from its edges, the frame may be plain: only the rest is drawn.
     const QRegion rest = fillFrameInside(p, exposed, area.topLeft() + QPoint(0, dy), style, edge,
                                          nativeColor(frame.BackColor(), pal, false), frameRect);
@@ -409,7 +397,8 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
         p.save();
         if (whole) p.setClipRegion(keep, Qt::IntersectClip);
         p.translate(area.left(), area.top() + dy);
-        style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &p, widget);
+        style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &p,
+                             boxWidget(!titled.text.isEmpty()));
         p.restore();
     }
     if (!whole && !cut.isEmpty()) p.fillRect(cut, nativeColor(frame.BackColor(), pal, false));
@@ -429,20 +418,22 @@ QuorvelWidget::Private::frameShape(QStyle* style, const QStyleOptionGroupBox& bo
     FrameShape& s = frameShapeCache;
     const int fontHeight = box.fontMetrics.height();
     const bool flat = box.features & QStyleOptionFrame::Flat;
-    if (s.style == style && s.fontHeight == fontHeight && s.flat == flat) return s;
-    s = FrameShape{style, fontHeight, flat};
+    const bool titled = !box.text.isEmpty();
+    if (s.style == style && s.fontHeight == fontHeight && s.flat == flat && s.titled == titled)
+        return s;
+    s = FrameShape{style, fontHeight, flat, titled};
 
     // Drawn left to right at one pixel a pixel, on a transparent image tall enough for any
     // margin a style puts above the frame.
     QStyleOptionGroupBox ltr = box;
     ltr.direction = Qt::LeftToRight;
-    const QStyleOptionFrame o =
-        groupFrame(style, ltr, QRect(0, 0, 64, 4 * fontHeight + 64), widget);
+    const QStyleOptionFrame o = groupFrame(style, ltr, QRect(0, 0, 64, 4 * fontHeight + 64),
+                                           boxWidget(!box.text.isEmpty()));
     QImage img(QSize(64, 4 * fontHeight + 64), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {
         QPainter ip(&img);
-        style->drawPrimitive(QStyle::PE_FrameGroupBox, &o, &ip, widget);
+        style->drawPrimitive(QStyle::PE_FrameGroupBox, &o, &ip, boxWidget(!box.text.isEmpty()));
     }
     // Down the middle column, away from the corners: the first painted row, then the rows
     // until the inside (filled or not) begins.
@@ -558,14 +549,14 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
             fm.emplace(p.font(), widget);
             fontFor = &label->FontValue();
         }
-        // The text beside the indicator, centred on it as a radio button's, cut at its cell.
+        // The text in the label's box, centred in its height as a radio button's label.
         const qreal lineHeight = fm->height();
-        const qreal centreY = square.isEmpty() ? r.top() + lineHeight / 2 : square.center().y();
+        const qreal lineTop =
+            r.top() + std::max<qreal>(0, std::floor((r.height() - lineHeight) / 2));
+        const qreal centreY = lineTop + lineHeight / 2;
         // Only the part inside the frame shows: the text is elided to fit that.
         const QRectF cell = r & frameRect;
-        QRectF textRect(rtl ? cell.left() : cell.left() + 2,
-                        std::max(r.top(), std::round(centreY - lineHeight / 2)), cell.width() - 2,
-                        lineHeight);
+        QRectF textRect(cell.left(), lineTop, cell.width(), lineHeight);
         const QString caption = QString::fromStdString(label->Caption());
         const auto icon = icons.constFind(i);
         const bool hasIcon = icon != icons.constEnd();
@@ -595,7 +586,7 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
             const QRectF iconRect(rtl ? textRect.right() - side : textRect.left(), top, side, side);
             icon->paint(&p, iconRect.toRect(), Qt::AlignCenter,
                         on ? QIcon::Normal : QIcon::Disabled, checked ? QIcon::On : QIcon::Off);
-            const qreal shift = std::min<qreal>(side + 4, textRect.width());
+            const qreal shift = std::min<qreal>(iconSize.width() + 4, textRect.width());
             if (rtl)
                 textRect.setRight(textRect.right() - shift);
             else
@@ -624,16 +615,19 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
             }
         }
         if (marked && focused) {
-            // Around the text with the margin a radio button's focus rectangle has, inside the
-            // item's cell and clear of an indicator wider than its square.
-            focus.rect = (drawn.isEmpty() ? textRect : drawn)
-                             .toAlignedRect()
-                             .adjusted(-3, -2, 3, 2)
-                             .intersected(r.toAlignedRect());
-            if (!mark.isEmpty() && rtl)
-                focus.rect.setRight(std::min(focus.rect.right(), mark.left() - 1));
-            else if (!mark.isEmpty())
-                focus.rect.setLeft(std::max(focus.rect.left(), mark.right() + 1));
+            // Where the style puts a radio button's focus frame, for the item's box (its
+            // indicator and label) and the text drawn.
+            QStyleOptionButton item = radio;
+            item.rect = (r | square).toAlignedRect();
+            item.text = caption;
+            if (hasIcon) item.icon = *icon;
+            item.iconSize = iconSize;
+            item.fontMetrics = QFontMetrics(p.font(), widget);
+            focus.rect = style->subElementRect(QStyle::SE_RadioButtonFocusRect, &item, widget);
+            if (focus.rect.isEmpty())
+                focus.rect =
+                    (drawn.isEmpty() ? textRect : drawn).toAlignedRect().adjusted(-3, -2, 3, 2);
+            focus.rect &= r.toAlignedRect() | mark;
             focus.state = (focusState | QStyle::State_HasFocus) & ~QStyle::State_Enabled;
             if (on) focus.state |= QStyle::State_Enabled;
             style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, widget);

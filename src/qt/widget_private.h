@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "host/measures.h"
 #include "host/pointer.h"
 #include "host/scene.h"
 #include "host/site.h"
@@ -22,17 +23,21 @@
 #include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/caption_text.h"
+#include "qt/model_items.h"
 #include "qt/quorvel_widget.h"
 
+#include <QGroupBox>
+#include <QStyleOption>
+
+#include <memory>
+
 class QStyle;
-class QStyleOptionButton;
-class QStyleOptionFrame;
-class QStyleOptionGroupBox;
 
 struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
                                                            quorvel::host::SceneObserver,
                                                            quorvel::host::UserControl::Observer,
-                                                           quorvel::host::PointerHandlers {
+                                                           quorvel::host::PointerHandlers,
+                                                           quorvel::host::MeasureSource {
     Private(QuorvelWidget* widget, quorvel::host::Site* site);
 
     // ---- host::Site ---------------------------------------------------------------------------
@@ -60,6 +65,31 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     void Click() override;
     void DblClick() override;
 
+    // ---- host::MeasureSource: the native look's measures ---------------------------------------
+    quorvel::host::Measures measures(const quorvel::host::MeasureQuery& query) override;
+    // The style, the font or the items' icons changed what the native look measures: the
+    // layout asks again, and the size hints follow.
+    void measuresMayHaveChanged();
+    // The options a group box and its radio buttons hand the style.
+    QStyleOptionGroupBox groupBoxOption(const QFont& font, const QString& title) const;
+    QStyleOptionButton radioOption(const QFont& font) const;
+    QSize nativeIconSize() const;
+    // The widget the style is handed for the frame and title: a hidden group box with the
+    // group's title, style, font and direction, since styles draw and place a group box's parts
+    // by what the widget is and holds (a frame without a title sits higher).
+    QWidget* boxWidget(bool titled) const;
+    mutable std::unique_ptr<QGroupBox> boxProxy;
+    // The widest caption's width in `font`, kept for the font and the captions' revision.
+    const QString& widestCaption(const quorvel::host::MeasureQuery& query, const QFont& font);
+    struct WidestCaption {
+        QFont font;
+        uint64_t revision = 0;
+        int items = 0;
+        QString text;
+        bool valid = false;
+    };
+    WidestCaption widest;
+
     // ---- helpers --------------------------------------------------------------------------------
     // What turns twips into the widget's pixels. Asking Qt costs a screen lookup, so painting,
     // hit testing and change notifications take it once and pass it on.
@@ -84,6 +114,9 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // The control's size, in twips, that holds `rows` x `cols` cells inside the frame, title
     // and border included (the size AutoAlign gives).
     QSizeF gridExtent(long rows, long cols) const;
+    // The native look's size for rows x cols items: as the style lays them out, or (least) the
+    // narrowest that shows every item.
+    QSize styledSize(long rows, long cols, bool least) const;
     // A point of the widget in the control's twips, for the router, which then hits the pixel
     // rectangles that are painted at the current metrics.
     quorvel::host::PointT pointerAt(const QPointF& pos) const;
@@ -191,6 +224,7 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         const QStyle* style = nullptr;
         int fontHeight = -1;
         bool flat = false;
+        bool titled = false;
         int top = 0, edge = 0;
         bool sides = false;
     };
@@ -337,6 +371,14 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     bool itemHelpEvent(QEvent* e);
     // The items' icons, by item index: the facade's own, the control knows nothing of them.
     QHash<int, QIcon> icons;
+    // The items' model, while one was set (after q: it goes first).
+    std::unique_ptr<quorvel::qt::ModelItems> modelItems;
+    QVariant lastCurrentValue;
+    bool warnedTruncated = false;
+    quorvel::qt::ModelItems& ensureModelItems();
+    // After the model changed the items: their icons, the current value, the truncation.
+    void modelItemsChanged(const quorvel::FeedChange& change);
+    void currentValueMaybeChanged();
 
     // The Qt property index of each control property (row k), found once; 0: not looked up.
     std::array<int, 19> notifyIndex{};
@@ -409,18 +451,12 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
 };
 
 namespace quorvel::qt {
-// Off, the native look draws everything through the style (what its shortcuts are compared
-// with): no indicator or title copies, no plain fill inside the frame. And how many copies,
-// and how many rectangles filled inside the frame, have been made so far.
-void setPaintCopies(bool on);
+// How many indicator and title copies, and how many rectangles filled inside the frame, the
+// native look has made so far.
 long paintCopiesMade();
 long paintFillsMade();
 // How many times the frame's edge has been copied so far.
 long paintEdgeCopiesMade();
-// Off, every change of a child asks for its repaint at once (what the deferred requests are
-// compared with).
-void setDeferredRepaints(bool on);
-bool deferredRepaints();
 // The event type of a posted flush of the recorded changes.
 QEvent::Type flushEventType();
 } // namespace quorvel::qt

@@ -260,6 +260,7 @@ void QuorvelItem::keyReleaseEvent(QKeyEvent* e) {
 }
 
 bool QuorvelItem::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) d->focusReason = static_cast<QFocusEvent*>(e)->reason();
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
         return QQuickItem::eventFilter(watched, e);
     auto* k = static_cast<QKeyEvent*>(e);
@@ -282,19 +283,24 @@ bool QuorvelItem::eventFilter(QObject* watched, QEvent* e) {
 
 // ---- focus ----------------------------------------------------------------------------------
 
+// Qt Quick sends the focus events to the item that has the active focus, which is the item in
+// view showing the focus while the control has it: the control follows its own active focus.
 void QuorvelItem::focusInEvent(QFocusEvent* e) {
     QQuickItem::focusInEvent(e);
-    if (e->reason() == Qt::PopupFocusReason) return;
     d->focusReason = e->reason();
-    d->run("GotFocus", [&] { return d->q.GotFocus(); });
-    d->scheduleItems(true);
 }
 
 void QuorvelItem::focusOutEvent(QFocusEvent* e) {
     QQuickItem::focusOutEvent(e);
-    if (e->reason() == Qt::PopupFocusReason) return;
-    d->router.cancel();
-    d->setPressed(-1);
-    d->run("LostFocus", [&] { return d->q.LostFocus(); });
-    d->scheduleItems(true);
+}
+
+void QuorvelItem::Private::activeFocusChanged(bool on) {
+    if (on) {
+        run("GotFocus", [&] { return q.GotFocus(); });
+    } else {
+        router.cancel();
+        setPressed(-1);
+        run("LostFocus", [&] { return q.LostFocus(); });
+    }
+    scheduleItems(true);
 }

@@ -108,6 +108,8 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     }
     void valueMaybeChanged();
     void focusMaybeMoved();
+    // The control's GotFocus and LostFocus, as the item's active focus comes and goes.
+    void activeFocusChanged(bool on);
     void notifyProperty(std::string_view name);
     // The control's Show (its layout) when the item comes into view: complete, in a window,
     // visible.

@@ -930,6 +930,9 @@ void QuorvelItem::itemChange(ItemChange change, const ItemChangeData& value) {
         d->applyingEnabled = false;
         break;
     }
+    case ItemActiveFocusHasChanged:
+        d->activeFocusChanged(value.boolValue);
+        break;
     case ItemDevicePixelRatioHasChanged:
         d->scheduleFrame();
         d->scheduleItems(true);

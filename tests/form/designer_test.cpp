@@ -592,6 +592,10 @@ TEST_F(Designer, TypedEditorsKeepWhatTheControlTakes) {
     EXPECT_EQ(window->currentForm().look, formfile::Look::Native);
     window->undo();
     EXPECT_EQ(control("Extras").widget().look(), QuorvelWidget::Look::Classic);
+    // The undo selects the controls the look resized (an auto-aligned grid takes the style's
+    // cells): with none selected, the form's rows again.
+    QTest::mouseClick(overlay(), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_NE(editor<QComboBox>("Look"), nullptr);
     EXPECT_EQ(editor<QComboBox>("Look")->currentText(), "Classic");
 }
 

@@ -112,10 +112,11 @@ def test_an_event_handler_changes_the_arguments_before_the_signals(qtbot, form):
 def test_mouse_events_outside_the_frame_reach_python(qtbot):
     group = QuorvelWidget()
     qtbot.addWidget(group)
+    group.look = QuorvelWidget.Look.Classic
     group.resize(300, 120)
     group.show()
     qtbot.waitExposed(group)
-    # The frame leaves a strip of the surface below it.
+    # The classic look's frame leaves a strip of the surface below it.
     frame = group.frameRect()
     below = QPoint(10, round((frame.bottom() + group.height()) / 2))
     assert group.rect().contains(below) and not frame.contains(below.toPointF())

@@ -57,7 +57,8 @@ protected:
         return std::exchange(seen, {});
     }
 
-    Window w;
+    // The control's own cells, in twips.
+    Window w{nullptr, QuorvelWidget::Look::Classic};
     std::vector<std::string> seen;
 };
 

@@ -12,6 +12,7 @@
 #include "qt/caption_text.h"
 #include "qt/widget_private.h"
 #include "support.h"
+#include "qt/seams.h"
 
 namespace quorvel::qttest {
 namespace {

@@ -14,6 +14,7 @@
 
 #include "qt/widget_private.h"
 #include "support.h"
+#include "qt/seams.h"
 
 namespace quorvel::qttest {
 namespace {

@@ -32,7 +32,8 @@ protected:
     }
     const Quorvel& q() const { return w.group->control(); }
 
-    Window w;
+    // The control's own cells, in twips.
+    Window w{nullptr, QuorvelWidget::Look::Classic};
     EventLog log{w.group};
 };
 

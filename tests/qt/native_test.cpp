@@ -51,12 +51,13 @@ QImage styleIndicator(QWidget* w, const QRect& r, QStyle::State state, QColor ba
     return img.copy(deviceRect(r, dpr));
 }
 
-// A grid of 1 row x 3 in the native look, 1000 twips a column, items 1 and 2 unselected.
+// A grid of 1 row x 3 in the native look, 1000 twips a column at least, items 1 and 2
+// unselected, at its size hint.
 class Native : public ::testing::Test {
 protected:
     Native() {
         makeGrid(g, 1, 3, "One;Two;Three;");
-        g->resize(210, 40);
+        g->resize(g->sizeHint());
         g->setValue(1);
         QCoreApplication::processEvents();
     }
@@ -98,7 +99,7 @@ TEST_F(Native, IsTheDefaultLookAndDrawsTheStylesIndicators) {
 }
 
 // Styles place the group-box frame's top edge differently (through the title's middle, or
-// below the title); the items keep their cells, so the frame is moved to keep clear of them.
+// below the title); the items lie in the group's contents, clear of the frame and the title.
 TEST_F(Native, TheFrameKeepsClearOfTheFirstRowsIndicators) {
     struct Case {
         const char* style;
@@ -120,6 +121,7 @@ TEST_F(Native, TheFrameKeepsClearOfTheFirstRowsIndicators) {
             g->setStyle(style.get());
             g->setLayoutDirection(c.direction);
             g->setCaption(c.title);
+            g->resize(g->sizeHint());
             QCoreApplication::processEvents();
             const QImage all = grabbed(g, g->rect());
             const qreal dpr = g->devicePixelRatioF();
@@ -198,8 +200,11 @@ TEST_F(Native, TheFocusRectangleMarksTheFocusedItemsCaption) {
 TEST_F(Native, ACaptionThatDoesNotFitIsElided) {
     const QString longCaption = "Considerably longer than its cell";
     g->setCaptions({longCaption, "Two", "Three"});
+    // The cells widen to the caption; the frame, in a narrower widget, cuts it.
+    g->resize(g->minimumSizeHint().width(), g->height());
     QCoreApplication::processEvents();
-    const QRect cell = g->captionRect(0).toAlignedRect();
+    ASSERT_GT(g->captionRect(0).right(), g->frameRect().right() - 8);
+    const QRect cell = (g->captionRect(0) & g->frameRect()).toAlignedRect();
     // The same text drawn by hand, elided and cut, over the group's background, where the
     // widget draws it (the caption's rectangle lies on the device pixel grid, a fraction of a
     // pixel off whole pixels at some scales), and read from the same pixels as grabbed().
@@ -213,11 +218,11 @@ TEST_F(Native, ACaptionThatDoesNotFitIsElided) {
         const QFont f = qt::toQFont(*g->control().FontValue());
         p.setFont(f);
         p.setPen(g->palette().color(QPalette::WindowText));
-        const QRectF r = g->captionRect(0);
+        const QRectF r = g->captionRect(0) & g->frameRect();
         const QFontMetricsF fm(f, g);
-        const QPointF c = g->glyphRect(0).center();
-        const QRectF line(r.left() + 2, std::max(r.top(), std::round(c.y() - fm.height() / 2)),
-                          r.width() - 2, fm.height());
+        // A radio button's label: at the label box's leading edge, centred in its height.
+        const QRectF line(r.left(), r.top() + std::floor((r.height() - fm.height()) / 2), r.width(),
+                          fm.height());
         p.setClipRect(r);
         p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    text == longCaption ? fm.elidedText(text, Qt::ElideRight, line.width()) : text);
@@ -243,19 +248,22 @@ TEST_F(Native, ACaptionThatDoesNotFitIsElided) {
 TEST_F(Native, RightToLeftMirrorsTheGridHitsAndArrows) {
     EventLog log(g);
     QSignalSpy keys(g, &QuorvelWidget::keyDown);
-    g->setValue(0);
-    const QRectF ltr0 = g->glyphRect(0);
-    g->setLayoutDirection(Qt::RightToLeft);
     for (const auto look : {QuorvelWidget::Look::Native, QuorvelWidget::Look::Classic}) {
+        SCOPED_TRACE(look == QuorvelWidget::Look::Native ? "native" : "classic");
+        g->setLayoutDirection(Qt::LeftToRight);
         g->setLook(look);
+        g->setValue(0);
+        const QRectF ltr0 = g->glyphRect(0);
+        g->setLayoutDirection(Qt::RightToLeft);
         // Item 0 as far in from the right edge as it was from the left.
         EXPECT_EQ(g->glyphRect(0),
                   QRectF(g->width() - ltr0.right(), ltr0.top(), ltr0.width(), ltr0.height()));
         EXPECT_LT(g->captionRect(0).right(), g->glyphRect(0).left() + 1);
         // A click at the right edge's first glyph chooses item 1; at the left, the last item.
-        QTest::mouseClick(g, Qt::LeftButton, {}, QPoint(g->width() - 10, int(ltr0.center().y())));
+        const QPointF first(g->width() - ltr0.center().x(), ltr0.center().y());
+        QTest::mouseClick(g, Qt::LeftButton, {}, first.toPoint());
         EXPECT_EQ(g->value(), 1);
-        EXPECT_EQ(g->itemAt(QPointF(g->width() - 10, ltr0.center().y())), 0);
+        EXPECT_EQ(g->itemAt(first), 0);
         EXPECT_EQ(g->itemAt(g->glyphRect(2).center()), 2);
         EXPECT_LT(g->glyphRect(2).center().x(), g->glyphRect(1).center().x());
     }
@@ -279,7 +287,10 @@ TEST_F(Native, RightToLeftMirrorsTheGridHitsAndArrows) {
 // ---- layouts ------------------------------------------------------------------------------
 
 TEST_F(Native, SizeHintsComeFromTheGridAndALayoutRespectsThem) {
-    // 3 columns of 1000 twips and 10 for the border: 3010 x (250 x 2 + 50) twips.
+    // In the classic look, the properties' cells: 3 columns of 1000 twips and 10 for the
+    // border, 3010 x (250 x 2 + 50) twips. (The native look's are the style's: see
+    // geometry_test.cpp.)
+    g->setLook(QuorvelWidget::Look::Classic);
     EXPECT_EQ(g->sizeHint(), QSize(201, 37));
     // One cell: 1010 twips wide, unless the title needs more.
     EXPECT_EQ(g->minimumSizeHint(), QSize(67, 37));
@@ -373,7 +384,10 @@ TEST_F(Native, QSignalSpyRecordsEverySignal) {
     QSignalSpy key(g, &QuorvelWidget::keyDown);
     QSignalSpy typed(g, &QuorvelWidget::keyPress);
     QSignalSpy checked(g, &QuorvelWidget::checkedIndexChanged);
-    const QPoint surface(100, 38); // below the frame
+    // The classic look leaves the control's surface below the frame (the native one's frame
+    // fills the widget, as a group box does).
+    g->setLook(QuorvelWidget::Look::Classic);
+    const QPoint surface(100, g->height() - 1);
     QTest::mouseClick(g, Qt::RightButton, Qt::ShiftModifier, surface);
     ASSERT_EQ(down.count(), 1);
     EXPECT_EQ(down.at(0).at(0).value<Qt::MouseButtons>(), Qt::MouseButtons(Qt::RightButton));
@@ -697,7 +711,9 @@ TEST_F(Native, AnItemsIconIsDrawnBeforeItsCaption) {
     opt.initFrom(g);
     const int side = g->style()->pixelMetric(QStyle::PM_ButtonIconSize, &opt, g);
     const qreal dpr = g->devicePixelRatioF();
-    const QImage after = grabbed(g, cell);
+    // The cells grew by the icon: the caption's box is measured again.
+    const QRect now = g->captionRect(1).toAlignedRect();
+    const QImage after = grabbed(g, now);
     // The whole icon, at the style's icon size, at the caption's leading edge: side x side
     // pixels, in device pixels `side * dpr` each way, or the whole number either side of it
     // where that is not whole (the icon then starts inside a device pixel).
@@ -707,9 +723,9 @@ TEST_F(Native, AnItemsIconIsDrawnBeforeItsCaption) {
         return n >= fewest * fewest && n <= most * most;
     };
     EXPECT_TRUE(wholeIcon(after)) << pixelsNear(after, Qt::red);
-    // Two pixels in from the caption's edge, give or take the fraction of a pixel `cell` was
-    // rounded by.
-    const QImage lead = grabbed(g, QRect(cell.left() + 1, cell.top(), side + 2, cell.height()));
+    // At the caption's edge, as a radio button's label starts, give or take the fraction of a
+    // pixel `cell` was rounded by.
+    const QImage lead = grabbed(g, QRect(now.left() - 1, now.top(), side + 2, now.height()));
     EXPECT_TRUE(wholeIcon(lead)) << pixelsNear(lead, Qt::red);
     // The caption moved along by the icon: its first text pixel lies past it.
     auto firstInk = [&](const QImage& img) {
@@ -724,8 +740,8 @@ TEST_F(Native, AnItemsIconIsDrawnBeforeItsCaption) {
     // Disabled: the style's disabled icon, no longer pure red.
     g->setItemEnabled(1, false);
     QCoreApplication::processEvents();
-    EXPECT_EQ(pixelsNear(grabbed(g, cell), Qt::red), 0);
-    EXPECT_GT(pixelsNear(grabbed(g, cell),
+    EXPECT_EQ(pixelsNear(grabbed(g, now), Qt::red), 0);
+    EXPECT_GT(pixelsNear(grabbed(g, now),
                          QColor(g->style()
                                     ->generatedIconPixmap(QIcon::Disabled,
                                                           solidIcon(Qt::red).pixmap(4, 4), &opt)
@@ -735,8 +751,9 @@ TEST_F(Native, AnItemsIconIsDrawnBeforeItsCaption) {
     // A caption that no longer fits beside the icon is elided to the room left.
     g->setItemEnabled(1, true);
     g->setCaptions({"One", "Considerably longer than its cell", "Three"});
+    g->resize(g->sizeHint()); // the cells widened to the caption
     QCoreApplication::processEvents();
-    const QImage elided = grabbed(g, cell);
+    const QImage elided = grabbed(g, g->captionRect(1).toAlignedRect());
     EXPECT_TRUE(wholeIcon(elided)) << pixelsNear(elided, Qt::red);
     // Nothing drawn over the icon, and the caption's last two pixels stay clear of text, up to
     // the device pixels the next item's indicator touches. (The caption's rectangle lies on the
@@ -752,7 +769,7 @@ TEST_F(Native, AnItemsIconIsDrawnBeforeItsCaption) {
     EXPECT_EQ(pixelsNear(last, g->palette().color(QPalette::Window)), last.width() * last.height());
     g->setItemIcon(1, QIcon());
     QCoreApplication::processEvents();
-    EXPECT_EQ(pixelsNear(grabbed(g, cell), Qt::red), 0);
+    EXPECT_EQ(pixelsNear(grabbed(g, now), Qt::red), 0);
 }
 
 } // namespace

@@ -353,7 +353,8 @@ protected:
         const host::UserControl& uc = g->control().userControl();
         return {uc.Width(), uc.Height()};
     }
-    Window w;
+    // The control's own cells and design size, in twips.
+    Window w{nullptr, QuorvelWidget::Look::Classic};
     QuorvelWidget* g = w.group;
 };
 

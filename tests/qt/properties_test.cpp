@@ -32,7 +32,8 @@ public:
 
 class Properties : public ::testing::Test {
 protected:
-    Window w;
+    // The control's own cells, in twips.
+    Window w{nullptr, QuorvelWidget::Look::Classic};
     QuorvelWidget* g = w.group;
 };
 

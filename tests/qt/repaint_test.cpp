@@ -13,6 +13,7 @@
 
 #include "qt/widget_private.h"
 #include "support.h"
+#include "qt/seams.h"
 
 namespace quorvel::qttest {
 namespace {

@@ -22,14 +22,18 @@
 namespace quorvel::qttest {
 
 // A window with the group at its top-left corner and a line edit that can take the focus.
+// The group has the native look unless asked for the classic one, whose items lie in the
+// cells the control's properties give them, in twips.
 struct Window {
     QWidget top;
     QuorvelWidget* group;
     QLineEdit* other;
 
-    explicit Window(host::Site* delegate = nullptr) {
+    explicit Window(host::Site* delegate = nullptr,
+                    QuorvelWidget::Look look = QuorvelWidget::Look::Native) {
         top.resize(480, 320);
         group = new QuorvelWidget(delegate, &top);
+        group->setLook(look);
         group->move(0, 0);
         other = new QLineEdit(&top);
         other->move(0, 280);

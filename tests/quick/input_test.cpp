@@ -24,7 +24,11 @@ protected:
         v.settle();
         ASSERT_TRUE(g->hasActiveFocus());
     }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(&v.view, k, m); }
+    // A key, and the control brought up to date after it.
+    void key(Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(&v.view, k, m);
+        v.settle();
+    }
     const Quorvel& q() const { return g->control(); }
 
     View v;

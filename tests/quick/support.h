@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -61,13 +62,23 @@ public:
         }
         return nullptr;
     }
-    // Lets the polish and a frame happen.
-    void settle() { QTest::qWait(20); }
+    // Lets the control bring its items up to date (its polish) and the window draw a frame.
+    void settle() {
+        QTest::qWait(1);
+        if (QQuickItem* root = view.rootObject()) {
+            QList<QuorvelItem*> groups = root->findChildren<QuorvelItem*>();
+            if (auto* g = qobject_cast<QuorvelItem*>(root)) groups << g;
+            for (QuorvelItem* g : groups) {
+                EXPECT_TRUE(QQuickTest::qWaitForPolish(g));
+            }
+        }
+    }
     // Where a point of `item` lies in the window.
     QPoint at(QQuickItem* item, QPointF p) const { return item->mapToScene(p).toPoint(); }
     // Clicks the middle of item `index`'s caption.
     void clickItem(QuorvelItem* g, int index, Qt::KeyboardModifiers m = {}) {
         QTest::mouseClick(&view, Qt::LeftButton, m, at(g, g->captionRect(index).center()));
+        settle();
     }
 
     QQuickView view;

@@ -414,6 +414,22 @@
         <source>Make the same height</source>
         <translation>توحيد الارتفاع</translation>
     </message>
+    <message>
+        <source>%1: the form would hold %2 cells; a form holds at most %3</source>
+        <translation>%1: سيحتوي النموذج على %2 خلية؛ يتسع النموذج لـ %3 على الأكثر</translation>
+    </message>
+    <message>
+        <source>%1: no free place near the copied controls; the copy lies over them</source>
+        <translation>%1: لا مكان فارغًا قرب عناصر التحكم المنسوخة؛ النسخة فوقها</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>تغيير الحجم</translation>
+    </message>
+    <message>
+        <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
+        <translation>سيحتوي النموذج على %1 خلية؛ يتسع النموذج لـ %2 على الأكثر: تم التراجع عن التغيير</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::form::PropertySheet</name>
@@ -468,6 +484,10 @@
     <message>
         <source>Set %1</source>
         <translation>تعيين %1</translation>
+    </message>
+    <message>
+        <source>%1: the form would hold %2 cells; a form holds at most %3</source>
+        <translation>%1: سيحتوي النموذج على %2 خلية؛ يتسع النموذج لـ %3 على الأكثر</translation>
     </message>
 </context>
 <context>

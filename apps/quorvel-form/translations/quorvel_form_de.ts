@@ -414,6 +414,22 @@
         <source>Make the same height</source>
         <translation>Auf gleiche Höhe bringen</translation>
     </message>
+    <message>
+        <source>%1: the form would hold %2 cells; a form holds at most %3</source>
+        <translation>%1: das Formular hätte %2 Zellen; ein Formular fasst höchstens %3</translation>
+    </message>
+    <message>
+        <source>%1: no free place near the copied controls; the copy lies over them</source>
+        <translation>%1: kein freier Platz neben den kopierten Steuerelementen; die Kopie liegt über ihnen</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
+        <translation>Das Formular hätte %1 Zellen; ein Formular fasst höchstens %2: die Änderung wird rückgängig gemacht</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::form::PropertySheet</name>
@@ -468,6 +484,10 @@
     <message>
         <source>Set %1</source>
         <translation>%1 setzen</translation>
+    </message>
+    <message>
+        <source>%1: the form would hold %2 cells; a form holds at most %3</source>
+        <translation>%1: das Formular hätte %2 Zellen; ein Formular fasst höchstens %3</translation>
     </message>
 </context>
 <context>

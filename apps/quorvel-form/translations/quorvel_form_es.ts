@@ -414,6 +414,22 @@
         <source>Make the same height</source>
         <translation>Igualar la altura</translation>
     </message>
+    <message>
+        <source>%1: the form would hold %2 cells; a form holds at most %3</source>
+        <translation>%1: el formulario tendría %2 celdas; un formulario admite como máximo %3</translation>
+    </message>
+    <message>
+        <source>%1: no free place near the copied controls; the copy lies over them</source>
+        <translation>%1: no hay sitio libre junto a los controles copiados; la copia queda encima de ellos</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
+        <translation>El formulario tendría %1 celdas; un formulario admite como máximo %2: se deshace el cambio</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::form::PropertySheet</name>
@@ -468,6 +484,10 @@
     <message>
         <source>Set %1</source>
         <translation>Establecer %1</translation>
+    </message>
+    <message>
+        <source>%1: the form would hold %2 cells; a form holds at most %3</source>
+        <translation>%1: el formulario tendría %2 celdas; un formulario admite como máximo %3</translation>
     </message>
 </context>
 <context>

@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>One caption a line, in item order (row by row):</source>
-        <translation>Un libellé par ligne, dans l'ordre des éléments (ligne par ligne) :</translation>
+        <translation>Un libellé par ligne, dans l'ordre des éléments (ligne par ligne) :</translation>
     </message>
     <message>
         <source>Each item:</source>
-        <translation>Chaque élément :</translation>
+        <translation>Chaque élément :</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -73,7 +73,7 @@
     <name>quorvel::form::FormCanvas</name>
     <message>
         <source>%1: %2 writing its settings</source>
-        <translation>%1 : %2 à l'écriture de ses paramètres</translation>
+        <translation>%1 : %2 à l'écriture de ses paramètres</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Paste: %1</source>
-        <translation>Coller : %1</translation>
+        <translation>Coller : %1</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>%1: the form holds at most %2 controls</source>
-        <translation>%1 : le formulaire contient au plus %2 contrôles</translation>
+        <translation>%1 : le formulaire contient au plus %2 contrôles</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>CaptionNames: %1</source>
-        <translation>CaptionNames : %1</translation>
+        <translation>CaptionNames : %1</translation>
     </message>
     <message>
         <source>Add the missing captions of %1</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls' properties, save them as form files.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;Le conteneur de formulaires du contrôle de groupe d'options Quorvel : exécuter et concevoir des formulaires, modifier les propriétés de leurs contrôles, les enregistrer en fichiers de formulaire.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;Le conteneur de formulaires du contrôle de groupe d'options Quorvel : exécuter et concevoir des formulaires, modifier les propriétés de leurs contrôles, les enregistrer en fichiers de formulaire.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Quorvel library %1, Qt %2. Released under the MIT License.</source>
@@ -347,11 +347,11 @@
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler : %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation>Propriétés : %1</translation>
+        <translation>Propriétés : %1</translation>
     </message>
     <message>
         <source>About: %1</source>
-        <translation>À propos : %1</translation>
+        <translation>À propos : %1</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>The form has changes that are not saved. Save them?</source>
-        <translation>Le formulaire comporte des modifications non enregistrées. Les enregistrer ?</translation>
+        <translation>Le formulaire comporte des modifications non enregistrées. Les enregistrer ?</translation>
     </message>
     <message>
         <source>Pseudo-locale (long texts)</source>
@@ -414,6 +414,22 @@
         <source>Make the same height</source>
         <translation>Donner la même hauteur</translation>
     </message>
+    <message>
+        <source>%1: the form would hold %2 cells; a form holds at most %3</source>
+        <translation>%1 : le formulaire compterait %2 cellules ; un formulaire en contient au plus %3</translation>
+    </message>
+    <message>
+        <source>%1: no free place near the copied controls; the copy lies over them</source>
+        <translation>%1 : pas de place libre près des contrôles copiés ; la copie les recouvre</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
+        <translation>Le formulaire compterait %1 cellules ; un formulaire en contient au plus %2 : la modification est annulée</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::form::PropertySheet</name>
@@ -447,7 +463,7 @@
     </message>
     <message>
         <source>How the form's controls are drawn: their own pictures, or the style of the platform's widgets</source>
-        <translation>Comment les contrôles du formulaire sont dessinés : avec leurs propres images, ou dans le style des widgets de la plateforme</translation>
+        <translation>Comment les contrôles du formulaire sont dessinés : avec leurs propres images, ou dans le style des widgets de la plateforme</translation>
     </message>
     <message>
         <source>Edit the captions one a line</source>
@@ -459,7 +475,7 @@
     </message>
     <message>
         <source>Shows the control's about box</source>
-        <translation>Affiche la boîte « À propos » du contrôle</translation>
+        <translation>Affiche la boîte « À propos » du contrôle</translation>
     </message>
     <message>
         <source>Set the form's %1</source>
@@ -469,16 +485,20 @@
         <source>Set %1</source>
         <translation>Définir %1</translation>
     </message>
+    <message>
+        <source>%1: the form would hold %2 cells; a form holds at most %3</source>
+        <translation>%1 : le formulaire compterait %2 cellules ; un formulaire en contient au plus %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::form::QtContainer</name>
     <message>
         <source>%1: %2 reading its settings</source>
-        <translation>%1 : %2 à la lecture de ses paramètres</translation>
+        <translation>%1 : %2 à la lecture de ses paramètres</translation>
     </message>
     <message>
         <source>: its caption list holds fewer captions than its Rows x Cols cells</source>
-        <translation> : sa liste de libellés en compte moins que ses Rows x Cols cellules</translation>
+        <translation> : sa liste de libellés en compte moins que ses Rows x Cols cellules</translation>
     </message>
 </context>
 </TS>

@@ -414,6 +414,22 @@
         <source>Make the same height</source>
         <translation>השוואת הגובה</translation>
     </message>
+    <message>
+        <source>%1: the form would hold %2 cells; a form holds at most %3</source>
+        <translation>%1: בטופס יהיו %2 תאים; טופס מכיל %3 לכל היותר</translation>
+    </message>
+    <message>
+        <source>%1: no free place near the copied controls; the copy lies over them</source>
+        <translation>%1: אין מקום פנוי ליד הפקדים שהועתקו; העותק מונח מעליהם</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>שינוי גודל</translation>
+    </message>
+    <message>
+        <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
+        <translation>בטופס יהיו %1 תאים; טופס מכיל %2 לכל היותר: השינוי בוטל</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::form::PropertySheet</name>
@@ -468,6 +484,10 @@
     <message>
         <source>Set %1</source>
         <translation>הגדרת %1</translation>
+    </message>
+    <message>
+        <source>%1: the form would hold %2 cells; a form holds at most %3</source>
+        <translation>%1: בטופס יהיו %2 תאים; טופס מכיל %3 לכל היותר</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,22 @@
         <source>Make the same height</source>
         <translation>[Ṁàķé ţĥé šàɱé ĥéîĝĥţ ······]</translation>
     </message>
+    <message>
+        <source>%1: the form would hold %2 cells; a form holds at most %3</source>
+        <translation>[%1: ţĥé ƒöŕɱ ŵöûĺđ ĥöĺđ %2 çéĺĺš; à ƒöŕɱ ĥöĺđš àţ ɱöšţ %3 ·············]</translation>
+    </message>
+    <message>
+        <source>%1: no free place near the copied controls; the copy lies over them</source>
+        <translation>[%1: ñö ƒŕéé þĺàçé ñéàŕ ţĥé çöþîéđ çöñţŕöĺš; ţĥé çöþý ĺîéš öṽéŕ ţĥéɱ ·················]</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>[Ŕéšîžé ··]</translation>
+    </message>
+    <message>
+        <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
+        <translation>[Ţĥé ƒöŕɱ ŵöûĺđ ĥöĺđ %1 çéĺĺš; à ƒöŕɱ ĥöĺđš àţ ɱöšţ %2: ţĥé çĥàñĝé îš ûñđöñé ··················]</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::form::PropertySheet</name>
@@ -468,6 +484,10 @@
     <message>
         <source>Set %1</source>
         <translation>[Šéţ %1 ··]</translation>
+    </message>
+    <message>
+        <source>%1: the form would hold %2 cells; a form holds at most %3</source>
+        <translation>[%1: ţĥé ƒöŕɱ ŵöûĺđ ĥöĺđ %2 çéĺĺš; à ƒöŕɱ ĥöĺđš àţ ɱöšţ %3 ·············]</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>Quorvel</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this to "RTL" for a language written right to left, else to "LTR".</comment>
+        <comment>Translate this to &quot;RTL&quot; for a language written right to left, else to &quot;LTR&quot;.</comment>
         <translation>RTL</translation>
     </message>
 </context>
@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <extracomment>The about box's only button, which closes it.</extracomment>
+        <extracomment>The about box&apos;s only button, which closes it.</extracomment>
         <translation>אישור</translation>
     </message>
     <message>
@@ -31,7 +31,7 @@
     <name>QuorvelAccessibility</name>
     <message numerus="yes">
         <source>%1 of %n</source>
-        <extracomment>What a screen reader says of a radio item's place: item %1 of %n items.</extracomment>
+        <extracomment>What a screen reader says of a radio item&apos;s place: item %1 of %n items.</extracomment>
         <translation>
             <numerusform>%1 מתוך %n</numerusform>
             <numerusform>%1 מתוך %n</numerusform>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A radio item's tool tip (%1) followed by its place among the items (%2).</extracomment>
+        <extracomment>A radio item&apos;s tool tip (%1) followed by its place among the items (%2).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
 </context>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The control's property (%1) whose reading or writing failed, and the error (%2).</extracomment>
+        <extracomment>The control&apos;s property (%1) whose reading or writing failed, and the error (%2).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -96,7 +96,7 @@
         <translation>אין מאפיין או שיטה כזאת</translation>
     </message>
     <message>
-        <source>set by the items' model</source>
+        <source>set by the items&apos; model</source>
         <extracomment>Error 383: a property that the model giving the items decides while one is set.</extracomment>
         <translation>נקבע על ידי מודל הפריטים</translation>
     </message>
@@ -105,7 +105,7 @@
     <name>QuorvelPropertyPage</name>
     <message>
         <source>Quorvel Properties</source>
-        <extracomment>Title of the control's design-time property dialog.</extracomment>
+        <extracomment>Title of the control&apos;s design-time property dialog.</extracomment>
         <translation>מאפייני Quorvel</translation>
     </message>
     <message>
@@ -115,12 +115,12 @@
     </message>
     <message>
         <source>Caption Names</source>
-        <extracomment>Frame around the editor of the items' captions, one grid column at a time.</extracomment>
+        <extracomment>Frame around the editor of the items&apos; captions, one grid column at a time.</extracomment>
         <translation>כיתובים</translation>
     </message>
     <message>
         <source>%1 control</source>
-        <extracomment>Label of the check box that switches the control's automatic alignment on; %1 is the property's name, AutoAlign, which stays as it is.</extracomment>
+        <extracomment>Label of the check box that switches the control&apos;s automatic alignment on; %1 is the property&apos;s name, AutoAlign, which stays as it is.</extracomment>
         <translation>הפעלת %1</translation>
     </message>
     <message>
@@ -130,27 +130,27 @@
     </message>
     <message>
         <source>OK</source>
-        <extracomment>The property dialog's button that applies the page and closes the dialog.</extracomment>
+        <extracomment>The property dialog&apos;s button that applies the page and closes the dialog.</extracomment>
         <translation>אישור</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>The property dialog's button that closes it without applying.</extracomment>
+        <extracomment>The property dialog&apos;s button that closes it without applying.</extracomment>
         <translation>ביטול</translation>
     </message>
     <message>
         <source>Apply</source>
-        <extracomment>The property dialog's button that applies the page and leaves it open.</extracomment>
+        <extracomment>The property dialog&apos;s button that applies the page and leaves it open.</extracomment>
         <translation>החלה</translation>
     </message>
     <message>
         <source>Next</source>
-        <extracomment>Spoken name of the arrow button that shows the next grid column's captions.</extracomment>
+        <extracomment>Spoken name of the arrow button that shows the next grid column&apos;s captions.</extracomment>
         <translation>העמודה הבאה</translation>
     </message>
     <message>
         <source>Previous</source>
-        <extracomment>Spoken name of the arrow button that shows the previous grid column's captions.</extracomment>
+        <extracomment>Spoken name of the arrow button that shows the previous grid column&apos;s captions.</extracomment>
         <translation>העמודה הקודמת</translation>
     </message>
 </context>

@@ -1,0 +1,204 @@
+// QuorvelWidget: the native look's measures for the layout, asked of the style and the font as
+// a group box holding a grid of radio buttons asks them: the group box's contents rectangle,
+// the layout's margins and spacing, a radio button's size for the widest caption, and where
+// the style puts the indicator and the label in it.
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
+
+#include "qt/qt_convert.h"
+#include "qt/widget_private.h"
+
+namespace host = quorvel::host;
+namespace qtc = quorvel::qt;
+
+namespace {
+
+// The layout's spacing between two radio buttons, as a grid layout takes it.
+int layoutSpacing(const QStyle* style, QWidget* widget, Qt::Orientation o) {
+    int s = style->pixelMetric(o == Qt::Horizontal ? QStyle::PM_LayoutHorizontalSpacing
+                                                   : QStyle::PM_LayoutVerticalSpacing,
+                               nullptr, widget);
+    if (s < 0)
+        s = style->combinedLayoutSpacing(QSizePolicy::RadioButton, QSizePolicy::RadioButton, o,
+                                         nullptr, widget);
+    return std::max(0, s);
+}
+
+} // namespace
+
+QStyleOptionGroupBox QuorvelWidget::Private::groupBoxOption(const QFont& font,
+                                                            const QString& title) const {
+    const host::Frame& frame = q.Frame1();
+    QStyleOptionGroupBox box;
+    box.initFrom(widget);
+    box.state &= ~QStyle::State_HasFocus; // the focus shows on the item, not the title
+    box.fontMetrics = QFontMetrics(font, widget);
+    box.text = title;
+    box.text.replace(QLatin1Char('&'), QLatin1String("&&")); // no mnemonics
+    box.textAlignment = Qt::AlignLeft;
+    box.lineWidth = 1;
+    box.midLineWidth = 0;
+    box.features = frame.Appearance() != 0 ? QStyleOptionFrame::None : QStyleOptionFrame::Flat;
+    box.subControls = QStyle::SC_GroupBoxFrame;
+    if (!box.text.isEmpty()) box.subControls |= QStyle::SC_GroupBoxLabel;
+    return box;
+}
+
+QWidget* QuorvelWidget::Private::boxWidget(bool titled) const {
+    if (!boxProxy) {
+        boxProxy = std::make_unique<QGroupBox>();
+        boxProxy->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    QGroupBox* box = boxProxy.get();
+    if (box->style() != widget->style()) box->setStyle(widget->style());
+    if (box->title().isEmpty() == titled) box->setTitle(titled ? QStringLiteral("T") : QString());
+    const bool flat = q.Frame1().Appearance() == 0;
+    if (box->isFlat() != flat) box->setFlat(flat);
+    if (box->layoutDirection() != widget->layoutDirection())
+        box->setLayoutDirection(widget->layoutDirection());
+    return box;
+}
+
+QStyleOptionButton QuorvelWidget::Private::radioOption(const QFont& font) const {
+    QStyleOptionButton radio;
+    radio.initFrom(widget);
+    radio.fontMetrics = QFontMetrics(font, widget);
+    radio.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    radio.state |= QStyle::State_Off;
+    radio.iconSize = nativeIconSize();
+    return radio;
+}
+
+QSize QuorvelWidget::Private::nativeIconSize() const {
+    const int side = widget->style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, widget);
+    return {side, side};
+}
+
+const QString& QuorvelWidget::Private::widestCaption(const host::MeasureQuery& query,
+                                                     const QFont& font) {
+    WidestCaption& c = widest;
+    if (c.valid && c.font == font && c.revision == query.captions.revision &&
+        c.items == query.captions.items)
+        return c.text;
+    const QFontMetrics fm(font, widget);
+    // A caption cannot be wider than its characters at the widest glyph: the ones that cannot
+    // pass the widest so far are not shaped.
+    const int maxChar = std::max(1, fm.maxWidth());
+    int best = 0;
+    QString bestText;
+    for (int i = 0; i < query.captions.items; ++i) {
+        const std::string& s = query.captions.caption(query.captions.context, i);
+        if (static_cast<qint64>(s.size()) * maxChar <= best) continue;
+        const QString text = QString::fromStdString(s);
+        const int w = fm.horizontalAdvance(text);
+        if (w > best) best = w, bestText = text;
+    }
+    c = WidestCaption{font, query.captions.revision, query.captions.items, bestText, true};
+    return c.text;
+}
+
+host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query) {
+    QStyle* style = widget->style();
+    const Metrics mt = currentMetrics();
+    auto tx = [&](double px) { return static_cast<float>(qtc::pxToTwips(px, mt.dpiX)); };
+    auto ty = [&](double px) { return static_cast<float>(qtc::pxToTwips(px, mt.dpiY)); };
+    const QFont& font = labelFont(query.font);
+    const QFontMetrics fm(font, widget);
+
+    // A radio button's size for the widest caption, with room for an icon when an item has
+    // one, as a radio button measures itself.
+    QStyleOptionButton radio = radioOption(font);
+    const bool withIcons = !icons.isEmpty();
+    const QSize iconSize = radio.iconSize;
+    auto hintFor = [&](const QString& caption) {
+        QStyleOptionButton o = radio;
+        o.text = caption;
+        QSize s = style->itemTextRect(fm, QRect(), Qt::TextSingleLine, false, caption).size();
+        if (withIcons)
+            s = QSize(s.width() + iconSize.width() + 4, std::max(s.height(), iconSize.height()));
+        return style->sizeFromContents(QStyle::CT_RadioButton, &o, s, widget);
+    };
+    const QString& widestText = widestCaption(query, font);
+    const QSize hint = hintFor(widestText);
+    // The narrowest: the caption elided to its first letters.
+    const QString shortest =
+        fm.elidedText(widestText, Qt::ElideRight, fm.horizontalAdvance(QStringLiteral("Xx\u2026")));
+    const QSize least = hintFor(shortest);
+
+    // The properties' cells are the least a cell takes.
+    const int cellW =
+        std::max(hint.width(), int(std::ceil(qtc::twipsToPx(query.colWidth, mt.dpiX) - 0.001)));
+    const int cellH =
+        std::max(hint.height(), int(std::ceil(qtc::twipsToPx(query.rowHeight, mt.dpiY) - 0.001)));
+    // The scene is laid out left to right and mirrored as a whole: the style is asked for the
+    // left-to-right parts.
+    radio.direction = Qt::LeftToRight;
+    radio.rect = QRect(0, 0, cellW, cellH);
+    const QRect indicator = style->subElementRect(QStyle::SE_RadioButtonIndicator, &radio, widget);
+    const QRect contents = style->subElementRect(QStyle::SE_RadioButtonContents, &radio, widget);
+    radio.text = QStringLiteral("X");
+    const QRect focus = style->subElementRect(QStyle::SE_RadioButtonFocusRect, &radio, widget);
+    const QRect textAt =
+        style->itemTextRect(fm, contents, Qt::AlignLeft | Qt::AlignVCenter, true, radio.text);
+
+    host::Measures m;
+    m.styled = true;
+    m.cellWidth = tx(cellW);
+    m.cellHeight = ty(cellH);
+    m.minimumCellWidth = tx(std::min(cellW, least.width()));
+    m.spacingX = tx(layoutSpacing(style, widget, Qt::Horizontal));
+    m.spacingY = ty(layoutSpacing(style, widget, Qt::Vertical));
+    m.indicator = {tx(indicator.left()), ty(indicator.top()), tx(indicator.width()),
+                   ty(indicator.height())};
+    m.caption = {tx(contents.left()), ty(contents.top()), tx(contents.width()),
+                 ty(contents.height())};
+    m.iconSize = tx(iconSize.width());
+    m.iconGap = tx(4);
+    m.lineHeight = ty(fm.height());
+    if (!focus.isEmpty() && !textAt.isEmpty())
+        m.focus = {tx(textAt.left() - focus.left()), ty(textAt.top() - focus.top()),
+                   tx(focus.right() - textAt.right()), ty(focus.bottom() - textAt.bottom())};
+
+    // The layout's margins, inside the group box's contents rectangle when there is a frame.
+    QMargins margins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, widget),
+                     style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, widget),
+                     style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, widget),
+                     style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, widget));
+    margins = QMargins(std::max(0, margins.left()), std::max(0, margins.top()),
+                       std::max(0, margins.right()), std::max(0, margins.bottom()));
+    if (query.bordered) {
+        QStyleOptionGroupBox box = groupBoxOption(font, QString::fromStdString(query.title));
+        box.direction = Qt::LeftToRight;
+        box.rect = QRect(0, 0, 1000, 1000);
+        const QRect in = style->subControlRect(
+            QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents, boxWidget(!box.text.isEmpty()));
+        margins += QMargins(in.left(), in.top(), box.rect.right() - in.right(),
+                            box.rect.bottom() - in.bottom());
+        m.titleBand = ty(in.top());
+        if (!box.text.isEmpty()) {
+            // As a group box's least width: its title and a blank.
+            const QSize title(fm.horizontalAdvance(box.text) +
+                                  fm.horizontalAdvance(QLatin1Char(' ')),
+                              fm.height());
+            m.titleWidth = tx(style
+                                  ->sizeFromContents(QStyle::CT_GroupBox, &box, title,
+                                                     boxWidget(!box.text.isEmpty()))
+                                  .width());
+        }
+    }
+    m.frame = {tx(margins.left()), ty(margins.top()), tx(margins.right()), ty(margins.bottom())};
+    m.belowFrame = 0;
+    return m;
+}
+
+void QuorvelWidget::Private::measuresMayHaveChanged() {
+    widest.valid = false;
+    q.userControl().measuresChanged();
+    // A hidden widget is laid out when shown.
+    if (widget->isVisible()) run("Show", [&] { return q.Show(); });
+    widget->updateGeometry();
+}

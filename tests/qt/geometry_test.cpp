@@ -1,0 +1,280 @@
+// The native look's geometry beside its peer, a group box holding a grid layout of radio
+// buttons with the same captions, asked in the same process: the size hints, every indicator
+// and every label box, in each style, font size, direction and palette (the scale is the run's:
+// the suite runs again at other scale factors). And the size hints protecting the content:
+// they follow the font, the style and the captions, a widget shown unsized takes its hint,
+// and scroll areas scroll large grids whole.
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "support.h"
+
+namespace quorvel::qttest {
+namespace {
+
+const QStringList kCaptions{"Item 1", "Item 2", "Item 3", "Item 4"};
+
+// The peer: a titled group box with a 2 x 2 grid of radio buttons, the first checked.
+struct Peer {
+    QGroupBox box;
+    QRadioButton* buttons[4];
+    explicit Peer(const QString& title) : box(title) {
+        auto* grid = new QGridLayout(&box);
+        for (int i = 0; i < 4; ++i) {
+            buttons[i] = new QRadioButton(kCaptions[i]);
+            grid->addWidget(buttons[i], i / 2, i % 2);
+        }
+        buttons[0]->setChecked(true);
+    }
+    // Where the style puts button i's indicator and label, in the box's coordinates.
+    QRect part(int i, QStyle::SubElement e) const {
+        QStyleOptionButton o;
+        o.initFrom(buttons[i]);
+        o.rect = buttons[i]->rect();
+        o.text = buttons[i]->text();
+        return box.style()->subElementRect(e, &o, buttons[i]).translated(buttons[i]->pos());
+    }
+};
+
+// The largest distance between two rectangles' edges, in device pixels.
+double apart(const QRectF& a, const QRectF& b, qreal dpr) {
+    return dpr * std::max({std::abs(a.left() - b.left()), std::abs(a.top() - b.top()),
+                           std::abs(a.right() - b.right()), std::abs(a.bottom() - b.bottom())});
+}
+
+QPalette darkPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(40, 40, 44));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(55, 55, 60));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    return p;
+}
+
+TEST(NativeGeometry, MatchesTheGroupBoxOfRadioButtonsInEveryStyleFontAndDirection) {
+    struct Row {
+        const char* style;
+        int points;
+        Qt::LayoutDirection direction;
+        bool dark;
+    };
+    std::vector<Row> rows;
+    for (const char* style : {"Fusion", "Windows"})
+        for (int points : {7, 9, 14, 20})
+            for (auto direction : {Qt::LeftToRight, Qt::RightToLeft})
+                rows.push_back({style, points, direction, points == 9});
+    for (const Row& r : rows) {
+        const std::string name = std::string(r.style) + " " + std::to_string(r.points) + "pt " +
+                                 (r.direction == Qt::RightToLeft ? "rtl" : "ltr") +
+                                 (r.dark ? " dark" : "");
+        SCOPED_TRACE(name);
+        [&] {
+            const std::unique_ptr<QStyle> style(QStyleFactory::create(r.style));
+            ASSERT_NE(style, nullptr);
+            QWidget window;
+            window.setStyle(style.get());
+            QFont font = window.font();
+            font.setPointSize(r.points);
+            window.setFont(font);
+            window.setLayoutDirection(r.direction);
+            if (r.dark) window.setPalette(darkPalette());
+            // The properties' cells at their floors: the style's measures decide.
+            auto* g = new QuorvelWidget(&window);
+            g->setStyle(style.get());
+            g->setCaption("Title");
+            g->setCols(2);
+            g->setRows(2);
+            g->setControlProperty("ColWidth", 300);
+            g->setControlProperty("RowHeight", 200);
+            g->setCaptions(kCaptions);
+            g->setValue(1);
+            Peer peer("Title");
+            peer.box.setParent(&window);
+            peer.box.setStyle(style.get());
+            for (QRadioButton* b : peer.buttons)
+                b->setStyle(style.get());
+            g->resize(g->sizeHint());
+            peer.box.resize(peer.box.sizeHint());
+            peer.box.move(0, g->height() + 10);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            const qreal dpr = g->devicePixelRatioF();
+
+            double worst = 0;
+            const QSize hint = g->sizeHint(), peerHint = peer.box.sizeHint();
+            EXPECT_LE(std::abs(hint.width() - peerHint.width()) * dpr, 1) << "width";
+            EXPECT_LE(std::abs(hint.height() - peerHint.height()) * dpr, 1) << "height";
+            worst = std::max(worst, dpr * std::abs(hint.width() - peerHint.width()));
+            worst = std::max(worst, dpr * std::abs(hint.height() - peerHint.height()));
+            for (int i = 0; i < 4; ++i) {
+                const double indicator =
+                    apart(g->glyphRect(i), peer.part(i, QStyle::SE_RadioButtonIndicator), dpr);
+                const double label =
+                    apart(g->captionRect(i), peer.part(i, QStyle::SE_RadioButtonContents), dpr);
+                EXPECT_LE(indicator, 1.0 + 1e-6) << "indicator " << i;
+                EXPECT_LE(label, 1.0 + 1e-6) << "label " << i;
+                worst = std::max({worst, indicator, label});
+            }
+            std::printf("[ geometry ] %-24s dpr %.2f: hint %dx%d, peer %dx%d, worst %.2f px\n",
+                        name.c_str(), dpr, hint.width(), hint.height(), peerHint.width(),
+                        peerHint.height(), worst);
+        }();
+    }
+}
+
+// Nothing of an item overlaps: indicator, icon and caption text lie apart, and the rows and
+// columns too, in every style and at every font size.
+TEST(NativeGeometry, NoPartOfAnItemOverlapsAnother) {
+    for (const char* styleName : {"Fusion", "Windows"})
+        for (int points : {7, 20}) {
+            SCOPED_TRACE(std::string(styleName) + " " + std::to_string(points));
+            const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+            QWidget window;
+            auto* g = new QuorvelWidget(&window);
+            g->setStyle(style.get());
+            QFont f = g->font();
+            f.setPointSize(points);
+            g->setFont(f);
+            g->setCaption("Title");
+            makeGrid(g, 2, 2, "Alpha;Beta;Gamma;Delta;");
+            g->setItemIcon(1, QIcon(QPixmap(16, 16)));
+            g->resize(g->sizeHint());
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_FALSE(g->glyphRect(i).intersects(g->captionRect(i))) << i;
+                EXPECT_TRUE(g->frameRect().contains(g->glyphRect(i))) << i;
+                EXPECT_TRUE(g->frameRect().contains(g->captionRect(i))) << i;
+                for (int k = i + 1; k < 4; ++k) {
+                    const QRectF a = g->glyphRect(i) | g->captionRect(i);
+                    const QRectF b = g->glyphRect(k) | g->captionRect(k);
+                    EXPECT_FALSE(a.intersects(b)) << i << " and " << k;
+                }
+            }
+            // The caption's box holds the icon and the whole text beside it.
+            const QFontMetrics fm(g->font());
+            const int icon = g->style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, g);
+            EXPECT_GE(g->captionRect(1).width(), icon + 4 + fm.horizontalAdvance("Gamma"));
+            EXPECT_GE(g->captionRect(1).height(), std::max(icon, fm.height()));
+        }
+}
+
+TEST(NativeGeometry, SizeHintsFollowTheFontTheStyleAndTheCaptions) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* g = new QuorvelWidget;
+    layout->addWidget(g);
+    layout->addStretch();
+    makeGrid(g, 2, 2, "a;b;c;d;");
+    g->setControlProperty("ColWidth", 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto settled = [&] {
+        QCoreApplication::processEvents();
+        return g->size();
+    };
+    const QSize small = settled();
+    EXPECT_EQ(small.height(), g->sizeHint().height());
+
+    // A larger font: taller rows, wider cells, a taller title band.
+    QFont f = g->font();
+    f.setPointSize(f.pointSize() * 2);
+    g->setFont(f);
+    const QSize large = settled();
+    EXPECT_GT(large.height(), small.height());
+    EXPECT_EQ(large.height(), g->sizeHint().height());
+
+    // A longer caption: a wider hint, and the layout gives it.
+    g->setFont(QFont());
+    settled();
+    const int before = g->sizeHint().width();
+    g->setCaptions({"a", "a caption much longer than the others", "c", "d"});
+    settled();
+    EXPECT_GT(g->sizeHint().width(), before + 100);
+    // The least size still shows every item, its caption elided; the layout keeps to it.
+    EXPECT_LT(g->minimumSizeHint().width(), g->sizeHint().width());
+    EXPECT_GE(g->width(), g->minimumSizeHint().width());
+    EXPECT_EQ(g->minimumSizeHint().height(), g->sizeHint().height());
+
+    // Another style: its measures.
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create("Windows"));
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    g->setStyle(fusion.get());
+    const QSize inFusion = g->sizeHint();
+    g->setStyle(windows.get());
+    EXPECT_NE(g->sizeHint(), inFusion);
+}
+
+TEST(NativeGeometry, AWidgetShownUnsizedTakesItsSizeHint) {
+    // Small enough for any screen the suite runs on (a window shown unsized takes no more
+    // than two thirds of its screen).
+    QuorvelWidget top;
+    top.setCaptions({"One", "Two", "Three", "Four"});
+    top.setRows(2);
+    top.setCols(2);
+    top.setControlProperty("ColWidth", 300);
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    EXPECT_EQ(top.size(), top.sizeHint());
+    // The classic look keeps the control's own design size.
+    QuorvelWidget classic;
+    classic.setLook(QuorvelWidget::Look::Classic);
+    classic.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&classic));
+    EXPECT_EQ(classic.control().userControl().Width(), kDesignWidth);
+}
+
+// In a scroll area, resizable or not, a large grid keeps all its rows: the scroll range is its
+// whole height past the viewport, and the last row can be scrolled to.
+TEST(NativeGeometry, ScrollAreasScrollTheWholeGrid) {
+    for (int items : {4, 1000, 10000})
+        for (bool resizable : {false, true}) {
+            SCOPED_TRACE(std::to_string(items) + (resizable ? " resizable" : " fixed"));
+            QScrollArea area;
+            area.resize(320, 200);
+            area.setWidgetResizable(resizable);
+            auto* g = new QuorvelWidget;
+            const int cols = items < 8 ? 2 : 8;
+            g->setCols(cols);
+            g->setRows(items / cols);
+            area.setWidget(g);
+            area.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+            QCoreApplication::processEvents();
+            // A resizable area gives a small grid the viewport's height, no less.
+            if (resizable)
+                EXPECT_EQ(g->height(), std::max(g->sizeHint().height(), area.viewport()->height()));
+            else
+                EXPECT_EQ(g->height(), g->sizeHint().height());
+            const int range = area.verticalScrollBar()->maximum();
+            EXPECT_EQ(range, std::max(0, g->height() - area.viewport()->height()));
+            const QRectF last = g->glyphRect(items - 1);
+            EXPECT_LT(last.bottom(), g->height());
+            if (items > 4) {
+                EXPECT_GT(range, 0);
+                area.verticalScrollBar()->setValue(range);
+                QCoreApplication::processEvents();
+                const QPoint seen = g->mapTo(area.viewport(), last.center().toPoint());
+                EXPECT_GE(seen.y(), 0);
+                EXPECT_LT(seen.y(), area.viewport()->height());
+            }
+        }
+}
+
+} // namespace
+} // namespace quorvel::qttest
