@@ -19,6 +19,7 @@ bool Child::shown() const {
 
 void ChangeRun::begin(uint64_t revision, bool moved) {
     items_.clear();
+    extents_.clear();
     moved_ = moved;
     count_ = 0;
     startRevision_ = revision;

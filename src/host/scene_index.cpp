@@ -86,7 +86,9 @@ void SceneIndex::queryTable(double left, double top, double right, double bottom
 }
 
 std::optional<RectF> SceneIndex::span(int first, int last) const {
-    if (colLeft_.empty() || first < 0 || last < first || last >= items_) return std::nullopt;
+    if (colLeft_.empty() || first < 0 || last < first) return std::nullopt;
+    if (first >= items_) return RectF{};
+    last = std::min(last, items_ - 1);
     // Every edge only grows along a row and down the rows.
     const int cols = static_cast<int>(colLeft_.size());
     const int r0 = first / cols, r1 = last / cols;

@@ -238,14 +238,29 @@ Result<float> Quorvel::RowTop(const ItemGrid& grid, int16_t r) {
 }
 Status Quorvel::PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int keep) {
     const host::Scene& scene = host_.scene();
+    const bool extents = run.extentsWanted();
+    // What shows of an item: a hidden child shows nothing wherever it is.
+    auto shown = [](const host::Child& c) { return c.Visible() ? c.extent() : host::RectF{}; };
+    auto extentsOf = [&](int k) {
+        return std::array<host::RectF, 4>{shown(Image1_[k]), shown(Image2_[k]), shown(Image3_[k]),
+                                          shown(Label1_[k])};
+    };
     int i = 0;
     for (int16_t r = 0; r < grid.rows; ++r) {
         QV_ASSIGN(const float y, RowTop(grid, r));
         for (int16_t c = 0; c < grid.cols; ++c, ++i) {
+            const double x = static_cast<double>(c) * grid.colStep;
             const uint64_t revision = scene.revision;
-            const Status placed = PlaceItem<host::Hooks::Off>(
-                grid, i, y, static_cast<double>(c) * grid.colStep, i == keep);
             // Told even when placing failed half way.
+            if (extents && run.keeping()) [[unlikely]] {
+                const std::array<host::RectF, 4> before = extentsOf(i);
+                const Status placed = PlaceItem<host::Hooks::Off>(grid, i, y, x, i == keep);
+                if (scene.revision != revision)
+                    run.changed(i, before, extentsOf(i), Frame1_.Left(), Frame1_.Top());
+                QV_TRY(placed);
+                continue;
+            }
+            const Status placed = PlaceItem<host::Hooks::Off>(grid, i, y, x, i == keep);
             if (scene.revision != revision) run.changed(i);
             QV_TRY(placed);
         }

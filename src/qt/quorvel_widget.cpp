@@ -18,8 +18,8 @@
 #include "qt/accessible.h"
 #include "qt/page/modal_dialog.h"
 #include "qt/qt_convert.h"
-#include "qt/seams.h"
 #include "qt/resources/pictures.h"
+#include "qt/seams.h"
 #include "qt/widget_private.h"
 
 using quorvel::Quorvel;
@@ -221,8 +221,11 @@ void QuorvelWidget::Private::childrenChanged(const host::ChangeRun& changes) {
     // the repaint is asked for; past the kept items their range as one extent.
     const int first = changes.restFirst(), last = changes.restLast();
     keptBefore.clear();
+    const std::span<const host::ChangeRun::Extents> extents = changes.keptExtents();
     for (int i : changes.kept())
         keptBefore.push_back(router.itemsBefore(changes, i, i));
+    for (size_t k = 0; k < extents.size(); ++k)
+        keptBefore[k] = extents[k].before;
     const host::RectF restBefore =
         first >= 0 ? router.itemsBefore(changes, first, last) : host::RectF{};
     router.childrenChanged(changes);
@@ -232,7 +235,8 @@ void QuorvelWidget::Private::childrenChanged(const host::ChangeRun& changes) {
         if (dirty.empty()) changeMetrics = currentMetrics();
         for (size_t k = 0; k < keptBefore.size(); ++k) {
             const int i = changes.kept()[k];
-            markChange(false, keptBefore[k], router.itemsNow(i, i));
+            markChange(false, keptBefore[k],
+                       k < extents.size() ? extents[k].after : router.itemsNow(i, i));
         }
         if (first >= 0) markChange(false, restBefore, router.itemsNow(first, last));
         return;
@@ -245,11 +249,16 @@ void QuorvelWidget::Private::childrenChanged(const host::ChangeRun& changes) {
     if (!widget->isVisible() || !widget->updatesEnabled()) return;
     for (size_t k = 0; k < keptBefore.size(); ++k) {
         const int i = changes.kept()[k];
+        const bool known = k < extents.size();
         if (pending.size() < kMaxPending) {
-            pending.push_back({keptBefore[k], {}, false, i});
+            pending.push_back(
+                {keptBefore[k], known ? extents[k].after : host::RectF{}, false, known ? -1 : i});
         } else {
             pendingRest = unite(pendingRest, keptBefore[k]);
-            addPendingItems(i, i);
+            if (known)
+                pendingRest = unite(pendingRest, extents[k].after);
+            else
+                addPendingItems(i, i);
         }
     }
     if (first < 0) return;

@@ -52,7 +52,11 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // ---- observers ------------------------------------------------------------------------------
     void childChanged(const quorvel::host::Child& child, const quorvel::host::RectF& before,
                       const quorvel::host::RectF& after) override;
-    quorvel::host::ChangeRun* changeRun() override { return &itemRun; }
+    quorvel::host::ChangeRun* changeRun() override {
+        // Where the index cannot tell where the kept items were, the run gathers it.
+        itemRun.setExtentsWanted(!router.indexCurrent());
+        return &itemRun;
+    }
     void childrenChanged(const quorvel::host::ChangeRun& run) override;
     void controlSizeChanged() override;
     void controlEnabledChanged() override;
