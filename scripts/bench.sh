@@ -18,6 +18,9 @@ trap 'rm -rf "$out"' EXIT
   --benchmark_enable_random_interleaving=true "$@" | tee "$out/bench"
 bench/callgrind.sh "$build/bench/quorvel_callgrind_layout" \
   "$build/bench/quorvel_callgrind_widget" | tee "$out/callgrind"
+if [[ -x $build/bench/quorvel_callgrind_model ]]; then
+  bench/callgrind_model.sh "$build/bench/quorvel_callgrind_model"
+fi
 
 echo
 echo "==== Summary ===="

@@ -1,8 +1,12 @@
 // The designer's undo history: every edit of the design form becomes one step on a QUndoStack.
 // A step holds the form as it was before and after the edit (as it would be saved), so undoing
 // and redoing give back the saved form byte for byte. The stack's clean state is the saved one.
+// The forms of the steps share every control they hold alike, so a step costs the controls it
+// changed; the history keeps at most kMaxSteps steps and kMaxBytes of changed controls, dropping
+// the oldest steps past either (the newest one always stays).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +25,14 @@ class FormHistory final : public QObject {
     Q_OBJECT
 public:
     explicit FormHistory(QObject* parent = nullptr);
+    ~FormHistory() override;
+
+    static constexpr int kMaxSteps = 200;
+    static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
+    // What the steps' changed controls cost, about (their texts and settings), in bytes.
+    std::size_t bytes() const;
+    // Another bound than kMaxBytes (tests); it holds from the next step on.
+    void setMaxBytes(std::size_t bytes) { maxBytes_ = bytes; }
 
     QUndoStack& stack() { return stack_; }
     // Runs before each step is taken: the last touches that belong to every edit.
@@ -51,9 +63,6 @@ public:
     // While a step is undone or redone the canvas is rebuilt; changes then are not edits.
     bool restoring() const { return restoring_; }
 
-    // The form as the last step left it.
-    const formfile::Form& snapshot() const { return *snapshot_; }
-
 signals:
     void modifiedChanged(bool modified);
     // The canvas was rebuilt from a step.
@@ -63,15 +72,22 @@ signals:
 
 private:
     class Step;
-    using Shared = std::shared_ptr<const formfile::Form>;
+    struct Kept;
+    using Shared = std::shared_ptr<const Kept>;
+    // The canvas's form now, sharing the controls that are as `like` holds them; `fresh` counts
+    // the bytes of the others.
+    static Shared keep(formfile::Form now, const Kept& like, std::size_t& fresh);
     void apply(const Shared& form, const QStringList& selection);
     void notify();
+    // Drops the oldest steps while there are more or they cost more than the bounds allow.
+    void trim();
 
     QUndoStack stack_;
     FormCanvas* canvas_ = nullptr;
     // Steps in a row share the form between them: one's after is the next one's before.
-    Shared snapshot_ = std::make_shared<const formfile::Form>();
-    std::string snapshotText_;
+    Shared snapshot_;
+    bool rebuilding_ = false;
+    std::size_t maxBytes_ = kMaxBytes;
     bool pending_ = false;
     QString pendingText_;
     bool restoring_ = false;

@@ -30,7 +30,10 @@ QPoint QuickForm::toPixels(QPointF t) {
 FormControl::FormControl(QuickForm& form, QString name) : form_(&form), name_(std::move(name)) {
     item_ = new QuorvelItem(this, &form.surface());
     item_->setObjectName(name_);
-    item_->setLook(QuorvelItem::Look::Classic);
+    // A form in the platform's look shows its controls as the application's Quick Controls
+    // style draws a GroupBox of RadioButtons.
+    item_->setLook(form.look() == formfile::Look::Native ? QuorvelItem::Look::Style
+                                                         : QuorvelItem::Look::Classic);
     item_->setVisible(false);
 }
 
@@ -107,6 +110,7 @@ void QuickForm::load(const formfile::Form& form, QStringList* problems) {
     const QPoint size = toPixels({form.width, form.height});
     setSurfaceSize({size.x(), size.y()});
     window_->setTitle(QString::fromStdString(form.caption));
+    look_ = form.look;
     for (const formfile::FormControl& fc : form.controls) {
         controls_.push_back(std::make_unique<FormControl>(*this, QString::fromStdString(fc.name)));
         FormControl& c = *controls_.back();

@@ -64,6 +64,8 @@ public:
     // Loads a form: its size, caption and controls, each read from its bag and shown. Failed
     // reads are listed in `problems` ("Quorvel2: error 380 (...) reading its settings").
     void load(const formfile::Form& form, QStringList* problems = nullptr);
+    // How the form's controls are drawn: the control's own look, or the Quick Controls style's.
+    formfile::Look look() const { return look_; }
     // A line in the log beside the form.
     void log(const QString& line);
 
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<QQuickWindow> window_;
     QQuickItem* surface_ = nullptr;
     bool log_;
+    formfile::Look look_ = formfile::Look::Classic;
     std::vector<std::unique_ptr<FormControl>> controls_;
 };
 

@@ -1,6 +1,8 @@
 // Keyboard: the arrows, Home and End move the focus mark; Enter selects or clears the item
 // under it; ClearValueKey clears the selection. Every key then reaches the container.
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "host/arith.h"
 #include "host/keys.h"
@@ -31,8 +33,7 @@ Status Quorvel::FocusOn(int16_t Index) {
     QV_ASSIGN(host::Label * from, Label1_.member(FocusItem_));
     QV_TRY(from->SetBorderStyle(0));
     FocusItem_ = Index;
-    QV_ASSIGN(host::Label * mark, Label1_.member(FocusItem_));
-    return mark->SetBorderStyle(1);
+    return MarkCaption(FocusItem_);
 }
 
 Status Quorvel::NextFocus(int16_t KeyCode, bool& moved, int16_t& to) {
@@ -147,10 +148,65 @@ Status Quorvel::KeyDown(int16_t& KeyCode, int16_t& Shift) {
     return {};
 }
 
+const Quorvel::Reachable& Quorvel::ReachableItems(int rows, int cols) {
+    Reachable& r = reachable_;
+    const int n = Image1_.Count();
+    if (r.count == n && r.rows == rows && r.cols == cols && r.revision == items_.revision())
+        return r;
+    r.revision = items_.revision();
+    r.rows = rows;
+    r.cols = cols;
+    r.count = n;
+    r.byIndex.clear();
+    r.byColumn.clear();
+    for (int i = 0; i < n; ++i)
+        if (items_.available(i)) r.byIndex.push_back(static_cast<int16_t>(i));
+    for (int c = 0; c < cols; ++c)
+        for (int row = 0; row < rows; ++row)
+            if (const int i = row * cols + c; items_.available(i))
+                r.byColumn.push_back(static_cast<int16_t>(i));
+    return r;
+}
+
 Status Quorvel::NextAvailableFocus(int16_t KeyCode, bool& moved, int16_t& to) {
     const int n = Image1_.Count();
     moved = false;
     to = FocusItem_;
+    // Items that fill their grid: the next reachable one in the key's order, found by search
+    // (with a check on every set, the plain walk below is the reference it must match).
+    const Result<int16_t> rowsSet = Rows(), colsSet = Cols();
+    const int rows = rowsSet.ok() ? *rowsSet : 0, cols = colsSet.ok() ? *colsSet : 0;
+    if (!host_.scene().checked() && n > 0 && rows > 0 && cols > 0 && rows * cols == n &&
+        Label1_.Count() == n) {
+        const Reachable& r = ReachableItems(rows, cols);
+        const bool vertical = KeyCode == kUp || KeyCode == kDown;
+        const std::vector<int16_t>& order = vertical ? r.byColumn : r.byIndex;
+        if (order.empty()) return {};
+        // An item's place in that order: its index, or (Up and Down) column-major.
+        auto place = [&](int i) { return vertical ? (i % cols) * rows + i / cols : i; };
+        const int f = place(FocusItem_);
+        auto before = [&](int16_t a, int b) { return place(a) < b; };
+        int16_t next = 0;
+        if (KeyCode == kHome) {
+            next = order.front();
+        } else if (KeyCode == kEnd) {
+            next = order.back();
+        } else if (KeyCode == kRight || KeyCode == kDown) {
+            // The first past the focus, else round to the first.
+            auto it = std::partition_point(order.begin(), order.end(),
+                                           [&](int16_t a) { return place(a) <= f; });
+            next = it != order.end() ? *it : order.front();
+        } else if (KeyCode == kLeft || KeyCode == kUp) {
+            auto it = std::partition_point(order.begin(), order.end(),
+                                           [&](int16_t a) { return before(a, f); });
+            next = it != order.begin() ? *std::prev(it) : order.back();
+        } else {
+            return {};
+        }
+        to = next;
+        moved = KeyCode == kHome || KeyCode == kEnd ? to != FocusItem_ : true;
+        return {};
+    }
     if (KeyCode == kHome || KeyCode == kEnd) {
         // The first (or last) item the user can reach; nothing when the mark is already there.
         const bool home = KeyCode == kHome;

@@ -135,14 +135,6 @@ Status Quorvel::LayoutSteps() {
     } else {
         QV_TRY(LayoutItems<host::Hooks::Notify>());
     }
-    // Items that are disabled or hidden take their own look over the loop's.
-    if (!items_.allAvailable()) {
-        const int count = Label1_.Count();
-        for (int i : items_.nonDefaultItems()) {
-            if (i >= count) break;
-            if (!items_.available(i)) QV_TRY(SetUnavailableLook(i));
-        }
-    }
 
     // 7. The title uses the caption font; the frame follows the enabled state.
     const bool e = host_.Enabled();
@@ -155,10 +147,12 @@ Status Quorvel::LayoutSteps() {
         QV_ASSIGN(CurrentItem_, sub16(value, 1));
         FocusItem_ = CurrentItem_;
         QV_ASSIGN(host::Image * unselected, Image1_.member(CurrentItem_));
-        QV_TRY(unselected->SetVisible(false));
         QV_ASSIGN(host::Image * selected, Image2_.member(CurrentItem_));
-        QV_TRY(selected->SetVisible(e));
-        if (!items_.available(CurrentItem_)) QV_TRY(SetUnavailableLook(CurrentItem_));
+        // A disabled or hidden item keeps the look the item loop gave it.
+        if (items_.available(CurrentItem_)) {
+            QV_TRY(unselected->SetVisible(false));
+            QV_TRY(selected->SetVisible(e));
+        }
     }
     return {};
 }
@@ -219,14 +213,20 @@ template <host::Hooks H>
     if (i + 1 > kMaxItems) return Err::Subscript;
     QV_TRY(label.template SetCaption<H>(ItemCaptions_[i + 1]));
     QV_TRY(label.template SetFont<H>(label0.FontValue()));
-    QV_TRY(label.template SetVisible<H>(true));
-    QV_TRY(label.template SetEnabled<H>(e));
+    // A hidden item draws nothing; a disabled one in an enabled control shows the disabled glyph
+    // and a greyed caption (in a disabled control every item does).
+    const bool hidden = !items_.visible(i);
+    const bool off = !hidden && e && !items_.enabled(i);
+    QV_TRY(label.template SetVisible<H>(!hidden));
+    QV_TRY(label.template SetEnabled<H>(e && !off));
 
-    QV_TRY(g1.template SetVisible<H>(e && !selected));
-    QV_TRY(g2.template SetVisible<H>(e && selected));
-    QV_TRY(g3.template SetVisible<H>(!e));
-    QV_TRY(g1.template SetEnabled<H>(e));
-    QV_TRY(g2.template SetEnabled<H>(e));
+    // The item's own look: the unselected or selected glyph, or none of them.
+    const bool own = e && !hidden && !off;
+    QV_TRY(g1.template SetVisible<H>(own && !selected));
+    QV_TRY(g2.template SetVisible<H>(own && selected));
+    QV_TRY(g3.template SetVisible<H>(!hidden && (!e || off)));
+    QV_TRY(g1.template SetEnabled<H>(e && !off));
+    QV_TRY(g2.template SetEnabled<H>(e && !off));
     QV_TRY(g3.template SetEnabled<H>(!e));
     return {};
 }
@@ -303,7 +303,7 @@ template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::Change
 
     // From the inputs the last complete loop ended with, the loop would change only the items
     // whose look changed since: place just those, in the loop's order.
-    const bool lean = H != host::Hooks::On && placed_ && samePlacement(*placed_, grid);
+    bool lean = H != host::Hooks::On && placed_ && samePlacement(*placed_, grid);
     std::optional<bool> moved;
     if constexpr (Gathered)
         if (placed_) moved = !sameCells(*placed_, grid);
@@ -312,6 +312,9 @@ template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::Change
     std::vector<int>& changed = changedItems_;
     changed.clear();
     changed.swap(lookChanged_);
+    // So are the items whose enabled or shown state changed; a table replaced whole changes all.
+    const ItemStates::Changes states = items_.takeChanges();
+    if (lean && states.all) lean = false;
     // The item step 8 selects. When the last loop selected it too it keeps the selected look
     // rather than losing it until step 8; a new one takes it there, so that a loop that fails
     // part way never leaves two items selected.
@@ -319,6 +322,7 @@ template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::Change
     const int selected = value - 1;
     const int keep = selected == selectedLook_ ? selected : -1;
     if (lean) {
+        changed.insert(changed.end(), states.items.begin(), states.items.end());
         // The item the last layout selected and the one selected now, unless they are one: in
         // the loop's order, as the whole loop would change them.
         if (selected != selectedLook_) {

@@ -1,4 +1,6 @@
 // The per-item members: enabled, shown, tool tip and help text of one item.
+#include <algorithm>
+
 #include "model/quorvel.h"
 
 namespace quorvel {
@@ -77,13 +79,26 @@ Status Quorvel::KeepFocusAvailable() {
         }
     }
     // A mark showing on an item the user can no longer reach moves to the cursor, or goes
-    // when no item can take it.
+    // when no item can take it. Only the captions that may carry a mark are looked at, in the
+    // order of a walk over the items.
     bool moveMark = false;
-    for (int i : items_.nonDefaultItems()) {
-        if (i >= n) break;
-        if (items_.available(i) || Label1_[i].BorderStyle() == 0) continue;
+    auto unmark = [&](int i) -> Status {
+        if (i < 0 || i >= n || items_.available(i) || Label1_[i].BorderStyle() == 0) return {};
         QV_TRY(Label1_[i].SetBorderStyle(0));
         moveMark = true;
+        return {};
+    };
+    if (!host_.scene().checked() && marksKnown_) {
+        std::vector<int> candidates = marked_;
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        for (int i : candidates)
+            QV_TRY(unmark(i));
+    } else {
+        for (int i : items_.nonDefaultItems()) {
+            if (i >= n) break;
+            QV_TRY(unmark(i));
+        }
     }
     if (moveMark && items_.available(FocusItem_)) return MarkCaption(FocusItem_);
     return {};

@@ -22,6 +22,15 @@ bool ItemStates::setFlag(int item, uint8_t bit, bool set) {
             flags_.pop_back();
         if (flags_.empty()) flags_.shrink_to_fit();
     }
+    if (!changes_.all) {
+        constexpr std::size_t kMaxListed = 256; // past that a layout places every item anyway
+        if (changes_.items.size() < kMaxListed) {
+            changes_.items.push_back(item);
+        } else {
+            changes_.items = {};
+            changes_.all = true;
+        }
+    }
     ++revision_;
     return true;
 }
@@ -139,6 +148,7 @@ host::Status ItemStates::load(const SavedItemStates& saved) {
         !texts(saved.toolTips, next.toolTips_) || !texts(saved.helpTexts, next.helpTexts_))
         return host::Err::InvalidPropertyValue;
     next.revision_ = revision_ + 1;
+    next.changes_ = {{}, true};
     *this = std::move(next);
     return {};
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/status.h"
@@ -53,6 +54,14 @@ public:
     // Bumped by every change (the layout reads the flags).
     uint64_t revision() const { return revision_; }
 
+    // The items whose enabled or shown state changed since the last take, so that a layout
+    // places only those again; `all` when the whole table was replaced or too many to list.
+    struct Changes {
+        std::vector<int> items;
+        bool all = false;
+    };
+    Changes takeChanges() { return std::exchange(changes_, {}); }
+
 private:
     static constexpr uint8_t kDisabled = 1, kHidden = 2;
     uint8_t flags(int item) const {
@@ -68,6 +77,7 @@ private:
     std::vector<uint8_t> flags_;
     std::map<int, std::string> toolTips_, helpTexts_;
     uint64_t revision_ = 0;
+    Changes changes_;
 };
 
 } // namespace quorvel

@@ -299,6 +299,15 @@ private:
     // Where a navigation key moves the focus mark past unavailable items; `moved` is false when
     // no item can take it.
     Status NextAvailableFocus(int16_t KeyCode, bool& moved, int16_t& to);
+    // The items the user can reach, in index order and in the order Up and Down walk the grid
+    // (column by column), for the grid of rows x cols that the items fill; made again only
+    // after the item states or the grid changed, so a key costs a search, not a walk.
+    struct Reachable {
+        uint64_t revision = 0;
+        int rows = 0, cols = 0, count = -1;
+        std::vector<int16_t> byIndex, byColumn;
+    };
+    const Reachable& ReachableItems(int rows, int cols);
     // Moves the focus mark as a navigation key says.
     Status MoveFocus(int16_t KeyCode);
     // Where a navigation key moves the focus mark; `moved` is false when it stays put.
@@ -350,6 +359,7 @@ private:
     // The item loop's copy of lookChanged_, kept for its room.
     std::vector<int> changedItems_;
     static constexpr size_t kMaxLookChanged = 16;
+    Reachable reachable_;
     // The captions that may carry a focus mark, while known (every other has none).
     std::vector<int> marked_;
     bool marksKnown_ = true;

@@ -198,6 +198,16 @@ public:
     }
 #endif
 
+    // Tells that the description reads anew (in another language).
+    void announceDescription() {
+        if (!isValid()) return;
+        const int child = childOfItem(widget_->control(), index_);
+        QAccessibleEvent byChild(widget_.data(), QAccessible::DescriptionChanged);
+        byChild.setChild(child);
+        QAccessibleEvent byItem(this, QAccessible::DescriptionChanged);
+        quorvel::qt::sendEvent(child >= 0 ? byChild : byItem);
+    }
+
     // Sends the events for what changed since the last call (or since the item was made).
     void announceChanges() {
         if (!isValid()) return;
@@ -364,6 +374,16 @@ void QuorvelAccessible::announceItemChanges() {
                 item->announceChanges();
 }
 
+void QuorvelAccessible::announceDescriptions() {
+    // The items' places ("3 of 6") read in the new language.
+    for (QAccessible::Id id : items_) {
+        if (id == 0) continue;
+        auto* item = static_cast<QuorvelItemAccessible*>(QAccessible::accessibleInterface(id));
+        if (item == nullptr) continue;
+        item->announceDescription();
+    }
+}
+
 // ---- the factory and the events -------------------------------------------------------------
 
 namespace quorvel::qt {
@@ -394,6 +414,12 @@ void announceItemChanges(QuorvelWidget* w) {
     if (!announcing()) return;
     if (auto* group = dynamic_cast<QuorvelAccessible*>(QAccessible::queryAccessibleInterface(w)))
         group->announceItemChanges();
+}
+
+void announceDescriptions(QuorvelWidget* w) {
+    if (!announcing()) return;
+    if (auto* group = dynamic_cast<QuorvelAccessible*>(QAccessible::queryAccessibleInterface(w)))
+        group->announceDescriptions();
 }
 
 void setAnnounceHook(AnnounceHook hook) {

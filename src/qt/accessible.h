@@ -28,6 +28,8 @@ public:
     // Announces what changed since the last call: items that came or went, and on the items
     // made so far their names, enabled, shown and on-screen states.
     void announceItemChanges();
+    // Tells that every item made so far has a new description (the language changed).
+    void announceDescriptions();
 
 private:
     QuorvelWidget* widget() const;
@@ -57,6 +59,8 @@ void announceName(QuorvelWidget* w);
 void announceFocus(QuorvelWidget* w, int item);
 // Announces what changed on the items assistive technology has seen since it was last told.
 void announceItemChanges(QuorvelWidget* w);
+// The language changed: the items' descriptions read anew.
+void announceDescriptions(QuorvelWidget* w);
 // Whether anything listens: assistive technology or the hook.
 bool announcing();
 

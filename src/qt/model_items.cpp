@@ -83,9 +83,10 @@ int ModelItems::setRoleName(Role role, const QString& name) {
 
 void ModelItems::resolveRoles() {
     const QHash<int, QByteArray> names = model_ ? model_->roleNames() : QHash<int, QByteArray>();
+    // Only roles the model names are asked for: some models (QML's ListModel) fail on others.
     for (size_t k = 0; k < names_.size(); ++k) {
         if (names_[k].isEmpty()) {
-            roles_[k] = kDefaultRoles[k];
+            roles_[k] = names.contains(kDefaultRoles[k]) ? kDefaultRoles[k] : kNone;
             continue;
         }
         roles_[k] = kNone;
@@ -114,7 +115,9 @@ void ModelItems::connectModel() {
            run(feed_.rowsChanged(topLeft.row(), bottomRight.row()), "dataChanged");
        });
     on(&QAbstractItemModel::rowsInserted, [this](const QModelIndex& parent, int first, int last) {
-        if (isRoot(parent)) run(feed_.rowsInserted(first, last - first + 1), "rowsInserted");
+        if (!isRoot(parent)) return;
+        resolveRoles(); // a model's role names may grow with its rows
+        run(feed_.rowsInserted(first, last - first + 1), "rowsInserted");
     });
     on(&QAbstractItemModel::rowsAboutToBeRemoved,
        [this](const QModelIndex&, int, int) { rooted_ = root_.isValid(); });
@@ -139,6 +142,7 @@ void ModelItems::connectModel() {
        });
     on(&QAbstractItemModel::layoutAboutToBeChanged, [this] { chosen_ = index(feed_.choiceRow()); });
     on(&QAbstractItemModel::layoutChanged, [this] {
+        resolveRoles();
         const bool kept = chosen_.isValid() && isRoot(chosen_.parent());
         const int row = kept ? chosen_.row() : -1;
         chosen_ = QPersistentModelIndex();

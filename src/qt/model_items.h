@@ -31,7 +31,8 @@ public:
     // The roles an item reads, each settable by the role's name in the model's roleNames().
     // Empty names read: Text the display role, Value the text, Enabled the item's
     // Qt::ItemIsEnabled flag, ToolTip, WhatsThis and Icon their roles, Shown nothing (every item
-    // shown). A name the model does not have reads as nothing.
+    // shown). Only roles in the model's roleNames() are read: a name, or a default role, the
+    // model does not have reads as nothing.
     enum class Role { Text, Value, Enabled, ToolTip, WhatsThis, Icon, Shown };
 
     // The feed works on `control`, which must outlive this object.

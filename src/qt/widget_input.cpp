@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "host/keys.h"
+#include "qt/accessible.h"
 #include "qt/qt_convert.h"
 #include "qt/widget_private.h"
 
@@ -299,6 +300,9 @@ void QuorvelWidget::showEvent(QShowEvent* e) {
 void QuorvelWidget::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     switch (e->type()) {
+    case QEvent::LanguageChange:
+        quorvel::qt::announceDescriptions(this);
+        break;
     case QEvent::EnabledChange: {
         d->router.cancel(); // a disabled widget sees no release
         d->itemsMayHaveChanged();

@@ -1,9 +1,7 @@
 // The frame and title of the style look: the application style's own GroupBox, with the
 // control's items laid over it.
-import QtQuick
 import QtQuick.Controls
 
 GroupBox {
-    focusPolicy: Qt.NoFocus
     activeFocusOnTab: false
 }

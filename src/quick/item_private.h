@@ -24,6 +24,7 @@
 namespace quorvel::quick {
 class ItemView;
 struct ItemState;
+class ModelBinding;
 } // namespace quorvel::quick
 
 struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
@@ -114,6 +115,8 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     // The control's Show (its layout) when the item comes into view: complete, in a window,
     // visible.
     void showMaybe();
+    // The implicit size: what shows the whole grid.
+    void updateImplicitSize();
     // While the control's font and colours are still the ambient ones it took, they follow
     // the window's.
     void followAmbient();
@@ -194,6 +197,8 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     QString keyText;
     QList<QMetaObject::Connection> ancestorWatch;
     QHash<int, QUrl> icons;
+    // The items' model, while one was set (after q and the icons: it goes first).
+    std::unique_ptr<quorvel::quick::ModelBinding> modelBinding;
     // While QML builds the item (it sets properties in no set order), the captions and the
     // choice wait for the grid: they are applied when the component is complete.
     std::optional<QStringList> pendingCaptions;

@@ -84,9 +84,9 @@ void QuorvelItem::Private::syncFrame(const Metrics& m) {
         frameView->setParentItem(item);
         frameView->setZ(0);
     }
-    frameView->setPosition(r.topLeft());
-    frameView->setSize(r.size());
     if (style) {
+        frameView->setPosition(r.topLeft());
+        frameView->setSize(r.size());
         // The style's GroupBox: its title, its state; no border, no frame and no title.
         frameView->setVisible(frame.Visible() && !r.isEmpty() && frame.BorderStyle() != 0);
         frameView->setProperty("title", QString::fromStdString(frame.Caption()));
@@ -96,6 +96,7 @@ void QuorvelItem::Private::syncFrame(const Metrics& m) {
                             qmlContext(frameView));
         if (mirror.isValid()) mirror.write(mirrored);
     } else {
+        static_cast<ClassicFrame*>(frameView)->place(r, visibleArea(), m.dpr);
         frameView->setVisible(frame.Visible() && !r.isEmpty());
         frameView->update();
     }
@@ -133,6 +134,9 @@ void QuorvelItem::Private::dropAllViews() {
 
 void QuorvelItem::Private::syncItems(const Metrics& m) {
     itemsDirty = false;
+    // What comes into view of the frame (a scroll, a larger window) is painted too.
+    if (auto* classic = dynamic_cast<ClassicFrame*>(frameView); classic != nullptr && !frameDirty)
+        classic->place(pixelRect(q.Frame1().bounds(), m), visibleArea(), m.dpr);
     const bool all = std::exchange(allItemsDirty, false);
     std::vector<int> changed;
     if (!all && !changes.empty()) router.itemsIn(changes, changed);
@@ -207,12 +211,32 @@ void outline(QPainter& p, const QRectF& r, const QColor& color, qreal px) {
 ClassicFrame::ClassicFrame(QuorvelItem::Private& d, QQuickItem* parent)
     : QQuickPaintedItem(parent), d_(d) {}
 
+void ClassicFrame::place(const QRectF& whole, const QRectF& area, qreal dpr) {
+    whole_ = whole;
+    const QRectF shown = whole & area;
+    QRectF part(whole.topLeft(), QSizeF(0, 0));
+    if (!shown.isEmpty()) {
+        const auto down = [dpr](qreal v) { return std::floor(v * dpr) / dpr; };
+        const auto up = [dpr](qreal v) { return std::ceil(v * dpr) / dpr; };
+        const QPointF o = whole.topLeft();
+        part =
+            QRectF(QPointF(o.x() + down(shown.left() - o.x()), o.y() + down(shown.top() - o.y())),
+                   QPointF(o.x() + up(shown.right() - o.x()), o.y() + up(shown.bottom() - o.y())));
+    }
+    if (part == QRectF(position(), size())) return;
+    setPosition(part.topLeft());
+    setSize(part.size());
+    update();
+}
+
 void ClassicFrame::paint(QPainter* painter) {
     QPainter& p = *painter;
     const host::Frame& frame = d_.q.Frame1();
     const QPalette pal = d_.palette();
     const QuorvelItem::Private::Metrics m = d_.metrics();
-    const QRectF all(0, 0, width(), height());
+    // Drawn as the whole frame, of which this item shows a part.
+    p.translate(whole_.topLeft() - position());
+    const QRectF all(0, 0, whole_.width(), whole_.height());
     p.fillRect(all, qtc::toQColor(frame.BackColor(), pal));
     if (frame.BorderStyle() == 0) return;
     const QFont font = qtc::toQFont(frame.FontValue());

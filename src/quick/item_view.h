@@ -42,14 +42,20 @@ public:
     ItemState shown;
 };
 
-// The classic look's frame: the group's background, its border and title.
+// The classic look's frame: the group's background, its border and title. It is the part of
+// the frame in view only, so that a frame far larger than the window costs no more than the
+// window: a painted item holds an image of its own size.
 class ClassicFrame final : public QQuickPaintedItem {
 public:
     ClassicFrame(QuorvelItem::Private& d, QQuickItem* parent);
+    // The frame is `whole` (the item's pixels); the part inside `area` is shown, from whole
+    // device pixels of its corner, so that it paints as the whole frame would there.
+    void place(const QRectF& whole, const QRectF& area, qreal dpr);
     void paint(QPainter* p) override;
 
 private:
     QuorvelItem::Private& d_;
+    QRectF whole_;
 };
 
 // The classic look's item: the control's glyph pictures and its caption with the focus mark,

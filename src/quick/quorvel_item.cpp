@@ -15,6 +15,8 @@
 #include "model/properties.h"
 #include "qt/qt_convert.h"
 #include "qt/resources/pictures.h"
+#include "quick/item_accessible.h"
+#include "quick/item_model.h"
 #include "quick/item_private.h"
 #include "quick/item_view.h"
 
@@ -344,9 +346,12 @@ host::PointT QuorvelItem::Private::pointerAt(const QPointF& pos) const {
 void QuorvelItem::Private::valueMaybeChanged() {
     const int now = valueOr(q.Value());
     if (now == lastValue) return;
-    lastValue = now;
+    const int before = std::exchange(lastValue, now);
+    quorvel::quick::announceChecked(item, before - 1);
+    quorvel::quick::announceChecked(item, now - 1);
     scheduleItems(false);
     emit item->currentIndexChanged();
+    if (modelBinding) modelBinding->currentValueMaybeChanged();
     if (userInput) emit item->activated(now - 1);
 }
 
@@ -354,6 +359,7 @@ void QuorvelItem::Private::focusMaybeMoved() {
     const int now = q.FocusItem();
     if (now == lastFocus) return;
     lastFocus = now;
+    quorvel::quick::announceFocus(item, now);
     scheduleItems(false);
     emit item->focusIndexChanged();
 }
@@ -436,6 +442,21 @@ void QuorvelItem::Private::notifyProperty(std::string_view name) {
     default:
         break;
     }
+    switch (p->id) {
+    case QuorvelMember::Cols:
+    case QuorvelMember::Rows:
+    case QuorvelMember::ColWidth:
+    case QuorvelMember::RowHeight:
+    case QuorvelMember::X_Distance:
+    case QuorvelMember::Y_Distance:
+    case QuorvelMember::BorderStyle:
+    case QuorvelMember::Font:
+    case QuorvelMember::Caption:
+        updateImplicitSize();
+        break;
+    default:
+        break;
+    }
     const int count = w->count();
     if (count != lastCount) {
         lastCount = count;
@@ -443,6 +464,32 @@ void QuorvelItem::Private::notifyProperty(std::string_view name) {
     }
     // Captions may have come to the items (CaptionsEdit, a caption changed).
     scheduleItems(true);
+}
+
+void QuorvelItem::Private::updateImplicitSize() {
+    // The whole grid inside the frame, title and border included: the style's cells where its
+    // measures place the items, else the properties' (the size AutoAlign gives).
+    const long rows = std::max<long>(1, valueOr(q.Rows()));
+    const long cols = std::max<long>(1, valueOr(q.Cols()));
+    const long xGap = valueOr(q.X_Distance()), yGap = valueOr(q.Y_Distance());
+    double width = 0, height = 0;
+    if (styled() && styleMeasures.styled) {
+        const host::Measures& m = styleMeasures;
+        width =
+            m.frame.left + m.frame.right +
+            std::max<double>(m.cellWidth, cols * m.cellWidth + (cols - 1) * (m.spacingX + xGap));
+        height =
+            m.frame.top + m.frame.bottom + m.belowFrame +
+            std::max<double>(m.cellHeight, rows * m.cellHeight + (rows - 1) * (m.spacingY + yGap));
+    } else {
+        const long b = q.Frame1().BorderStyle() != 0 ? 1 : 0;
+        const long colWidth = valueOr(q.ColWidth()), rowHeight = valueOr(q.RowHeight());
+        width = std::max(colWidth, cols * colWidth + (cols - 1) * xGap) + 10 * b;
+        height = std::max(rowHeight, rows * rowHeight + (rows - 1) * yGap) + rowHeight * b + 50 * b;
+    }
+    const Metrics m = metrics();
+    item->setImplicitSize(std::ceil(qtc::clampPx(qtc::twipsToPx(width, m.dpiX))),
+                          std::ceil(qtc::clampPx(qtc::twipsToPx(height, m.dpiY))));
 }
 
 void QuorvelItem::Private::showMaybe() {
@@ -465,6 +512,7 @@ QuorvelItem::QuorvelItem(QQuickItem* parent) : QuorvelItem(nullptr, parent) {}
 QuorvelItem::QuorvelItem(host::Site* delegate, QQuickItem* parent)
     : QQuickItem(parent), d(std::make_unique<Private>(this, delegate)) {
     quorvel::resources::init();
+    quorvel::quick::installAccessibility();
     setFlag(ItemIsFocusScope);
     setActiveFocusOnTab(true);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
@@ -480,8 +528,12 @@ QuorvelItem::QuorvelItem(host::Site* delegate, QQuickItem* parent)
     uc.setObserver(d.get());
     // The style's measures from the first layout on, as soon as QML gives an engine.
     uc.setMeasureSource(d.get());
-    // A newly placed control has its design size.
+    // The control starts at its design size; the item takes its implicit size, the whole grid,
+    // until it is given one (and the control then follows the item's).
+    d->applyingSize = true;
     report(uc.SetSize(quorvel::kDesignWidth, quorvel::kDesignHeight).code(), "Resize");
+    d->applyingSize = false;
+    d->updateImplicitSize();
     d->lastValue = valueOr(d->q.Value());
     d->lastFocus = d->q.FocusItem();
     d->lastCount = count();
@@ -529,6 +581,14 @@ void QuorvelItem::putById(QuorvelMember id, const QVariant& value, const char* w
     if (!v.ok()) {
         report(v.status().code(), where);
         return;
+    }
+    // A value the property has already changes nothing and tells of nothing, as Qt's
+    // properties do (the control would report it).
+    if (auto now = d->q.GetProperty(static_cast<int>(id)); now.ok()) {
+        const QVariant current = qtc::toQVariant(*now);
+        if (current.metaType() == value.metaType() ? current == value
+                                                   : current.toString() == value.toString())
+            return;
     }
     d->run(where, [&] { return d->q.PutProperty(static_cast<int>(id), *v); });
 }
@@ -821,6 +881,11 @@ void QuorvelItem::setItemIcon(int index, const QUrl& source) {
         report(static_cast<int>(host::Err::Subscript), "setItemIcon");
         return;
     }
+    // The model's icon role gives the icons while one is set.
+    if (d->q.itemFeed() != nullptr) {
+        report(static_cast<int>(host::Err::ReadOnly), "setItemIcon");
+        return;
+    }
     if (d->icons.value(index) == source) return;
     if (source.isEmpty())
         d->icons.remove(index);
@@ -947,7 +1012,24 @@ void QuorvelItem::Private::watchAncestors() {
         QObject::disconnect(c);
     ancestorWatch.clear();
     auto moved = [this] { scheduleItems(false); };
+    // The nearest font and palette the control follows (a Quick Controls control's or
+    // window's), as they change.
+    auto follow = [this](QObject* source, const char* name, bool& found) {
+        if (found) return;
+        const QMetaObject* mo = source->metaObject();
+        const int k = mo->indexOfProperty(name);
+        if (k < 0) return;
+        found = true;
+        const QMetaProperty p = mo->property(k);
+        const int slot = QuorvelItem::staticMetaObject.indexOfSlot("followWindow()");
+        if (p.hasNotifySignal())
+            ancestorWatch << QObject::connect(source, p.notifySignal(), item,
+                                              QuorvelItem::staticMetaObject.method(slot));
+    };
+    bool font = false, palette = false;
     for (QQuickItem* p = item->parentItem(); p != nullptr; p = p->parentItem()) {
+        follow(p, "font", font);
+        follow(p, "palette", palette);
         ancestorWatch << QObject::connect(p, &QQuickItem::xChanged, item, moved)
                       << QObject::connect(p, &QQuickItem::yChanged, item, moved)
                       << QObject::connect(p, &QQuickItem::widthChanged, item, moved)
@@ -956,6 +1038,8 @@ void QuorvelItem::Private::watchAncestors() {
                                           [this] { watchAncestors(); });
     }
     if (QQuickWindow* w = item->window()) {
+        follow(w, "font", font);
+        follow(w, "palette", palette);
         ancestorWatch << QObject::connect(w, &QWindow::widthChanged, item, moved)
                       << QObject::connect(w, &QWindow::heightChanged, item, moved);
     }
@@ -965,6 +1049,12 @@ void QuorvelItem::Private::watchAncestors() {
         QQmlProperty mirror(item, QStringLiteral("LayoutMirroring.enabled"), qmlContext(item));
         mirrorWatched = mirror.isValid() && mirror.connectNotifySignal(item, SLOT(followMirror()));
     }
+}
+
+void QuorvelItem::followWindow() {
+    d->followAmbient();
+    d->scheduleFrame();
+    d->scheduleItems(true);
 }
 
 void QuorvelItem::followMirror() {

@@ -103,6 +103,21 @@ class QUORVEL_QUICK_EXPORT QuorvelItem : public QQuickItem {
     /// Draws each item in view in place of the look's own (see the class notes); null: the
     /// look's own items.
     Q_PROPERTY(QQmlComponent* delegate READ delegate WRITE setDelegate NOTIFY delegateChanged)
+    /// The items from a model: a number n (the items 0 to n - 1), a JS array of strings or of
+    /// objects, a ListModel or a QAbstractItemModel; undefined or null for none (the items stay
+    /// as they are, the control's own). The model's changes reach the items as they happen.
+    Q_PROPERTY(QVariant model READ model WRITE setModel NOTIFY modelChanged)
+    /// The roles, by name, of an item's text ("" the display role; for an array of strings the
+    /// string), value ("" the text), enabled state ("" the model's flags), tool tip, icon source
+    /// and shown state ("" every item shown). For an array of objects, a role is a key.
+    Q_PROPERTY(QString textRole READ textRole WRITE setTextRole NOTIFY textRoleChanged)
+    Q_PROPERTY(QString valueRole READ valueRole WRITE setValueRole NOTIFY valueRoleChanged)
+    Q_PROPERTY(QString enabledRole READ enabledRole WRITE setEnabledRole NOTIFY enabledRoleChanged)
+    Q_PROPERTY(QString toolTipRole READ toolTipRole WRITE setToolTipRole NOTIFY toolTipRoleChanged)
+    Q_PROPERTY(QString iconRole READ iconRole WRITE setIconRole NOTIFY iconRoleChanged)
+    Q_PROPERTY(QString shownRole READ shownRole WRITE setShownRole NOTIFY shownRoleChanged)
+    /// The chosen item's value (valueRole); undefined while none is chosen.
+    Q_PROPERTY(QVariant currentValue READ currentValue NOTIFY currentValueChanged)
 
 public:
     /// How the group is drawn. Style: as the application's Quick Controls style draws a
@@ -168,8 +183,9 @@ public:
     ///@}
 
     /// @name Property setters
-    /// A value the control refuses leaves the property as it was and is reported through
-    /// error().
+    /// A failure is reported through error(): a value out of the property's range leaves it
+    /// as it was; a layout that fails after the control stored the value keeps the value, as
+    /// the control does in every container.
     ///@{
     void setLook(Look look);
     void setCols(int v);
@@ -216,6 +232,27 @@ public:
     Q_INVOKABLE void setItemHelpText(int index, const QString& helpText);
     /// The icon drawn between the indicator and the caption in the style look.
     Q_INVOKABLE void setItemIcon(int index, const QUrl& source);
+    ///@}
+
+    /// @name Items from a model (see the model property)
+    ///@{
+    QVariant model() const;
+    void setModel(const QVariant& model);
+    QString textRole() const;
+    void setTextRole(const QString& name);
+    QString valueRole() const;
+    void setValueRole(const QString& name);
+    QString enabledRole() const;
+    void setEnabledRole(const QString& name);
+    QString toolTipRole() const;
+    void setToolTipRole(const QString& name);
+    QString iconRole() const;
+    void setIconRole(const QString& name);
+    QString shownRole() const;
+    void setShownRole(const QString& name);
+    QVariant currentValue() const;
+    /// The first item whose value equals `value`, -1 for none.
+    Q_INVOKABLE int indexOfValue(const QVariant& value) const;
     ///@}
 
     /// @name Geometry, in the item's pixels (mirrored where the item is)
@@ -303,6 +340,14 @@ signals:
     void clearValueChanged();
     void mirroredChanged();
     void delegateChanged();
+    void modelChanged();
+    void textRoleChanged();
+    void valueRoleChanged();
+    void enabledRoleChanged();
+    void toolTipRoleChanged();
+    void iconRoleChanged();
+    void shownRoleChanged();
+    void currentValueChanged();
     ///@}
     /// One item's enabled or shown state, tool tip, help text or icon changed.
     void itemChanged(int index);
@@ -342,9 +387,10 @@ public:
 
 private slots:
     void followMirror();
+    void followWindow();
 
 private:
-    friend class QuorvelItemAccessible;
+    friend class QuorvelQuickItemAccessible;
     void putById(quorvel::QuorvelMember id, const QVariant& value, const char* where);
     bool report(int code, const char* where);
     std::unique_ptr<Private> d;

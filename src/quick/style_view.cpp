@@ -48,6 +48,11 @@ QQuickItem* QuorvelItem::Private::makeStyleItem(bool frame) {
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    // Neither a click nor Tab gives it the focus: the control decides where it shows. The
+    // control's own interface stands for it to assistive technology.
+    made->setProperty("focusPolicy", int(Qt::NoFocus));
+    QQmlProperty ignored(made, QStringLiteral("Accessible.ignored"), context);
+    if (ignored.isValid()) ignored.write(true);
     return made;
 }
 
@@ -120,7 +125,11 @@ host::Measures QuorvelItem::Private::measures(const host::MeasureQuery& query) {
         if (auto* label = probeFrame->property("label").value<QQuickItem*>())
             out.titleBand = float(twips(label->y() + label->height(), m.dpiY));
     }
+    const bool changed = !(styleMeasures == out);
     styleMeasures = out;
+    if (changed)
+        QMetaObject::invokeMethod(
+            item, [this] { updateImplicitSize(); }, Qt::QueuedConnection);
     return out;
 }
 

@@ -157,7 +157,8 @@ def dump(acc, depth, out, leaf=None):
 
 class Ears:
     TYPES = ("object:children-changed:add", "object:state-changed:checked", "object:state-changed:focused", "focus:",
-             "object:property-change:accessible-name", "object:state-changed:enabled")
+             "object:property-change:accessible-name", "object:state-changed:enabled",
+             "object:property-change:accessible-description")
 
     def __init__(self):
         self.heard = []
@@ -444,15 +445,53 @@ def run():
              "Toggle on the choice clears it")
     check(checked_names(extras) == [], f"the choice cleared: {checked_names(extras)}")
 
-    # ---- the property page and the about box ----
+    # ---- the property page and the about box, then the language changed at run time ----
     try:
         check_page_and_about(app, frame, ears, tree)
+        check_language_change(frame, ears, tree)
     finally:
         out = os.environ.get("QUORVEL_TREE")
         if out:
             with open(out, "w") as f:
                 f.write("\n".join(tree) + "\n")
     return 1 if failures else 0
+
+
+MENU_ITEMS = (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM)
+
+
+def check_language_change(frame, ears, out):
+    """View > Language > Deutsch through the entry's action: the items' places, the menus and
+    the window's title read in German, the designer's captions as they were."""
+    def entry(ending):
+        return next((a for a in walk(frame) if a.getRole() in MENU_ITEMS and a.name.endswith(ending)),
+                    None)
+    german = wait_for(lambda: entry("Deutsch"), "the Language menu's entry Deutsch")
+    group = wait_for(lambda: next((a for a in walk(frame) if a.getRole() == pyatspi.ROLE_PANEL
+                                   and a.name == "T-shirt size" and "showing" in states(a)), None),
+                     "the design form's group")
+    items = children(group)
+    count = len(items)
+    ears.clear()
+    do_action(german, actions(german)[0])
+    wait_for(lambda: items[0].description == f"1 von {count}",
+             f"the first item described '1 von {count}'")
+    check(all(i.description == f"{k + 1} von {count}" for k, i in enumerate(items)),
+          f"every item's place in German: {[i.description for i in items]}")
+    wait_for(lambda: ("Tiny", 0) in ears.took("object:property-change:accessible-description"),
+             "a screen reader told that the descriptions changed")
+    check(items[0].name == "Tiny", f"the designer's caption stays: '{items[0].name}'")
+    menus = [c.name for c in children(next(a for a in walk(frame)
+                                           if a.getRole() == pyatspi.ROLE_MENU_BAR))]
+    check(menus == ["Datei", "Bearbeiten", "Ansicht", "Steuerelement", "Hilfe"],
+          f"the menus in German: {menus}")
+    wait_for(lambda: frame.name.endswith("[Entwurf] - quorvel-form"),
+             f"the window's title in German: '{frame.name}'")
+    out += ["", "After View > Language > Deutsch, the design form's group:", ""]
+    dump(group, 0, out)
+    english = wait_for(lambda: entry("English"), "the Language menu's entry English")
+    do_action(english, actions(english)[0])
+    wait_for(lambda: items[0].description == f"1 of {count}", "the places in English again")
 
 
 def top_level(app, role, name):

@@ -4,6 +4,7 @@
 
 #include "host/bag.h"
 #include "support.h"
+#include "testing/seams.h"
 
 namespace {
 using namespace quorvel;
@@ -125,6 +126,76 @@ TEST(ItemStateNavigation, TheMarkLeavesAnItemThatBecomesUnavailable) {
     EXPECT_EQ(*g.q.Value(), 3);
     EXPECT_EQ(g.glyph(1), "d");
     EXPECT_EQ(g.glyph(2), "s");
+}
+
+// On a 3 x 4 grid with items 1, 5 and 6 disabled and 10 hidden, each key steps over them in its
+// own order (Up and Down column by column), round the end, with the reference walk and without.
+TEST(ItemStateNavigation, KeysStepOverUnavailableItemsInTheirOwnOrder) {
+    struct Case {
+        int16_t key;
+        std::vector<int> path; // the mark after each press, from item 0
+    };
+    const Case cases[] = {
+        {kRight, {2, 3, 4, 7, 8, 9, 11, 0, 2}},
+        {kLeft, {11, 9, 8, 7, 4, 3, 2, 0, 11}},
+        {kDown, {4, 8, 9, 2, 3, 7, 11, 0, 4}},
+        {kUp, {11, 7, 3, 2, 9, 8, 4, 0, 11}},
+        {kEnd, {11, 11}},
+        {kHome, {0, 0}},
+    };
+    for (bool shortcuts : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(shortcuts ? "shortcuts " : "plain ") + std::to_string(c.key));
+            Grid g(3, 4, {1, 5, 6}, {10});
+            seams::PlainSets plain; // every set checked: the keys walk step by step
+            if (!shortcuts) g.q.userControl().scene().check = &plain;
+            ASSERT_TRUE(g.q.GotFocus().ok());
+            ASSERT_EQ(g.q.FocusItem(), 0);
+            std::vector<int> path;
+            for (size_t k = 0; k < c.path.size(); ++k) {
+                ASSERT_TRUE(g.key(c.key).ok());
+                path.push_back(g.q.FocusItem());
+                EXPECT_EQ(g.marked(), std::vector<int>{g.q.FocusItem()});
+            }
+            EXPECT_EQ(path, c.path);
+        }
+    }
+}
+
+// A per-item set changes that item's children and no other's: it does not lay out the grid
+// again, nor redraw the items disabled before it.
+TEST(ItemStateCost, APerItemSetTouchesOnlyThatItem) {
+    struct Seen final : host::SceneObserver {
+        std::vector<const host::Child*> children;
+        void childChanged(const host::Child& c, const host::RectF&, const host::RectF&) override {
+            children.push_back(&c);
+        }
+    };
+    Grid g(20, 20);
+    Seen seen;
+    g.q.userControl().scene().observer = &seen;
+    auto check = [&](int item, const char* what) {
+        SCOPED_TRACE(std::string(what) + " " + std::to_string(item));
+        EXPECT_FALSE(seen.children.empty());
+        for (const host::Child* c : seen.children)
+            EXPECT_TRUE(c == &g.q.Image1()[item] || c == &g.q.Image2()[item] ||
+                        c == &g.q.Image3()[item] || c == &g.q.Label1()[item]);
+        seen.children.clear();
+    };
+    for (int16_t i = 0; i < 60; ++i) {
+        ASSERT_TRUE(g.q.SetItemEnabled(i, host::kFalse).ok());
+        check(i, "disabled");
+    }
+    for (int16_t i = 60; i < 80; ++i) {
+        ASSERT_TRUE(g.q.SetItemVisible(i, host::kFalse).ok());
+        check(i, "hidden");
+    }
+    ASSERT_TRUE(g.q.SetItemEnabled(30, host::kTrue).ok());
+    check(30, "enabled again");
+    EXPECT_EQ(g.glyph(30), "u");
+    EXPECT_EQ(g.glyph(31), "d");
+    EXPECT_EQ(g.glyph(61), "");
+    g.q.userControl().scene().observer = nullptr;
 }
 
 TEST(ItemStateNavigation, WithNoReachableItemKeysMoveNothingButStillReachTheContainer) {

@@ -176,6 +176,27 @@ TEST_F(TaskMenu, OffersTheCaptionEditorThePropertyPageAndTheAboutBox) {
     EXPECT_EQ(menu(&label), nullptr);
 }
 
+// The plugin's texts follow the library's language, chosen before or after the menu was made.
+TEST_F(TaskMenu, SpeaksTheLanguageTheLibraryInstalled) {
+    QDesignerTaskMenuExtension* m = menu(widget.get());
+    ASSERT_NE(m, nullptr);
+    auto texts = [&] {
+        QStringList out;
+        for (QAction* a : m->taskActions())
+            out << a->text();
+        return out;
+    };
+    quorvel::qt::setLanguage(QStringLiteral("es"));
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Editar rótulos..."),
+                                    QStringLiteral("Propiedades de Quorvel..."),
+                                    QStringLiteral("Acerca de Quorvel...")}));
+    EXPECT_EQ(
+        plugin()->toolTip(),
+        QStringLiteral("Grupo de opciones: elementos mutuamente excluyentes en una cuadrícula"));
+    quorvel::qt::setLanguage(QString());
+    EXPECT_EQ(texts().front(), QStringLiteral("Edit Captions..."));
+}
+
 TEST_F(TaskMenu, PropertyPageChangesReachTheWidgetOnlyWhenTheDialogCloses) {
     int colsDuringTheDialog = -1;
     whenModal([&](QWidget* dialog) {

@@ -635,6 +635,63 @@ TEST_F(Designer, AChangeThatTakesTheFormPastItsCellsByAnyRoadIsUndone) {
     EXPECT_TRUE(window->history().stack().canUndo());
 }
 
+// The history's steps share the controls they hold alike, so a step costs what it changed; past
+// its bound in bytes the oldest steps go, and the saved state with them.
+class History : public Designer {
+public:
+    void SetUp() override {
+        formfile::Form f;
+        f.width = 7200;
+        f.height = 3600;
+        formfile::FormControl big{"Big", 120, 120, 2100, 645, {}};
+        big.bag.set("CaptionNames", host::Variant::string(std::string(512 * 1024, 'x') + ";"));
+        f.controls.push_back(big);
+        f.controls.push_back({"Small", 120, 1200, 2100, 645, {}});
+        window = open(f);
+    }
+    void move(const char* name, double left) {
+        canvas().setSelection({&control(name)});
+        canvas().moveSelection(QPointF(left, 0) - control(name).position());
+        emit canvas().edited("Move", {});
+    }
+    int undoable() { return window->history().stack().index(); }
+};
+
+TEST_F(History, AStepCostsTheControlsItChanged) {
+    window->history().setMaxBytes(256 * 1024); // half of Big alone
+    const std::string opened = saved();
+    for (int k = 1; k <= 20; ++k)
+        move("Small", 120.0 * k);
+    EXPECT_EQ(undoable(), 20);
+    EXPECT_LT(window->history().bytes(), std::size_t{256 * 1024});
+    for (int k = 0; k < 20; ++k)
+        window->undo();
+    EXPECT_EQ(saved(), opened);
+    EXPECT_FALSE(window->isDirty());
+}
+
+TEST_F(History, PastItsBoundTheOldestStepsGo) {
+    window->history().setMaxBytes(1200 * 1024); // two moves of Big
+    std::vector<std::string> after;
+    for (int k = 1; k <= 5; ++k) {
+        move("Big", 120.0 * k);
+        after.push_back(saved());
+    }
+    ASSERT_EQ(undoable(), 2);
+    window->undo();
+    EXPECT_EQ(saved(), after[3]);
+    window->undo();
+    EXPECT_EQ(saved(), after[2]);
+    EXPECT_FALSE(window->history().stack().canUndo());
+    EXPECT_TRUE(window->isDirty()) << "the saved form is no longer in the history";
+    window->redo();
+    window->redo();
+    EXPECT_EQ(saved(), after[4]);
+    // A step of the small control after them costs little: the big steps go only as needed.
+    move("Small", 600);
+    EXPECT_EQ(undoable(), 3);
+}
+
 TEST_F(Designer, ShortCaptionListIsWarnedOfAndCompletedOnRequest) {
     designClick(control("Size"));
     EXPECT_TRUE(window->captionWarning()->isHidden());

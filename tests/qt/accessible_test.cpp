@@ -2,6 +2,7 @@
 #include <QAccessible>
 
 #include "qt/accessible.h"
+#include "qt/quorvel_translations.h"
 #include "support.h"
 
 namespace quorvel::qttest {
@@ -332,6 +333,29 @@ TEST_F(Accessible, TheToolTipIsTheItemsDescription) {
     w.group->setItemToolTip(1, "");
     EXPECT_EQ(announced(), std::vector<std::string>{"description 1"});
     EXPECT_EQ(item(1)->text(QAccessible::Description), "2 of 6");
+}
+
+// A language change reads every item's place anew, in the new language; names are the
+// designer's captions and stay.
+TEST_F(Accessible, ALanguageChangeRetellsThePlaces) {
+    for (int i = 0; i < 3; ++i)
+        item(i); // what a screen reader has seen
+    w.group->setItemToolTip(1, "Out of stock");
+    announced();
+    auto choose = [&](const QString& language) {
+        qt::setLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        return announced();
+    };
+    EXPECT_EQ(choose("fr"),
+              (std::vector<std::string>{"description 0", "description 1", "description 2"}));
+    EXPECT_EQ(item(0)->text(QAccessible::Description), "1 sur 6");
+    EXPECT_EQ(item(1)->text(QAccessible::Description), "Out of stock (2 sur 6)");
+    EXPECT_EQ(item(1)->text(QAccessible::Name), "Green");
+    choose("ar");
+    EXPECT_EQ(item(2)->text(QAccessible::Description), "3 من 6");
+    choose(QString());
+    EXPECT_EQ(item(2)->text(QAccessible::Description), "3 of 6");
 }
 
 } // namespace

@@ -2,13 +2,12 @@
 // the signals and what is repainted), and the members a model decides.
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
-#include <QStringListModel>
 
 #include <functional>
 #include <set>
 
+#include "../support/model_changes.h"
 #include "support.h"
 
 namespace quorvel::qttest {
@@ -42,128 +41,10 @@ struct Signals {
     std::vector<std::string> take() { return std::exchange(lines, {}); }
 };
 
-// The model A B C D in one column with C chosen, then one change; the table says where the
-// choice went, what the signals said, and which items were painted again and which not.
+// The shared table of model changes (A B C D in one column, C chosen): the choice, Value, the
+// signals, and which items were painted again and which not.
 TEST(ModelChanges, TheChoiceFollowsItsRowAndOnlyChangedItemsRepaint) {
-    struct Case {
-        const char* name;
-        bool proxy; // the widget shows a sort and filter proxy of the list
-        std::function<void(QStringListModel&, QSortFilterProxyModel&)> change;
-        QString shown;
-        int value;
-        std::vector<std::string> signalLines;
-        std::vector<int> repainted, untouched;
-    } cases[] = {
-        {"insert before the choice",
-         false,
-         [](QStringListModel& m, QSortFilterProxyModel&) {
-             m.insertRows(0, 1);
-             m.setData(m.index(0), "X");
-         },
-         "X,A,B,C,D",
-         4,
-         {"value 4"},
-         {0, 1, 2, 3, 4},
-         {}},
-        {"insert after the choice",
-         false,
-         [](QStringListModel& m, QSortFilterProxyModel&) {
-             m.insertRows(4, 1);
-             m.setData(m.index(4), "E");
-         },
-         "A,B,C,D,E",
-         3,
-         {},
-         {4},
-         {0, 1, 2, 3}},
-        {"remove the chosen row",
-         false,
-         [](QStringListModel& m, QSortFilterProxyModel&) { m.removeRows(2, 1); },
-         "A,B,D",
-         0,
-         {"value 0", "currentValue none"},
-         {2, 3},
-         {0, 1}},
-        {"remove a row after the choice",
-         false,
-         [](QStringListModel& m, QSortFilterProxyModel&) { m.removeRows(3, 1); },
-         "A,B,C",
-         3,
-         {},
-         {3},
-         {0, 1, 2}},
-        {"move the chosen row to the front",
-         false,
-         [](QStringListModel& m, QSortFilterProxyModel&) { m.moveRows({}, 2, 1, {}, 0); },
-         "C,A,B,D",
-         1,
-         {"value 1"},
-         {0, 1, 2},
-         {3}},
-        {"move a row from after the choice to before it",
-         false,
-         [](QStringListModel& m, QSortFilterProxyModel&) { m.moveRows({}, 3, 1, {}, 0); },
-         "D,A,B,C",
-         4,
-         {"value 4"},
-         {0, 1, 2, 3},
-         {}},
-        {"new text for the chosen row",
-         false,
-         [](QStringListModel& m, QSortFilterProxyModel&) { m.setData(m.index(2), "Cc"); },
-         "A,B,Cc,D",
-         3,
-         {"currentValue Cc"},
-         {2},
-         {0, 1, 3}},
-        {"a layout change: the list sorted",
-         false,
-         [](QStringListModel& m, QSortFilterProxyModel&) { m.sort(0, Qt::DescendingOrder); },
-         "D,C,B,A",
-         2,
-         {"value 2"},
-         {0, 1, 2, 3},
-         {}},
-        {"the proxy sorted",
-         true,
-         [](QStringListModel&, QSortFilterProxyModel& p) { p.sort(0, Qt::DescendingOrder); },
-         "D,C,B,A",
-         2,
-         {"value 2"},
-         {0, 1, 2, 3},
-         {}},
-        {"the proxy filters the chosen row out",
-         true,
-         [](QStringListModel&, QSortFilterProxyModel& p) {
-             p.setFilterRegularExpression(QStringLiteral("^[ABD]$"));
-         },
-         "A,B,D",
-         0,
-         {"value 0", "currentValue none"},
-         {2, 3},
-         {0, 1}},
-        {"the proxy filters a row before the choice out",
-         true,
-         [](QStringListModel&, QSortFilterProxyModel& p) {
-             p.setFilterRegularExpression(QStringLiteral("^[BCD]$"));
-         },
-         "B,C,D",
-         2,
-         {"value 2"},
-         {0, 1, 2, 3},
-         {}},
-        {"reset",
-         false,
-         [](QStringListModel& m, QSortFilterProxyModel&) {
-             m.setStringList({"W", "X"});
-         },
-         "W,X",
-         0,
-         {"value 0", "currentValue none"},
-         {0, 1, 2, 3},
-         {}},
-    };
-    for (const Case& c : cases) {
+    for (const testsupport::ModelChange& c : testsupport::modelChanges()) {
         SCOPED_TRACE(c.name);
         Window w;
         QuorvelWidget* g = w.group;
@@ -186,7 +67,7 @@ TEST(ModelChanges, TheChoiceFollowsItsRowAndOnlyChangedItemsRepaint) {
 
         c.change(list.model, proxy.model);
         QCoreApplication::processEvents();
-        EXPECT_EQ(shown(g), c.shown);
+        EXPECT_EQ(shown(g).toStdString(), c.captions);
         EXPECT_EQ(g->value(), c.value);
         EXPECT_EQ(sig.take(), c.signalLines);
         QRegion painted;

@@ -1,6 +1,7 @@
 // quorvel-quick's driver: the input commands arrive as Qt Quick events sent through the window,
 // so the window's delivery decides where they go, and a script renders the picture quorvel-form
 // renders.
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "quick/quorvel_item.h"
 #include "quick_driver.h"
 #include "quick_form.h"
+#include "sample_form.h"
 
 namespace quorvel::quickapptest {
 namespace {
@@ -180,6 +182,32 @@ TEST_F(Script, HugeSizesKeepTheWindowBoundedAndRefuseTheScreenshot) {
               "error the form is 20016 x 20016 pixels; a screenshot holds at most 16384 pixels a "
               "side and 33554432 pixels in all\n");
     EXPECT_FALSE(QFileInfo::exists(png));
+}
+
+// A form file's controls in run mode: at their places, read from their settings, in the form's
+// look (the platform's look is the Quick Controls style's).
+TEST(Form, LoadsTheControlsAtTheirPlacesInTheFormsLook) {
+    for (const formfile::Look look : {formfile::Look::Classic, formfile::Look::Native}) {
+        SCOPED_TRACE(look == formfile::Look::Classic ? "classic" : "native");
+        formfile::Form f = form::sampleForm();
+        f.look = look;
+        quick::QuickForm view(false);
+        QStringList problems;
+        view.load(f, &problems);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(view.controls().size(), f.controls.size());
+        for (std::size_t i = 0; i < f.controls.size(); ++i) {
+            const QuorvelItem& item = view.controls()[i]->item();
+            // 15 twips a pixel.
+            EXPECT_EQ(item.position(), QPointF(std::round(f.controls[i].left / 15),
+                                               std::round(f.controls[i].top / 15)));
+            EXPECT_EQ(item.look(), look == formfile::Look::Native ? QuorvelItem::Look::Style
+                                                                  : QuorvelItem::Look::Classic);
+            EXPECT_TRUE(item.isVisible());
+        }
+        // The sample's first group has its second size chosen.
+        EXPECT_EQ(view.controls()[0]->item().currentIndex(), 1);
+    }
 }
 
 // The same script on both Qt containers prints the same transcript and renders the same

@@ -1,6 +1,6 @@
-// Saves what a QML file shows: `quorvel_quick_shot FILE.qml OUT.png [--rtl] [--focus]`, in the
+// Saves what a QML file shows: `quorvel_quick_shot FILE.qml OUT.png [--focus]`, in the
 // style QT_QUICK_CONTROLS_STYLE names (and its theme variable), at QT_SCALE_FACTOR.
-// --focus gives the control the focus by the keyboard before the grab.
+// --focus gives the first control the focus by the keyboard before the grab.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: quorvel_quick_shot FILE.qml OUT.png [--rtl] [--focus]\n");
+        std::fprintf(stderr, "usage: quorvel_quick_shot FILE.qml OUT.png [--focus]\n");
         return 2;
     }
     QQuickView view;

@@ -1,18 +1,16 @@
 // The control beside the peer a QML programmer would write (a GroupBox with a Grid of
-// RadioButtons in a ButtonGroup), the same captions and choice, in the application's style.
+// RadioButtons, exclusive as the children of one item), the same captions and choice, in the
+// application's style: left to right above, mirrored below.
 import QtQuick
 import QtQuick.Controls
 import Quorvel
 
 Pane {
-    id: root
-    width: 460
-    height: 150
+    width: 480
+    height: 300
     padding: 8
-    LayoutMirroring.enabled: Qt.application.arguments.indexOf("--rtl") >= 0
-    LayoutMirroring.childrenInherit: true
 
-    Row {
+    component Pair: Row {
         spacing: 12
         Quorvel {
             objectName: "group"
@@ -26,21 +24,29 @@ Pane {
             autoAlign: true
         }
         GroupBox {
-            objectName: "peer"
             title: "Size"
-            ButtonGroup { id: sizes }
             Grid {
                 columns: 2
                 Repeater {
                     model: ["Small", "Medium", "Large", "Huge"]
                     RadioButton {
+                        required property string modelData
+                        required property int index
                         width: 100
                         text: modelData
                         checked: index === 1
-                        ButtonGroup.group: sizes
                     }
                 }
             }
+        }
+    }
+
+    Column {
+        spacing: 12
+        Pair {}
+        Pair {
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
         }
     }
 }
