@@ -14,7 +14,7 @@ packages=(build-essential cmake ninja-build pkg-config
           xvfb xauth fonts-dejavu-core
           python3-dev pybind11-dev python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild
           python3-pytest python3-pytestqt
-          at-spi2-core python3-pyatspi python3-gi dbus libx11-6)
+          at-spi2-core python3-pyatspi python3-gi dbus libglib2.0-bin libx11-6)
 scripts/install-packages.sh "${packages[@]}"
 
 build=${1:-build}

@@ -136,8 +136,8 @@ private:
     Options options_;
     ReactingSite site_;
     DigestObserver observer_;
+    seams::FaultPlan faults_; // outlives the control, whose scene may hold it
     std::unique_ptr<Quorvel> q_;
-    seams::FaultPlan faults_;
     char separator_ = 0;                                         // 0: the locale's
     std::optional<host::ScopedDecimalSeparator> separatorScope_; // during a step
     int nesting_ = 0;

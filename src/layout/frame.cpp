@@ -17,6 +17,8 @@ Status Quorvel::Resize() {
     // properties' cells) collapses the frame to 0 instead of a negative height.
     QV_TRY(Frame1_.SetHeight(std::max(0.0f, host_.Height() - measures_.belowFrame)));
     QV_TRY(Frame1_.SetWidth(host_.Width()));
+    // A style's cells share the width when it is less than they need: they are placed again.
+    if (measures_.styled && !laying_) return Layout();
     return {};
 }
 

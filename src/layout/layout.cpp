@@ -50,6 +50,14 @@ Status Quorvel::Layout() {
 }
 
 Status Quorvel::LayoutSteps() {
+    const bool nested = laying_;
+    laying_ = true;
+    const Status st = LayoutStepsOnce();
+    laying_ = nested;
+    return st;
+}
+
+Status Quorvel::LayoutStepsOnce() {
     // 1. Grid settings below their floors, each through its setter (which nests a full layout).
     QV_ASSIGN(int16_t cols, Cols());
     if (cols < 1) QV_TRY(SetCols(1));
@@ -280,10 +288,20 @@ template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::Change
     ItemGrid grid{rows,     cols,           0, 0, 0, m.indicator.width, m.indicator.height, 0, 0, 0,
                   m.styled, host_.Enabled()};
     if (m.styled) {
+        // Narrower than the cells need, the columns share the room, down to the narrowest
+        // cell that still shows each item (its caption elided); never wider than they need.
+        QV_ASSIGN(const int16_t autoAlign, AutoAlign());
+        float cellWidth = m.cellWidth;
+        if (autoAlign == 0) {
+            const float room = host_.Width() - m.frame.left - m.frame.right -
+                               static_cast<float>(cols - 1) * (m.spacingX + xDistance);
+            const float share = room / static_cast<float>(cols);
+            if (share < cellWidth) cellWidth = std::max(m.minimumCellWidth, share);
+        }
         grid.rowStepStyled = m.cellHeight + m.spacingY + yDistance;
-        grid.colStep = double{m.cellWidth} + m.spacingX + xDistance;
+        grid.colStep = double{cellWidth} + m.spacingX + xDistance;
         grid.labelLeft = m.frame.left + m.caption.left;
-        grid.labelWidth = m.caption.width;
+        grid.labelWidth = std::max(0.0f, m.caption.width - (m.cellWidth - cellWidth));
         grid.labelHeight = m.caption.height;
     } else {
         QV_ASSIGN(grid.rowStep, add16(rowHeight, yDistance));

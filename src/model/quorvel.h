@@ -236,6 +236,7 @@ private:
     };
     LayoutInputs layoutInputs() const;
     Status LayoutSteps();
+    Status LayoutStepsOnce();
 
     // The layout: the Show handler, and the rebuild every setter but ClearValue runs.
     Status Layout();
@@ -365,6 +366,8 @@ private:
     bool marksKnown_ = true;
     static constexpr size_t kMaxMarked = 16;
     ItemFeed* feed_ = nullptr;
+    // Set while a layout runs (a resize inside it places nothing again).
+    bool laying_ = false;
 };
 
 } // namespace quorvel

@@ -892,6 +892,14 @@ void QuorvelWidget::setLook(Look look) {
     update();
     emit lookChanged(look);
 }
+bool QuorvelWidget::arrowsChoose() const {
+    return d->arrowsChoose;
+}
+void QuorvelWidget::setArrowsChoose(bool on) {
+    if (on == d->arrowsChoose) return;
+    d->arrowsChoose = on;
+    emit arrowsChooseChanged(on);
+}
 void QuorvelWidget::setCaptionNames(const QString& v) {
     putById(QuorvelMember::CaptionNames, v, "setCaptionNames");
 }

@@ -109,6 +109,9 @@ class QUORVEL_QT_EXPORT QuorvelWidget : public QWidget {
     Q_OBJECT
     /// How the group is drawn: with the widget's style (Native) or in the classic look.
     Q_PROPERTY(Look look READ look WRITE setLook NOTIFY lookChanged)
+    /// Off by default: the arrow keys move the focus mark and leave the choice. On, they choose
+    /// the item they move the focus mark to, as in a group of QRadioButtons.
+    Q_PROPERTY(bool arrowsChoose READ arrowsChoose WRITE setArrowsChoose NOTIFY arrowsChooseChanged)
     // The grid before the captions and the value: Qt Designer saves a form's properties in this
     // order and QUiLoader sets them in file order, and captions apply to the cells that exist.
     /// The number of grid columns, 1 or more.
@@ -222,6 +225,7 @@ public:
 
     /// Reads the property of the same name.
     Look look() const;
+    bool arrowsChoose() const;
     QString captionNames() const;
     /// The caption list as a list; setting it also shows it on the items (CaptionsEdit).
     QStringList captions() const;
@@ -337,6 +341,7 @@ public Q_SLOTS:
 
     /// Sets the property of the same name; the change signal tells of the change.
     void setLook(Look look);
+    void setArrowsChoose(bool on);
     void setCaptionNames(const QString& v);
     /// A ';' inside a caption (the list's separator) becomes a blank, as the writers store it.
     void setCaptions(const QStringList& v);
@@ -400,6 +405,7 @@ Q_SIGNALS:
 
     /// Emitted when the property of the same name changed, with its new value.
     void lookChanged(QuorvelWidget::Look look);
+    void arrowsChooseChanged(bool arrowsChoose);
     void captionNamesChanged(const QString& captionNames);
     void captionsChanged(const QStringList& captions);
     void colsChanged(int cols);

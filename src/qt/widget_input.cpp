@@ -213,7 +213,14 @@ void QuorvelWidget::keyPressEvent(QKeyEvent* e) {
     if (code != 0) {
         int16_t keyCode = code;
         int16_t shift = qtc::shiftMask(e->modifiers());
+        const int16_t focusBefore = d->q.FocusItem();
         d->run("KeyDown", [&] { return d->q.KeyDown(keyCode, shift); });
+        // An arrow that moved the focus mark chooses its item, as the user's click on it would.
+        const bool arrow = code >= 37 && code <= 40; // Left, Up, Right, Down
+        const int16_t focus = d->q.FocusItem();
+        if (d->arrowsChoose && arrow && keyCode != 0 && focus != focusBefore &&
+            d->q.Value().value() != focus + 1)
+            d->run("ItemClick", [&] { return d->q.ItemClick(focus); });
         d->focusMaybeMoved();
         // A container that set the code to 0 took the key: it types nothing.
         swallowed = keyCode == 0;

@@ -354,6 +354,7 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     QuorvelEventHandler* handler = nullptr;
     quorvel::Quorvel q;
     QuorvelWidget::Look look = QuorvelWidget::Look::Native;
+    bool arrowsChoose = false;
 
     // The ambient values the control took last; the control follows the container while its
     // own values are still these.

@@ -41,9 +41,24 @@ def pump(seconds=0.0):
     while True:
         while ctx.iteration(False):
             pass
-        if time.monotonic() >= end:
+        left = end - time.monotonic()
+        if left <= 0:
             return
-        time.sleep(0.01)
+        next_event(ctx, left)
+
+
+def next_event(ctx, seconds):
+    """Blocks in the main loop until something arrives or `seconds` pass."""
+    fired = []
+
+    def wake():
+        fired.append(True)
+        return False
+
+    woke = GLib.timeout_add(max(1, int(seconds * 1000)), wake)
+    ctx.iteration(True)
+    if not fired:
+        GLib.source_remove(woke)
 
 
 def wait_for(predicate, what, timeout=WAIT):
@@ -59,7 +74,9 @@ def wait_for(predicate, what, timeout=WAIT):
             value, last = None, f" (last: {e.message})"
         if value:
             return value
-        time.sleep(0.02)
+        # What the predicate reads may change with no event here (a state read over the bus):
+        # read it again at the next event, or after a short while.
+        next_event(GLib.MainContext.default(), min(0.05, max(0.0, end - time.monotonic())))
     raise Failed(f"timed out after {timeout} s waiting for {what}{last}")
 
 

@@ -105,15 +105,14 @@ def start_atspi_bus(procs, env, log):
     """The AT-SPI bus, up before the application starts: Qt looks for it once, at start."""
     procs.start("at-spi-bus-launcher", [LAUNCHER, "--launch-immediately"],
                 stdout=log, stderr=log, env=env)
-    deadline = time.monotonic() + 15
-    while time.monotonic() < deadline:
-        r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                            "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
-                           env=env, capture_output=True, text=True, timeout=10)
-        if r.returncode == 0 and "unix:" in r.stdout:
-            return
-        time.sleep(0.2)
-    raise Skip("the AT-SPI bus did not start (at-spi-bus-launcher gave no address)")
+    # The launcher takes its name on the session bus once it is ready.
+    subprocess.run(["gdbus", "wait", "--session", "--timeout", "15", "org.a11y.Bus"],
+                   env=env, capture_output=True, timeout=20)
+    r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                       env=env, capture_output=True, text=True, timeout=10)
+    if r.returncode != 0 or "unix:" not in r.stdout:
+        raise Skip("the AT-SPI bus did not start (at-spi-bus-launcher gave no address)")
 
 
 def tail(path, lines=30):

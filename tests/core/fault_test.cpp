@@ -2,8 +2,11 @@
 // error, and once the fault is gone a Show brings the control back in full working order.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "host/bag.h"
 #include "support.h"
@@ -19,8 +22,8 @@ constexpr Err kInjected = Err::ObjectRequired;
 // A shown 3 x 4 grid, auto-aligned, item 5 selected, with the focus: every handler has work.
 struct Grid {
     RecordingSite site;
-    Quorvel q{site};
     seams::FaultPlan plan;
+    Quorvel q{site};
 
     Grid() {
         host::memory::Bag bag;
@@ -42,6 +45,9 @@ struct Op {
     const char* name;
     std::function<Status(Quorvel&)> run;
 };
+void PrintTo(const Op& op, std::ostream* out) {
+    *out << op.name;
+}
 
 Status key(Quorvel& q, int16_t code) {
     int16_t shift = 0;
@@ -142,32 +148,40 @@ void expectUsable(Quorvel& q, const std::string& where) {
     EXPECT_EQ(selectedLooks(q), std::vector<int>{0}) << where;
 }
 
-TEST(FaultInjection, EveryFailedChildSetIsReturnedAndShowRecovers) {
-    for (const Op& op : kOps) {
-        const long sets = setsMadeBy(op);
-        ASSERT_GT(sets, 0) << op.name;
-        for (long n = 1; n <= sets; ++n) {
-            const std::string where = std::string(op.name) + ", set " + std::to_string(n) + " of " +
-                                      std::to_string(sets) + " fails";
-            Grid g;
-            g.plan.countdown = n;
-            g.plan.error = kInjected;
-            EXPECT_EQ(op.run(g.q).code(), static_cast<int>(kInjected)) << where;
-            EXPECT_EQ(g.plan.countdown, 0) << where;
-            expectConsistent(g.q, where);
-            // Before any Show: a click elsewhere still leaves a single selected look.
-            g.plan.countdown = 0;
-            (void)g.q.ItemClick(static_cast<int16_t>(g.q.Label1().Count() - 1));
-            expectConsistent(g.q, where + ", then a click");
-            expectUsable(g.q, where);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
+// One operation a case: each of its child sets fails in turn.
+class FaultInjection : public ::testing::TestWithParam<Op> {};
+
+TEST_P(FaultInjection, EveryFailedChildSetIsReturnedAndShowRecovers) {
+    const Op& op = GetParam();
+    const long sets = setsMadeBy(op);
+    ASSERT_GT(sets, 0) << op.name;
+    for (long n = 1; n <= sets; ++n) {
+        const std::string where = std::string(op.name) + ", set " + std::to_string(n) + " of " +
+                                  std::to_string(sets) + " fails";
+        Grid g;
+        g.plan.countdown = n;
+        g.plan.error = kInjected;
+        EXPECT_EQ(op.run(g.q).code(), static_cast<int>(kInjected)) << where;
+        EXPECT_EQ(g.plan.countdown, 0) << where;
+        expectConsistent(g.q, where);
+        // Before any Show: a click elsewhere still leaves a single selected look.
+        g.plan.countdown = 0;
+        (void)g.q.ItemClick(static_cast<int16_t>(g.q.Label1().Count() - 1));
+        expectConsistent(g.q, where + ", then a click");
+        expectUsable(g.q, where);
+        if (::testing::Test::HasFatalFailure()) return;
     }
 }
+INSTANTIATE_TEST_SUITE_P(Operations, FaultInjection, ::testing::ValuesIn(kOps),
+                         [](const ::testing::TestParamInfo<Op>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c != 0; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
 
-// Enter drew the selected look on the cursor's item before making it the current item; when
-// hiding its unselected glyph failed, the look stayed on an item that was not current, and the
-// next click selected a second item beside it.
+// An Enter that fails part way (at hiding the cursor item's unselected glyph) has still made that
+// item current: the next click leaves one item with the selected look.
 TEST(FailedEnterKey, LeavesOneItemWithTheSelectedLook) {
     Grid g;
     ASSERT_TRUE(key(g.q, 39).ok()); // the cursor from item 5 to item 6

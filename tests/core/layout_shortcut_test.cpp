@@ -16,8 +16,8 @@ using quorvel::testing::RecordingSite;
 struct Subject {
     RecordingSite site;
     fuzz::DigestObserver observer;
-    Quorvel q{site};
     seams::PlainSets plain;
+    Quorvel q{site};
     explicit Subject(bool shortcuts, bool observed) {
         if (!shortcuts) q.userControl().scene().check = &plain;
         if (observed) q.userControl().scene().observer = &observer;
@@ -51,15 +51,20 @@ void runRandomSequence(uint32_t seed, bool observed, int steps) {
     }
 }
 
-TEST(LayoutShortcuts, MatchThePlainLayoutOverRandomOperations) {
-    for (uint32_t seed = 1; seed <= 12; ++seed)
-        runRandomSequence(seed, false, 400);
-}
+// One seed a case: without an observer (the quiet item loop), and with one.
+class RandomOperations : public ::testing::TestWithParam<uint32_t> {};
 
-TEST(LayoutShortcuts, MatchThePlainLayoutWithAnObserver) {
-    for (uint32_t seed = 101; seed <= 106; ++seed)
-        runRandomSequence(seed, true, 400);
+TEST_P(RandomOperations, MatchThePlainLayout) {
+    runRandomSequence(GetParam(), false, 400);
 }
+INSTANTIATE_TEST_SUITE_P(LayoutShortcuts, RandomOperations, ::testing::Range(1u, 13u));
+
+class ObservedRandomOperations : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(ObservedRandomOperations, MatchThePlainLayout) {
+    runRandomSequence(GetParam(), true, 400);
+}
+INSTANTIATE_TEST_SUITE_P(LayoutShortcuts, ObservedRandomOperations, ::testing::Range(101u, 107u));
 
 // Cases where a layout with inputs unchanged since the last one still has work to do.
 TEST(LayoutShortcuts, RunWhereTheLastLayoutLeftWork) {

@@ -33,6 +33,7 @@ Measures styleAnswer() {
     Measures m;
     m.styled = true;
     m.cellWidth = 1800;
+    m.minimumCellWidth = 900;
     m.cellHeight = 390;
     m.spacingX = 90;
     m.spacingY = 90;
@@ -48,6 +49,7 @@ TEST(LayoutMeasures, StyledCellsPlaceEachItemFromTheAnswer) {
     FixedSource source;
     source.answer = styleAnswer();
     s.q.userControl().setMeasureSource(&source);
+    ASSERT_TRUE(s.q.userControl().SetSize(8000, 3000).ok()); // room for the cells
     ASSERT_TRUE(s.q.SetX_Distance(15).ok());
     ASSERT_TRUE(s.q.SetY_Distance(30).ok());
     ASSERT_TRUE(s.q.SetCols(3).ok());
@@ -67,6 +69,13 @@ TEST(LayoutMeasures, StyledCellsPlaceEachItemFromTheAnswer) {
             EXPECT_EQ(rectOf((*arr)[c.item]), c.glyph);
         EXPECT_EQ(rectOf(s.q.Label1()[c.item]), c.caption);
     }
+    // Narrower than the cells need (3 x 1800 + 2 x 105 + 270 = 5880): they share the room
+    // left, (4770 - 270 - 210) / 3 = 1430 each, the captions 370 narrower.
+    ASSERT_TRUE(s.q.userControl().SetSize(4770, 3000).ok());
+    EXPECT_EQ(rectOf(s.q.Label1()[4]), (RectF{135 + 1430 + 90 + 15 + 285, 870, 1130, 330}));
+    // Never below the narrowest cell that shows an item: 900.
+    ASSERT_TRUE(s.q.userControl().SetSize(1000, 3000).ok());
+    EXPECT_EQ(s.q.Image1()[5].Left(), 135 + 2 * (900 + 90 + 15));
 }
 
 TEST(LayoutMeasures, AutoAlignSizesTheFrameFromTheInsets) {
@@ -83,11 +92,15 @@ TEST(LayoutMeasures, AutoAlignSizesTheFrameFromTheInsets) {
     EXPECT_EQ(rectOf(s.q.Frame1()), (RectF{0, 0, 5880, 1425}));
     EXPECT_EQ(s.q.userControl().Width(), 5880);
     EXPECT_EQ(s.q.userControl().Height(), 1425);
+    // The grid holds the control to its size.
+    ASSERT_TRUE(s.q.userControl().SetSize(3000, 2000).ok());
+    EXPECT_EQ(s.q.userControl().Width(), 5880);
     // Room below the frame as the look leaves it: none here, 50 twips in the properties' cells.
+    ASSERT_TRUE(s.q.SetAutoAlign(host::kFalse).ok());
     ASSERT_TRUE(s.q.userControl().SetSize(3000, 2000).ok());
     EXPECT_EQ(s.q.Frame1().Height(), 2000);
     s.q.userControl().setMeasureSource(nullptr);
-    ASSERT_TRUE(s.q.SetAutoAlign(host::kFalse).ok());
+    ASSERT_TRUE(s.q.Show().ok());
     ASSERT_TRUE(s.q.userControl().SetSize(3000, 1000).ok());
     EXPECT_EQ(s.q.Frame1().Height(), 950);
 }

@@ -234,7 +234,10 @@ TEST_F(TaskMenu, CancelledPageLeavesTheWidgetAsItWas) {
 TEST_F(TaskMenu, EditCaptionsOpensThePageOnTheCaptionList) {
     QString focused;
     whenModal([&](QWidget* dialog) {
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return qobject_cast<QTreeWidget*>(QApplication::focusWidget()) != nullptr; },
+            2000))
+            << "the focus reaches a list";
         QWidget* f = QApplication::focusWidget();
         focused = qobject_cast<QTreeWidget*>(f) != nullptr ? f->objectName() : QString();
         QTest::mouseClick(dialogButton(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);

@@ -77,16 +77,17 @@ TEST(NativeIndicators, CopiesGiveTheStylesOwnPixels) {
         EXPECT_EQ(inactive.copied, inactive.direct);
         EXPECT_EQ(inactive.copies, all);
 
-        // A frame edge through the last column: what lies under those indicators is not one
-        // colour, and the style draws them.
+        // A frame edge through the last row: what lies under those indicators is not one
+        // colour, and the style draws them. (Narrower, the native look's columns would share
+        // the width instead.)
         other.hide();
         w.top.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w.top));
-        g->resize(int(g->glyphRect(3).center().x()), 110);
+        g->resize(g->width(), int(g->glyphRect(8).center().y()));
         QCoreApplication::processEvents();
         const Grabs cut = grabBothWays(g);
         EXPECT_EQ(cut.copied, cut.direct);
-        EXPECT_EQ(cut.copies, all * 3 / 4);
+        EXPECT_EQ(cut.copies, all * 2 / 3);
         QTest::mouseRelease(g, Qt::LeftButton, {}, g->captionRect(8).center().toPoint());
     }
 }

@@ -1,6 +1,7 @@
 // Real key and focus events: the keys walk the grid, Enter and the clear key select and clear,
 // every key reaches the container, and the focus mark follows the input focus.
 #include <QAction>
+#include <QSignalSpy>
 
 #include "../support/key_walks.h"
 #include "support.h"
@@ -40,6 +41,42 @@ TEST_F(Keyboard, ArrowsWalkTheGridAndMoveTheMark) {
         }();
     }
     EXPECT_EQ(w.group->value(), 0) << "moving the mark selects nothing";
+}
+
+// With arrowsChoose, as in a group of QRadioButtons: an arrow chooses the item it moves the mark
+// to (with the Click a click on it raises), skipping what the user cannot reach, along the
+// control's own walk (Down runs down a column and on to the top of the next); Home and End
+// move the mark alone.
+TEST_F(Keyboard, ArrowsChooseWhenAsked) {
+    QSignalSpy clicks(w.group, &QuorvelWidget::clicked);
+    EXPECT_FALSE(w.group->arrowsChoose());
+    QTest::keyClick(w.group, Qt::Key_Home);
+    QTest::keyClick(w.group, Qt::Key_Right);
+    EXPECT_EQ(w.group->value(), 0) << "off by default";
+    QSignalSpy turned(w.group, &QuorvelWidget::arrowsChooseChanged);
+    w.group->setArrowsChoose(true);
+    ASSERT_EQ(turned.count(), 1);
+    w.group->setItemEnabled(2, false);
+    struct Step {
+        Qt::Key key;
+        int focus, value, clicks;
+    } steps[] = {
+        {Qt::Key_Right, 3, 4, 1},                          // past the disabled item 2
+        {Qt::Key_Down, 6, 7, 2},  {Qt::Key_Down, 1, 2, 3}, // on to the top of the next column
+        {Qt::Key_Up, 6, 7, 4},    {Qt::Key_End, 8, 7, 4},  // not an arrow: the mark alone
+    };
+    QTest::keyClick(w.group, Qt::Key_Home);
+    QTest::keyClick(w.group, Qt::Key_Right);
+    ASSERT_TRUE(w.group->control().SetValue(2).ok());
+    ASSERT_EQ(q().FocusItem(), 1);
+    clicks.clear();
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.focus);
+        QTest::keyClick(w.group, st.key);
+        EXPECT_EQ(q().FocusItem(), st.focus);
+        EXPECT_EQ(w.group->value(), st.value);
+        EXPECT_EQ(clicks.count(), st.clicks);
+    }
 }
 
 TEST_F(Keyboard, EveryKeyReachesTheContainer) {

@@ -200,10 +200,11 @@ TEST_F(Native, TheFocusRectangleMarksTheFocusedItemsCaption) {
 TEST_F(Native, ACaptionThatDoesNotFitIsElided) {
     const QString longCaption = "Considerably longer than its cell";
     g->setCaptions({longCaption, "Two", "Three"});
-    // The cells widen to the caption; the frame, in a narrower widget, cuts it.
+    // The cells widen to the caption; in a narrower widget they share the width, and the
+    // caption's box is narrower than its text.
     g->resize(g->minimumSizeHint().width(), g->height());
     QCoreApplication::processEvents();
-    ASSERT_GT(g->captionRect(0).right(), g->frameRect().right() - 8);
+    ASSERT_LT(g->captionRect(0).width(), QFontMetrics(g->font()).horizontalAdvance(longCaption));
     const QRect cell = (g->captionRect(0) & g->frameRect()).toAlignedRect();
     // The same text drawn by hand, elided and cut, over the group's background, where the
     // widget draws it (the caption's rectangle lies on the device pixel grid, a fraction of a
@@ -540,9 +541,7 @@ bool help(QWidget* w, QEvent::Type type, const QPoint& pos) {
 }
 
 bool toolTipGoes() {
-    for (int k = 0; k < 100 && QToolTip::isVisible(); ++k)
-        QTest::qWait(20);
-    return !QToolTip::isVisible();
+    return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
 }
 
 TEST_F(Native, TheToolTipOfTheItemUnderThePointerShows) {
