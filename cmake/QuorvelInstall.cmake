@@ -12,6 +12,9 @@ set(quorvel_installed_targets quorvel_core)
 if(TARGET quorvel_qt)
   list(APPEND quorvel_installed_targets quorvel_qt)
 endif()
+if(TARGET quorvel_quick)
+  list(APPEND quorvel_installed_targets quorvel_quick)
+endif()
 # Relocatable: the libraries find each other, and the programs find them, from where they lie.
 file(RELATIVE_PATH quorvel_bin_to_lib /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${CMAKE_INSTALL_LIBDIR})
 set_target_properties(${quorvel_installed_targets} PROPERTIES INSTALL_RPATH "$ORIGIN")
@@ -43,6 +46,20 @@ if(TARGET quorvel_qt)
   install(FILES ${QUORVEL_GENERATED_DIR}/qt_export.h ${PROJECT_SOURCE_DIR}/include/quorvel/QuorvelWidget
     ${PROJECT_SOURCE_DIR}/src/qt/quorvel_widget.h ${PROJECT_SOURCE_DIR}/src/qt/quorvel_translations.h
     DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR})
+endif()
+
+# The QML module beside Qt's own (Debian's QML import path), found by any program that imports
+# Quorvel; its plugin finds the library two folders up.
+if(TARGET quorvel_quick)
+  set(QUORVEL_INSTALL_QMLDIR ${CMAKE_INSTALL_LIBDIR}/qt6/qml/Quorvel)
+  file(RELATIVE_PATH quorvel_qml_to_lib /prefix/${QUORVEL_INSTALL_QMLDIR} /prefix/${CMAKE_INSTALL_LIBDIR})
+  set_target_properties(quorvel_quickplugin PROPERTIES INSTALL_RPATH "$ORIGIN/${quorvel_qml_to_lib}")
+  install(TARGETS quorvel_quickplugin LIBRARY DESTINATION ${QUORVEL_INSTALL_QMLDIR})
+  install(FILES ${QUORVEL_QML_DIR}/Quorvel/qmldir ${QUORVEL_QML_DIR}/Quorvel/quorvel_quick.qmltypes
+    DESTINATION ${QUORVEL_INSTALL_QMLDIR})
+  install(FILES ${QUORVEL_GENERATED_DIR}/quick_export.h DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/src/quick/quorvel_item.h
+    DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR}/quick)
 endif()
 
 install(EXPORT QuorvelTargets

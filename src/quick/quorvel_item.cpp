@@ -395,8 +395,10 @@ void QuorvelItem::Private::notifyProperty(std::string_view name) {
         emit w->rowHeightChanged();
         break;
     case QuorvelMember::Value:
+        // Only the items whose state changed are drawn again (valueMaybeChanged): a program's
+        // choice costs what a click costs.
         valueMaybeChanged();
-        break;
+        return;
     case QuorvelMember::Font:
         if (!followingAmbient && fontFollows)
             fontFollows = host::sameValue(valueOr(q.FontValue()), ambientFont);

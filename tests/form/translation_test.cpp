@@ -321,8 +321,10 @@ TEST_F(Translated, FormWindowFollowsItsLanguageMenu) {
     EXPECT_TRUE(german->isChecked());
     EXPECT_TRUE(window.designMode());
 
+    save(window, QStringLiteral("form-de"));
     pick("ar");
     EXPECT_EQ(menuTitles(window).front(), "&ملف");
+    save(window, QStringLiteral("form-ar"));
     pick("en");
     EXPECT_EQ(menuTitles(window).front(), "&File");
     EXPECT_TRUE(window.windowTitle().endsWith(" [design] - quorvel-form"));

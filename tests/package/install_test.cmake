@@ -14,6 +14,15 @@ foreach(f libquorvel_core.so libquorvel_qt.so libquorvel_qt.so.0.2 libquorvel_qt
     message(FATAL_ERROR "not installed: ${lib}/${f}")
   endif()
 endforeach()
+# The QML module beside Qt's own, with its library.
+if(QUICK)
+  foreach(f libquorvel_quick.so qt6/qml/Quorvel/qmldir qt6/qml/Quorvel/quorvel_quick.qmltypes
+            qt6/qml/Quorvel/libquorvel_quickplugin.so)
+    if(NOT EXISTS ${lib}/${f})
+      message(FATAL_ERROR "not installed: ${lib}/${f}")
+    endif()
+  endforeach()
+endif()
 # The Designer plugin goes under the prefix (by default where Qt keeps its own plugins).
 if(PLUGIN_DIR AND NOT EXISTS ${PREFIX}/${PLUGIN_DIR}/libquorvel_designer.so)
   message(FATAL_ERROR "the Designer plugin is not in ${PREFIX}/${PLUGIN_DIR}")

@@ -59,6 +59,8 @@ UNMARKED = [
     # A setter's argument (any of the first three) that is a literal with a letter in it.
     re.compile(r"\b(?:" + SETTERS + r")\s*\((?:[^;()]*?,\s*){0,2}" + LITERAL),
     re.compile(r"\bnew\s+(?:" + WIDGETS + r")\s*\(\s*" + LITERAL),
+    # The core's way round its message ids: a literal Text is for names and data only.
+    re.compile(r'Text::literal\(\s*"([^"\\]*\s[^"\\]*)"'),
     # A QStringLiteral of words, kept in a variable and shown later.
     re.compile(r'QStringLiteral\("((?:[^"\\]*[A-Za-z]{2,}[^"\\]*\s){2,}[^"\\]*)"\)'),
 ]
