@@ -116,6 +116,12 @@ void QuorvelItem::hoverEnterEvent(QHoverEvent* e) {
 }
 
 void QuorvelItem::hoverMoveEvent(QHoverEvent* e) {
+    // Qt Quick hovers once a frame where the pointer is (in case the items moved under it): a
+    // pointer that stays with the same modifiers has not moved, as the platform's own mouse
+    // moves without a change of place are dropped.
+    const std::pair<QPointF, Qt::KeyboardModifiers> now{e->position(), e->modifiers()};
+    if (d->lastHover == now) return;
+    d->lastHover = now;
     // Without a button held, a move over the control is the surface's MouseMove, as with a
     // mouse that tracks.
     const host::PointT at = d->pointerAt(e->position());
@@ -124,6 +130,7 @@ void QuorvelItem::hoverMoveEvent(QHoverEvent* e) {
 }
 
 void QuorvelItem::hoverLeaveEvent(QHoverEvent*) {
+    d->lastHover.reset();
     d->setHover(-1);
 }
 

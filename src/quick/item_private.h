@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "host/measures.h"
@@ -179,6 +180,8 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     QPointF lastPressAt;
     Qt::MouseButton lastPressButton = Qt::NoButton;
     bool doubleClickPending = false;
+    // Where the last hover found the pointer (none after it left), with its modifiers.
+    std::optional<std::pair<QPointF, Qt::KeyboardModifiers>> lastHover;
 
     // The ambient values the control took last; followed while its own values are these.
     quorvel::host::Font ambientFont;
