@@ -1,14 +1,20 @@
 #include "script_runner.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSocketNotifier>
 #include <QVBoxLayout>
 
 #include "automation/files/form_bag_files.h"
@@ -63,6 +69,39 @@ private:
     FormWindow* window_;
 };
 
+// Standard input read as it arrives, each line run as soon as it is whole, the event loop
+// running in between: while a pipe waits for its writer the windows take input, repaint and
+// answer assistive technologies.
+void runFromStandardInput(automation::Interpreter& interp) {
+    QEventLoop loop;
+    QSocketNotifier notifier(STDIN_FILENO, QSocketNotifier::Read);
+    bool done = false;
+    auto end = [&] {
+        done = true;
+        notifier.setEnabled(false);
+        loop.quit();
+    };
+    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
+        // A command may run a nested event loop (a dialog the script answers): no more input
+        // is taken until it is done.
+        notifier.setEnabled(false);
+        char buf[64 * 1024];
+        const ssize_t got = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+            notifier.setEnabled(true);
+            return;
+        }
+        if (got < 0) {
+            interp.readFailed(std::string("could not be read: ") + std::strerror(errno));
+            return end();
+        }
+        if (got == 0 || !interp.feed(std::string_view(buf, static_cast<size_t>(got)))) return end();
+        notifier.setEnabled(true);
+    });
+    if (!done) loop.exec();
+    interp.finish();
+}
+
 } // namespace
 
 int runScript(const QString& file, const QString& formPath) {
@@ -116,7 +155,10 @@ int runScript(const QString& file, const QString& formPath) {
     automation::FormBagFiles files;
     interp.setBagFiles(&files);
     if (designer != nullptr) addDesignCommands(interp.commands(), *designer);
-    interp.run(stdinScript ? std::cin : in);
+    if (stdinScript)
+        runFromStandardInput(interp);
+    else
+        interp.run(in);
     if (!interp.readFailure().empty())
         std::cerr << "quorvel-form: "
                   << (stdinScript ? std::string("standard input") : file.toStdString()) << ": "

@@ -57,34 +57,44 @@ void Interpreter::print(std::string_view line) {
 }
 
 void Interpreter::run(std::istream& script) {
-    std::string line;
-    for (long number = 1;; ++number) {
-        line.clear();
-        bool ended = false; // by a line break
-        try {
-            for (char c; script.get(c);) {
-                if (c == '\n') {
-                    ended = true;
-                    break;
-                }
-                if (line.size() == kMaxLineBytes) {
-                    readFailure_ = "line " + std::to_string(number) + " is longer than " +
-                                   std::to_string(kMaxLineBytes) + " bytes";
-                    break;
-                }
-                line += c;
-            }
-        } catch (const std::exception& e) { // the stream's own failure, or no memory
-            readFailure_ = "line " + std::to_string(number) + " could not be read: " + e.what();
-        }
-        if (readFailure_.empty() && script.bad())
-            readFailure_ = "line " + std::to_string(number) + " could not be read";
-        if (!readFailure_.empty()) break;
-        if (!ended && line.empty()) break; // the end of the script
-        runLine(line);
-        if (!ended) break;
+    try {
+        for (char c; script.get(c);)
+            if (!feed(std::string_view(&c, 1))) break;
+    } catch (const std::exception& e) { // the stream's own failure, or no memory
+        readFailed(std::string("could not be read: ") + e.what());
     }
+    if (readFailure_.empty() && script.bad()) readFailed("could not be read");
+    finish();
+}
+
+bool Interpreter::feed(std::string_view bytes) {
+    if (!readFailure_.empty()) return false;
+    for (char c : bytes) {
+        if (c == '\n') {
+            runLine(pending_);
+            pending_.clear();
+            ++lineNumber_;
+            continue;
+        }
+        if (pending_.size() == kMaxLineBytes) {
+            readFailed("is longer than " + std::to_string(kMaxLineBytes) + " bytes");
+            return false;
+        }
+        pending_ += c;
+    }
+    return true;
+}
+
+void Interpreter::finish() {
+    if (readFailure_.empty() && !pending_.empty()) runLine(pending_);
+    pending_.clear();
     out_->flush();
+}
+
+void Interpreter::readFailed(std::string_view why) {
+    if (readFailure_.empty())
+        readFailure_ = "line " + std::to_string(lineNumber_) + " " + std::string(why);
+    pending_.clear();
 }
 
 void Interpreter::runLine(std::string_view line) {

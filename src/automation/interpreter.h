@@ -57,6 +57,14 @@ public:
     void run(std::istream& script);
     // Runs one line: nothing for a blank or comment line, else its notifications and result.
     void runLine(std::string_view line);
+    // A script that arrives a piece at a time (a pipe read as it fills): each whole line runs as
+    // soon as its line break arrives. False once reading has stopped, as run() stops.
+    bool feed(std::string_view bytes);
+    // The script's end: its last line, when no line break ended it.
+    void finish();
+    // The script could not be read further (`why`, such as "could not be read: ..."): reading
+    // stops at the current line, as run() stops.
+    void readFailed(std::string_view why);
 
     int syntaxErrors() const { return syntaxErrors_; }
     // Why run() stopped before the end of its script ("line 3: ..."), or empty.
@@ -124,6 +132,8 @@ private:
     int handlerDepth_ = 0;
     int handlerRuns_ = 0; // by the command of the current line
     std::string readFailure_;
+    std::string pending_; // the line being read, up to its line break
+    long lineNumber_ = 1;
 };
 
 // The result of a command that needs a control when there is none.
