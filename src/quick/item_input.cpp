@@ -266,8 +266,31 @@ void QuorvelItem::keyReleaseEvent(QKeyEvent* e) {
     d->runInput("KeyUp", [&] { return d->q.KeyUp(keyCode, shift); });
 }
 
+bool QuorvelItem::Private::takesShortcut(const QKeyEvent& k) const {
+    // The keys the control acts on come to it before a window's shortcut for them; with Ctrl,
+    // Alt or Meta held they are the window's first, as Qt's own editors leave them.
+    if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const int16_t code = qtc::virtualKey(k);
+    switch (code) {
+    case host::vk::kEnter:
+    case host::vk::kEnd:
+    case host::vk::kHome:
+    case host::vk::kLeft:
+    case host::vk::kUp:
+    case host::vk::kRight:
+    case host::vk::kDown:
+        return true;
+    default:
+        return code != 0 && q.ClearValueKey().ok() && code == *q.ClearValueKey();
+    }
+}
+
 bool QuorvelItem::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn) d->focusReason = static_cast<QFocusEvent*>(e)->reason();
+    if (e->type() == QEvent::ShortcutOverride && d->takesShortcut(*static_cast<QKeyEvent*>(e))) {
+        e->accept();
+        return true;
+    }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
         return QQuickItem::eventFilter(watched, e);
     auto* k = static_cast<QKeyEvent*>(e);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QQuickItem>
@@ -110,6 +111,8 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     }
     void valueMaybeChanged();
     void focusMaybeMoved();
+    // Whether a key's ShortcutOverride is the control's: it acts on the key.
+    bool takesShortcut(const QKeyEvent& k) const;
     // The control's GotFocus and LostFocus, as the item's active focus comes and goes.
     void activeFocusChanged(bool on);
     void notifyProperty(std::string_view name);
