@@ -31,7 +31,7 @@ public:
     bool visible(int item) const { return (flags(item) & kHidden) == 0; }
     // Enabled and shown: the user can reach and choose it.
     bool available(int item) const { return flags(item) == 0; }
-    // No item is disabled or hidden (the layout's and the keys' fast road).
+    // No item is disabled or hidden (the layout and the keys then skip the per-item checks).
     bool allAvailable() const { return flags_.empty(); }
 
     std::string toolTip(int item) const { return std::string(toolTips_.find(item)); }

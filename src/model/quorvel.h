@@ -208,7 +208,7 @@ private:
 
     // Err::ReadOnly while the items come from a model.
     Status RefuseWhileFed() const { return feed_ != nullptr ? Status(Err::ReadOnly) : Status(); }
-    // SetRows without that refusal: the feed's own road.
+    // SetRows without that refusal, for the feed itself.
     Status PutRows(int16_t v);
 
     // Initialize's values of the properties that have one.

@@ -1,10 +1,10 @@
-// The caption text road. QPainter::drawText lays a caption out and shapes it each time; most
+// Captions drawn as glyph runs. QPainter::drawText lays a caption out and shapes it each time; most
 // captions are short runs of letters, digits and punctuation from one font, whose glyphs do not
 // depend on their neighbours. For those, each character's glyph and advance are taken once per
 // font from Qt's own shaping of the character alone, every adjacent pair is shaped once to show
 // that it gives the two glyphs unchanged (no kerning, no ligature), and the caption is placed as
 // drawText places a single line, on the same 1/64 pixel grid, and drawn as a glyph run.
-// Anything the road cannot show is drawn the same way is left to drawText: other scripts,
+// Anything a glyph run cannot show drawn the same way is left to drawText: other scripts,
 // combining marks, right-to-left text and text that bidi reordering could move, fonts with
 // decorations or spacing, other paint engines and transformations, text that needs eliding.
 #include "qt/caption_text.h"
@@ -54,7 +54,7 @@ int fixedOf(qreal v) {
     return static_cast<int>(v * qreal(64));
 }
 
-// A character whose glyph the road may take from its shaping alone: no mark, control or
+// A character whose glyph may be taken from its shaping alone: no mark, control or
 // format character, a script whose letters do not join or reorder, and a direction that
 // bidi reordering resolves with its neighbours in a left-to-right run.
 bool acceptable(QChar c) {

@@ -39,7 +39,7 @@ public:
     void drawPrepared(QPainter& p);
 
     // The glyph, in 1/64 pixel units as Qt's layout counts, of one character in one font:
-    // font < 0 when the road cannot take the character.
+    // font < 0 when a glyph run cannot show the character.
     struct Glyph {
         quint32 index = 0;
         int advance = 0;

@@ -222,8 +222,8 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
         const QRectF r = Private::pixelRect(label.bounds(), m);
         if (r.isEmpty() || !exposed.intersects(r.toAlignedRect())) continue;
         const QColor fore = qtc::toQColor(label.ForeColor(), pal);
-        // The caption and its mark are cut off at the caption's edges; a caption on the glyph
-        // road without a mark, whose glyphs stay inside, needs no clip of its own.
+        // The caption and its mark are cut off at the caption's edges; a caption drawn as a glyph
+        // run without a mark, whose glyphs stay inside, needs no clip of its own.
         const QRectF cell = r & frameRect;
         bool cellClipped = false;
         auto clipToCell = [&] {
@@ -254,7 +254,7 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
             const int flags = lead | Qt::AlignTop | Qt::TextSingleLine;
             const QString caption = QString::fromStdString(label.Caption());
             // The styles whose item text is drawText with the palette's pen: enabled text that
-            // fits goes the glyph road where it can.
+            // fits is drawn as a glyph run where it can.
             bool drawn = false;
             if (on && plainItemText) {
                 const QPen pen = p.pen();
@@ -569,7 +569,7 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
                 colorFor = color;
             }
         }
-        // Enabled text that fits goes the glyph road where it can. Alone in its cell, with
+        // Enabled text that fits is drawn as a glyph run where it can. Alone in its cell, with
         // glyphs that stay inside it, it needs no clip of its own: the frame's will do.
         const bool alone = on && !caption.isEmpty() && !hasIcon;
         const bool ready = alone && captionText.prepare(p, textRect, flags, caption);

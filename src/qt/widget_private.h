@@ -158,8 +158,8 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // Sets what Qt repaints after a resize, for the layout direction.
     void followDirection();
     // Watches the scene only while the widget is visible: a hidden widget asks for no repaint
-    // (it is painted whole when shown), so its layouts take the quiet road, and the item index
-    // sees the unnotified changes by the scene's revision.
+    // (it is painted whole when shown), so its layouts make their sets unobserved, and the item
+    // index sees the unnotified changes by the scene's revision.
     void followVisibility();
     // Asks for the repaint of a frame that only changed its size; false when it did not.
     bool frameResized(const quorvel::host::Frame& frame, const quorvel::host::RectF& before,

@@ -115,6 +115,9 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     // The control's Show (its layout) when the item comes into view: complete, in a window,
     // visible.
     void showMaybe();
+    // Makes the item one that Qt Quick shows assistive technology.
+    void markAccessible();
+    bool accessibleMarked = false;
     // The implicit size: what shows the whole grid.
     void updateImplicitSize();
     // While the control's font and colours are still the ambient ones it took, they follow

@@ -1,8 +1,11 @@
 // QuorvelItem: the control's site, its properties and its change reports.
 #include "quick/quorvel_item.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QMetaMethod>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickWindow>
 
@@ -468,6 +471,17 @@ void QuorvelItem::Private::notifyProperty(std::string_view name) {
     scheduleItems(true);
 }
 
+void QuorvelItem::Private::markAccessible() {
+    // Qt Quick shows assistive technology only the items that have the Accessible attached
+    // object; the role made here is the control's own interface's (installAccessibility).
+    if (accessibleMarked) return;
+    QQmlContext* context = qmlContext(item);
+    if (context == nullptr && engine() != nullptr) context = engine()->rootContext();
+    if (context == nullptr) return;
+    QQmlProperty role(item, QStringLiteral("Accessible.role"), context);
+    accessibleMarked = role.isValid() && role.write(int(QAccessible::Grouping));
+}
+
 void QuorvelItem::Private::updateImplicitSize() {
     // The whole grid inside the frame, title and border included: the style's cells where its
     // measures place the items, else the properties' (the size AutoAlign gives).
@@ -502,6 +516,7 @@ void QuorvelItem::Private::showMaybe() {
     followAmbient();
     mirrorMaybeChanged();
     if (look == QuorvelItem::Look::Style) q.userControl().setMeasureSource(this);
+    markAccessible();
     run("Show", [&] { return q.Show(); });
     scheduleFrame();
     scheduleItems(true);

@@ -599,9 +599,9 @@ TEST_F(Designer, TypedEditorsKeepWhatTheControlTakes) {
     EXPECT_EQ(editor<QComboBox>("Look")->currentText(), "Classic");
 }
 
-// A change that reaches a control by a road of its own (the property page, a method) and takes
+// A change that reaches a control by another way (the property page, a method) and takes
 // the form past its cells is undone when the step would be taken, and said why.
-TEST_F(Designer, AChangeThatTakesTheFormPastItsCellsByAnyRoadIsUndone) {
+TEST_F(Designer, AChangeThatTakesTheFormPastItsCellsByAnyWayIsUndone) {
     formfile::Form f;
     f.width = 7200;
     f.height = 3600;

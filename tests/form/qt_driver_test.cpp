@@ -95,8 +95,8 @@ TEST_F(Script, KeyPressDeliversEveryCharacterCodeAsTheShellDoes) {
     }
 }
 
-// A real double click raises two MouseUps: a MouseUp handler that double-clicks ran some 2^32
-// handlers for one command. The run limit ends it, and the next command runs.
+// A real double click raises two MouseUps, which a MouseUp handler that double-clicks multiplies
+// at every level: the run limit ends the command, and the next command runs.
 TEST_F(Script, HandlerFanOutOfARealDoubleClickStopsAtTheRunLimit) {
     run("new");
     run("show");

@@ -334,10 +334,9 @@ public:
     }
 };
 
-// After 100 kills during a save, 16 temporary files (up to 300 KB) were left beside the form.
-// Now the next save of the same file removes those of processes that no longer run, and only
-// those: the temporaries of a running process, of other files and names that only look alike
-// stay.
+// Saves killed part way leave temporary files beside the form. The next save of the same file
+// removes those of processes that no longer run, and only those: the temporaries of a running
+// process, of other files and names that only look alike stay.
 TEST_F(Save, RemovesTheTemporaryFilesThatKilledSavesLeft) {
     const auto file = dir_ / "form.json";
     writeBytes(file, kOldBytes);

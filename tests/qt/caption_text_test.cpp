@@ -1,6 +1,6 @@
-// The caption glyph road gives the pixels of QPainter::drawText for every string it takes, marks
-// none outside the ink it reports, and leaves to drawText the strings it cannot show it draws
-// the same way.
+// Captions drawn as glyph runs give the pixels of QPainter::drawText for every string taken, mark
+// none outside the ink reported, and leave to drawText the strings a run cannot show the same
+// way.
 #include <QFontDatabase>
 #include <QPainter>
 #include <QStyle>
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "qt/caption_text.h"
+#include "qt/seams.h"
 #include "qt/widget_private.h"
 #include "support.h"
-#include "qt/seams.h"
 
 namespace quorvel::qttest {
 namespace {
@@ -45,7 +45,7 @@ const std::vector<QString>& strings() {
 struct Drawn {
     QImage image;
     QRectF bounds, ink;
-    bool road = false;
+    bool asRun = false;
 };
 
 // Whether `img` is white everywhere outside the logical rectangle `r`.
@@ -60,9 +60,9 @@ bool whiteOutside(const QImage& img, const QRectF& r) {
     return true;
 }
 
-// `text` drawn in `rect` into an image of `size` at `dpr`, by drawText or by the road (which
+// `text` drawn in `rect` into an image of `size` at `dpr`, by drawText or as a glyph run (which
 // leaves to drawText what it declines, as the widget does).
-Drawn render(CaptionText* road, const QFont& font, qreal dpr, Qt::LayoutDirection dir,
+Drawn render(CaptionText* runs, const QFont& font, qreal dpr, Qt::LayoutDirection dir,
              const QRectF& rect, int flags, const QString& text) {
     Drawn d;
     d.image = QImage(QSize(160, 48) * dpr, QImage::Format_ARGB32_Premultiplied);
@@ -72,13 +72,13 @@ Drawn render(CaptionText* road, const QFont& font, qreal dpr, Qt::LayoutDirectio
     p.setLayoutDirection(dir);
     p.setFont(font);
     p.setPen(QColor(20, 30, 140));
-    if (road != nullptr && road->prepare(p, rect, flags, text)) {
-        d.road = true;
-        d.ink = road->ink();
-        d.bounds = road->bounds();
-        road->drawPrepared(p);
+    if (runs != nullptr && runs->prepare(p, rect, flags, text)) {
+        d.asRun = true;
+        d.ink = runs->ink();
+        d.bounds = runs->bounds();
+        runs->drawPrepared(p);
     }
-    if (!d.road) p.drawText(rect, flags, text, &d.bounds);
+    if (!d.asRun) p.drawText(rect, flags, text, &d.bounds);
     return d;
 }
 
@@ -101,7 +101,7 @@ TEST(CaptionText, GivesTheSamePixelsAsDrawText) {
     const int line = Qt::TextSingleLine;
     long taken = 0;
     for (const QFont& font : fonts()) {
-        CaptionText road; // a fresh cache per font, as tables are filled in a new order
+        CaptionText runs; // a fresh cache per font, as tables are filled in a new order
         for (const qreal dpr : {1.0, 1.5, 2.0}) {
             const qreal lh = QFontMetricsF(font).height();
             for (const Qt::LayoutDirection dir : {Qt::LeftToRight, Qt::RightToLeft}) {
@@ -125,14 +125,14 @@ TEST(CaptionText, GivesTheSamePixelsAsDrawText) {
                                          << (dir == Qt::RightToLeft ? " rtl" : " ltr") << " x " << x
                                          << " flags " << flags << " '" << s.toStdString() << "'");
                             const Drawn qt = render(nullptr, font, dpr, dir, rect, flags, s);
-                            const Drawn ours = render(&road, font, dpr, dir, rect, flags, s);
+                            const Drawn ours = render(&runs, font, dpr, dir, rect, flags, s);
                             ASSERT_EQ(ours.image, qt.image);
-                            if (ours.road) {
+                            if (ours.asRun) {
                                 EXPECT_EQ(ours.bounds, qt.bounds);
                                 // Nothing drawn outside the ink it reports.
                                 EXPECT_TRUE(whiteOutside(qt.image, ours.ink));
                             }
-                            taken += ours.road;
+                            taken += ours.asRun;
                         }
                     }
                 }
@@ -142,7 +142,7 @@ TEST(CaptionText, GivesTheSamePixelsAsDrawText) {
     EXPECT_GT(taken, 0);
 }
 
-// Which strings the road takes, for DejaVu Sans at 9 points.
+// Which strings are drawn as glyph runs, for DejaVu Sans at 9 points.
 TEST(CaptionText, TakesPlainRunsAndLeavesTheRest) {
     const QRectF rect(2, 2, 150, QFontMetricsF(QFont("DejaVu Sans", 9)).height());
     const int flags = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine;
@@ -189,27 +189,27 @@ TEST(CaptionText, TakesPlainRunsAndLeavesTheRest) {
         {wider, Qt::LeftToRight, "c1234", false},
         {words, Qt::LeftToRight, "c1 234", false},
     };
-    CaptionText road;
+    CaptionText runs;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const QString s = QString::fromUtf8(c.text);
-        EXPECT_EQ(render(&road, c.font, 1, c.dir, rect, flags, s).road, c.taken);
+        EXPECT_EQ(render(&runs, c.font, 1, c.dir, rect, flags, s).asRun, c.taken);
         EXPECT_EQ(render(nullptr, c.font, 1, c.dir, rect, flags, s).image,
-                  render(&road, c.font, 1, c.dir, rect, flags, s).image);
+                  render(&runs, c.font, 1, c.dir, rect, flags, s).image);
     }
     // Flags it was not built for, and a rotated painter.
     QImage img(100, 40, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     p.setFont(QFont("DejaVu Sans", 9));
-    EXPECT_FALSE(road.draw(p, rect, flags | Qt::TextShowMnemonic, QStringLiteral("c1")));
-    EXPECT_FALSE(road.draw(p, rect, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("c1")));
+    EXPECT_FALSE(runs.draw(p, rect, flags | Qt::TextShowMnemonic, QStringLiteral("c1")));
+    EXPECT_FALSE(runs.draw(p, rect, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("c1")));
     p.rotate(10);
-    EXPECT_FALSE(road.draw(p, rect, flags, QStringLiteral("c1")));
+    EXPECT_FALSE(runs.draw(p, rect, flags, QStringLiteral("c1")));
 }
 
-// The whole widget with the road and without it, in both looks and two styles, mirrored, with
+// The whole widget with glyph runs and without them, in both looks and two styles, mirrored, with
 // disabled items, wide and narrow cells, mixed scripts.
-TEST(CaptionText, TheWidgetLooksTheSameWithTheRoadAndWithout) {
+TEST(CaptionText, TheWidgetLooksTheSameWithGlyphRunsAndWithout) {
     for (const char* styleName : {"Fusion", "Windows"}) {
         const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
         ASSERT_NE(style, nullptr);
@@ -237,9 +237,9 @@ TEST(CaptionText, TheWidgetLooksTheSameWithTheRoadAndWithout) {
                 const QImage plain = g->grab().toImage();
                 EXPECT_EQ(quorvel::qt::captionTextDrawn(), before);
                 quorvel::qt::setCaptionText(true);
-                const QImage road = g->grab().toImage();
-                EXPECT_EQ(road, plain);
-                // At least "c1" and "c10000" take the road.
+                const QImage withRuns = g->grab().toImage();
+                EXPECT_EQ(withRuns, plain);
+                // At least "c1" and "c10000" are drawn as glyph runs.
                 EXPECT_GE(quorvel::qt::captionTextDrawn() - before, 2);
 
                 // Narrow cells: the longer captions are elided by Qt as before.

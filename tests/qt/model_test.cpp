@@ -43,54 +43,57 @@ struct Signals {
 
 // The shared table of model changes (A B C D in one column, C chosen): the choice, Value, the
 // signals, and which items were painted again and which not.
-TEST(ModelChanges, TheChoiceFollowsItsRowAndOnlyChangedItemsRepaint) {
-    for (const testsupport::ModelChange& c : testsupport::modelChanges()) {
-        SCOPED_TRACE(c.name);
-        Window w;
-        QuorvelWidget* g = w.group;
-        g->resize(220, 200);
-        Checked<QStringListModel> list;
-        list.model.setStringList({"A", "B", "C", "D"});
-        Checked<QSortFilterProxyModel> proxy;
-        proxy.model.setSourceModel(&list.model);
-        g->setModel(c.proxy ? static_cast<QAbstractItemModel*>(&proxy.model) : &list.model);
-        g->setValue(3);
-        ASSERT_EQ(g->currentValue(), QVariant("C"));
-        QCoreApplication::processEvents();
-        std::vector<QRectF> before, captionsBefore;
-        for (int i = 0; i < 6; ++i) {
-            before.push_back(g->captionRect(i) | g->glyphRect(i));
-            captionsBefore.push_back(g->captionRect(i));
-        }
-        Signals sig(g);
-        PaintSpy spy(g);
+class ModelChanges : public ::testing::TestWithParam<testsupport::ModelChange> {};
 
-        c.change(list.model, proxy.model);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(shown(g).toStdString(), c.captions);
-        EXPECT_EQ(g->value(), c.value);
-        EXPECT_EQ(sig.take(), c.signalLines);
-        QRegion painted;
-        for (const QRegion& r : spy.regions)
-            painted |= r;
-        auto area = [&](int i) {
-            const QRectF now = g->captionRect(i) | g->glyphRect(i);
-            return (now.isEmpty() ? before[static_cast<size_t>(i)] : now).toAlignedRect();
-        };
-        // Every change named changes the item's caption.
-        for (int i : c.repainted) {
-            const QRectF now = g->captionRect(i);
-            const QRect caption =
-                (now.isEmpty() ? captionsBefore[static_cast<size_t>(i)] : now).toAlignedRect();
-            EXPECT_TRUE((QRegion(caption.adjusted(1, 1, -1, -1)) - painted).isEmpty())
-                << "item " << i << " not repainted";
-        }
-        for (int i : c.untouched)
-            EXPECT_FALSE(painted.intersects(area(i).adjusted(2, 2, -2, -2)))
-                << "item " << i << " repainted";
-        EXPECT_TRUE(shownOnScreen(g) == g->grab().toImage().convertToFormat(QImage::Format_RGB32));
+TEST_P(ModelChanges, TheChoiceFollowsItsRowAndOnlyChangedItemsRepaint) {
+    const testsupport::ModelChange& c = GetParam();
+    Window w;
+    QuorvelWidget* g = w.group;
+    g->resize(220, 200);
+    Checked<QStringListModel> list;
+    list.model.setStringList({"A", "B", "C", "D"});
+    Checked<QSortFilterProxyModel> proxy;
+    proxy.model.setSourceModel(&list.model);
+    g->setModel(c.proxy ? static_cast<QAbstractItemModel*>(&proxy.model) : &list.model);
+    g->setValue(3);
+    ASSERT_EQ(g->currentValue(), QVariant("C"));
+    QCoreApplication::processEvents();
+    std::vector<QRectF> before, captionsBefore;
+    for (int i = 0; i < 6; ++i) {
+        before.push_back(g->captionRect(i) | g->glyphRect(i));
+        captionsBefore.push_back(g->captionRect(i));
     }
+    Signals sig(g);
+    PaintSpy spy(g);
+
+    c.change(list.model, proxy.model);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(g).toStdString(), c.captions);
+    EXPECT_EQ(g->value(), c.value);
+    EXPECT_EQ(sig.take(), c.signalLines);
+    QRegion painted;
+    for (const QRegion& r : spy.regions)
+        painted |= r;
+    auto area = [&](int i) {
+        const QRectF now = g->captionRect(i) | g->glyphRect(i);
+        return (now.isEmpty() ? before[static_cast<size_t>(i)] : now).toAlignedRect();
+    };
+    // Every change named changes the item's caption.
+    for (int i : c.repainted) {
+        const QRectF now = g->captionRect(i);
+        const QRect caption =
+            (now.isEmpty() ? captionsBefore[static_cast<size_t>(i)] : now).toAlignedRect();
+        EXPECT_TRUE((QRegion(caption.adjusted(1, 1, -1, -1)) - painted).isEmpty())
+            << "item " << i << " not repainted";
+    }
+    for (int i : c.untouched)
+        EXPECT_FALSE(painted.intersects(area(i).adjusted(2, 2, -2, -2)))
+            << "item " << i << " repainted";
+    EXPECT_TRUE(shownOnScreen(g) == g->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ModelChanges, ::testing::ValuesIn(testsupport::modelChanges()),
+                         [](const auto& info) { return testsupport::modelChangeName(info.param); });
 
 TEST(ModelItems, RolesGiveTheItems) {
     Window w;

@@ -1,6 +1,7 @@
-// Runs the Qt Quick tests inside a QGuiApplication, offscreen with the software scene graph
-// unless told otherwise.
-#include <QGuiApplication>
+// Runs the Qt Quick tests offscreen with the software scene graph unless told otherwise, inside
+// a QApplication: the tests link Qt Widgets (through the Qt library), and QTest's helpers then
+// take qApp for one.
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_QUICK_BACKEND", "software", 0);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -161,41 +161,43 @@ TEST(QuickModel, AListModelChangedFromQmlKeepsTheChoiceOnItsRow) {
 }
 
 // The shared table of model changes, on a C++ model given to the QML type.
-TEST(QuickModel, TheChoiceFollowsItsRowThroughTheModelsChanges) {
-    for (const testsupport::ModelChange& c : testsupport::modelChanges()) {
-        SCOPED_TRACE(c.name);
-        View v(scene("Quorvel { objectName: \"group\"; look: Quorvel.Classic; width: 300; "
-                     "height: 160 }"));
-        QuorvelItem* g = v.group();
-        ASSERT_NE(g, nullptr);
-        QStringListModel list({"A", "B", "C", "D"});
-        QAbstractItemModelTester listTester(&list,
-                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
-        QSortFilterProxyModel proxy;
-        proxy.setSourceModel(&list);
-        QAbstractItemModelTester proxyTester(&proxy,
-                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
-        g->setModel(QVariant::fromValue<QObject*>(c.proxy ? static_cast<QObject*>(&proxy)
-                                                          : static_cast<QObject*>(&list)));
-        g->setCurrentIndex(2);
-        ASSERT_EQ(g->currentValue(), QVariant("C"));
-        std::vector<std::string> lines;
-        QObject::connect(g, &QuorvelItem::currentIndexChanged, [&] {
-            lines.push_back("value " + std::to_string(g->currentIndex() + 1));
-        });
-        QObject::connect(g, &QuorvelItem::currentValueChanged, [&] {
-            const QVariant cv = g->currentValue();
-            lines.push_back("currentValue " +
-                            (cv.isValid() ? cv.toString().toStdString() : std::string("none")));
-        });
+class QuickModelChanges : public ::testing::TestWithParam<testsupport::ModelChange> {};
 
-        c.change(list, proxy);
-        EXPECT_EQ(texts(g).join(QLatin1Char(',')).toStdString(), c.captions);
-        EXPECT_EQ(g->currentIndex() + 1, c.value);
-        EXPECT_EQ(lines, c.signalLines);
-        g->setModel(QVariant()); // before the models go
-    }
+TEST_P(QuickModelChanges, TheChoiceFollowsItsRowThroughTheModelsChanges) {
+    const testsupport::ModelChange& c = GetParam();
+    View v(scene("Quorvel { objectName: \"group\"; look: Quorvel.Classic; width: 300; "
+                 "height: 160 }"));
+    QuorvelItem* g = v.group();
+    ASSERT_NE(g, nullptr);
+    QStringListModel list({"A", "B", "C", "D"});
+    QAbstractItemModelTester listTester(&list,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&list);
+    QAbstractItemModelTester proxyTester(&proxy,
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
+    g->setModel(QVariant::fromValue<QObject*>(c.proxy ? static_cast<QObject*>(&proxy)
+                                                      : static_cast<QObject*>(&list)));
+    g->setCurrentIndex(2);
+    ASSERT_EQ(g->currentValue(), QVariant("C"));
+    std::vector<std::string> lines;
+    QObject::connect(g, &QuorvelItem::currentIndexChanged,
+                     [&] { lines.push_back("value " + std::to_string(g->currentIndex() + 1)); });
+    QObject::connect(g, &QuorvelItem::currentValueChanged, [&] {
+        const QVariant cv = g->currentValue();
+        lines.push_back("currentValue " +
+                        (cv.isValid() ? cv.toString().toStdString() : std::string("none")));
+    });
+
+    c.change(list, proxy);
+    EXPECT_EQ(texts(g).join(QLatin1Char(',')).toStdString(), c.captions);
+    EXPECT_EQ(g->currentIndex() + 1, c.value);
+    EXPECT_EQ(lines, c.signalLines);
+    g->setModel(QVariant()); // before the models go
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, QuickModelChanges, ::testing::ValuesIn(testsupport::modelChanges()),
+                         [](const auto& info) { return testsupport::modelChangeName(info.param); });
 
 TEST(QuickModel, MembersTheModelDecidesAreRefusedAndUndefinedKeepsTheItems) {
     View v(scene(R"(

@@ -24,10 +24,10 @@ Status key(Quorvel& q, int16_t code) {
     return q.KeyDown(code, shift);
 }
 
-// Up and Down compute the cursor from Rows and Cols. Stored settings that were not laid out yet
-// (read from a bag before Show, or a rebuild that failed before the items were made) disagree
-// with the items, and the cursor went to an item that does not exist (-1, -19999, 12, ...): every
-// later arrow key failed. Now the key fails without moving the cursor.
+// Up and Down compute the cursor from Rows and Cols. Where stored settings that were not laid out
+// yet (read from a bag before Show, or a rebuild that failed before the items were made)
+// disagree with the items, the key fails without moving the cursor: it never points at an item
+// that does not exist, and later arrow keys work.
 TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
     struct Case {
         const char* name;
@@ -78,11 +78,10 @@ TEST(ArrowKeyOnGridNotLaidOut, LeavesTheCursorOnAnItem) {
 }
 
 // The property page puts CaptionNames once per caption when it loads a control with a short
-// caption list and when a caption edit ends, and every put ran a full layout: on 100 x 100 items
-// each of those took some 8 s. Now a layout with nothing to change is skipped; what is left is
-// the copying of the growing list, which cost 130 to 820 layouts in the builds measured. The
-// bound is in layouts of the same grid, so that it holds in any build on any machine; one layout
-// per caption would be 20,000.
+// caption list and when a caption edit ends. A put that changes nothing the layout reads lays out
+// nothing, so loading the page and one edit on 100 x 100 items cost less than 4,000 layouts of
+// the same grid (one layout per caption would be 20,000; the copying of the growing list is
+// what remains). The bound is in layouts, so that it holds in any build on any machine.
 TEST(PropertyPageOnFullGrid, CostsAFewLayoutsNotOnePerCaption) {
     // The fastest of a few rounds of each, so that a busy machine (the tests run in parallel)
     // does not count against one side only.
@@ -117,9 +116,8 @@ TEST(PropertyPageOnFullGrid, CostsAFewLayoutsNotOnePerCaption) {
     EXPECT_LT(layouts, 4000);
 }
 
-// A real double click raises two MouseUps, so a MouseUp handler that double-clicks doubled the
-// work at each of the 32 levels the depth limit allows: some 2^32 handler runs for one command
-// (quorvel-form printed 57 million lines before it ended). Now one command runs at most
+// A real double click raises two MouseUps, so a MouseUp handler that double-clicks doubles the
+// work at each of the 32 levels the depth limit allows. One command runs at most
 // kMaxHandlerRuns handlers; the rest are skipped with an error line, and the script goes on.
 TEST(HandlerFanOut, StopsAtTheRunLimitAndTheScriptGoesOn) {
     struct Case {
@@ -164,9 +162,9 @@ TEST(HandlerFanOut, StopsAtTheRunLimitAndTheScriptGoesOn) {
     }
 }
 
-// Each control held a table of 10,001 caption strings (some 320 KB) whatever its grid, so
-// 149,000 empty controls of a valid form file exhausted memory. The table now holds indices up
-// to the highest caption stored; every index from 0 to 10,000 still reads as before.
+// A control's caption table holds the indices up to the highest caption stored, not all 10,001,
+// so that the many empty controls a valid form file may hold cost little; every index from 0
+// to 10,000 still reads.
 TEST(ItemCaptionsOfEmptyControls, CostOnlyWhatTheyHold) {
     std::vector<std::unique_ptr<Quorvel>> controls;
     fuzz::ReactingSite site;

@@ -7,6 +7,7 @@
 #include <QStringListModel>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,29 @@ struct ModelChange {
     // The items painted again (their captions changed) and those left alone.
     std::vector<int> repainted, untouched;
 };
+
+// How a test's listing shows a change: by its name.
+inline void PrintTo(const ModelChange& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A test name of the change's name: "insert before the choice" -> "InsertBeforeTheChoice".
+inline std::string modelChangeName(const ModelChange& c) {
+    std::string out;
+    bool up = true;
+    for (const char* p = c.name; *p != 0; ++p) {
+        const char ch = *p;
+        const bool alnum =
+            (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+        if (!alnum) {
+            up = true;
+            continue;
+        }
+        out += up && ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+        up = false;
+    }
+    return out;
+}
 
 inline const std::vector<ModelChange>& modelChanges() {
     using M = QStringListModel;
