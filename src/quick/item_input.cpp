@@ -116,6 +116,12 @@ void QuorvelItem::hoverEnterEvent(QHoverEvent* e) {
 }
 
 void QuorvelItem::hoverMoveEvent(QHoverEvent* e) {
+    // Qt Quick hovers once a frame where the pointer is (in case the items moved under it): a
+    // pointer that stays with the same modifiers has not moved, as the platform's own mouse
+    // moves without a change of place are dropped.
+    const std::pair<QPointF, Qt::KeyboardModifiers> now{e->position(), e->modifiers()};
+    if (d->lastHover == now) return;
+    d->lastHover = now;
     // Without a button held, a move over the control is the surface's MouseMove, as with a
     // mouse that tracks.
     const host::PointT at = d->pointerAt(e->position());
@@ -124,6 +130,7 @@ void QuorvelItem::hoverMoveEvent(QHoverEvent* e) {
 }
 
 void QuorvelItem::hoverLeaveEvent(QHoverEvent*) {
+    d->lastHover.reset();
     d->setHover(-1);
 }
 
@@ -259,8 +266,31 @@ void QuorvelItem::keyReleaseEvent(QKeyEvent* e) {
     d->runInput("KeyUp", [&] { return d->q.KeyUp(keyCode, shift); });
 }
 
+bool QuorvelItem::Private::takesShortcut(const QKeyEvent& k) const {
+    // The keys the control acts on come to it before a window's shortcut for them; with Ctrl,
+    // Alt or Meta held they are the window's first, as Qt's own editors leave them.
+    if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const int16_t code = qtc::virtualKey(k);
+    switch (code) {
+    case host::vk::kEnter:
+    case host::vk::kEnd:
+    case host::vk::kHome:
+    case host::vk::kLeft:
+    case host::vk::kUp:
+    case host::vk::kRight:
+    case host::vk::kDown:
+        return true;
+    default:
+        return code != 0 && q.ClearValueKey().ok() && code == *q.ClearValueKey();
+    }
+}
+
 bool QuorvelItem::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn) d->focusReason = static_cast<QFocusEvent*>(e)->reason();
+    if (e->type() == QEvent::ShortcutOverride && d->takesShortcut(*static_cast<QKeyEvent*>(e))) {
+        e->accept();
+        return true;
+    }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
         return QQuickItem::eventFilter(watched, e);
     auto* k = static_cast<QKeyEvent*>(e);

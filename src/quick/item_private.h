@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QQuickItem>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "host/measures.h"
@@ -109,6 +111,8 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     }
     void valueMaybeChanged();
     void focusMaybeMoved();
+    // Whether a key's ShortcutOverride is the control's: it acts on the key.
+    bool takesShortcut(const QKeyEvent& k) const;
     // The control's GotFocus and LostFocus, as the item's active focus comes and goes.
     void activeFocusChanged(bool on);
     void notifyProperty(std::string_view name);
@@ -179,6 +183,8 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     QPointF lastPressAt;
     Qt::MouseButton lastPressButton = Qt::NoButton;
     bool doubleClickPending = false;
+    // Where the last hover found the pointer (none after it left), with its modifiers.
+    std::optional<std::pair<QPointF, Qt::KeyboardModifiers>> lastHover;
 
     // The ambient values the control took last; followed while its own values are these.
     quorvel::host::Font ambientFont;

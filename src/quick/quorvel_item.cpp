@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -1093,6 +1094,12 @@ void QuorvelItem::Private::mirrorMaybeChanged() {
 
 bool QuorvelItem::event(QEvent* e) {
     switch (e->type()) {
+    case QEvent::ShortcutOverride:
+        if (d->takesShortcut(*static_cast<QKeyEvent*>(e))) {
+            e->accept();
+            return true;
+        }
+        break;
     case QEvent::ApplicationFontChange:
     case QEvent::ApplicationPaletteChange:
         d->followAmbient();

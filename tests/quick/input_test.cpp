@@ -96,6 +96,28 @@ TEST_P(Input, EnterChoosesTheClearKeyClearsAndBothAreActivations) {
     EXPECT_EQ(clicks, 0) << "keys raise no Click";
 }
 
+TEST_P(Input, ItsKeysComeBeforeTheWindowsShortcutsWithModifiersTheyAreTheWindows) {
+    View w(gridScene(GetParam(), 3, 3, R"(
+        id: counted
+        property int plainPresses: 0
+        property int ctrlPresses: 0
+        Shortcut { sequence: "Right"; onActivated: counted.plainPresses++ }
+        Shortcut { sequence: "Ctrl+Right"; onActivated: counted.ctrlPresses++ }
+    )"));
+    QuorvelItem* group = w.group();
+    ASSERT_NE(group, nullptr);
+    group->forceActiveFocus(Qt::TabFocusReason);
+    w.settle();
+    QTest::keyClick(&w.view, Qt::Key_Right); // the control's: the mark moves
+    w.settle();
+    EXPECT_EQ(group->focusIndex(), 1);
+    EXPECT_EQ(group->property("plainPresses").toInt(), 0);
+    QTest::keyClick(&w.view, Qt::Key_Right, Qt::ControlModifier); // the window's
+    w.settle();
+    EXPECT_EQ(group->property("ctrlPresses").toInt(), 1);
+    EXPECT_EQ(group->focusIndex(), 1);
+}
+
 TEST_P(Input, TheControlIsOneTabStop) {
     ASSERT_NE(g, nullptr);
     auto* before = v.find("before");

@@ -156,6 +156,12 @@ TEST_F(Script, ThePlatformsDoubleClickPrintsTheSameAsTheDrivers) {
     QTest::mouseMove(&form.window(), at);
     EXPECT_EQ(runner.printed(), "event MouseMove 0 0 1050 615\n");
     QTest::mouseDClick(&form.window(), Qt::LeftButton, {}, at);
+    // Frames come and go meanwhile: Qt Quick's hover once a frame, at the place where the
+    // pointer stays, is no move.
+    for (int i = 0; i < 5; ++i) {
+        form.window().update();
+        QTest::qWait(20);
+    }
     EXPECT_EQ(runner.printed(), "event MouseDown 1 0 1050 615\nevent MouseUp 1 0 1050 615\n"
                                 "event Click\nevent DblClick\nevent MouseUp 1 0 1050 615\n");
 }
