@@ -232,6 +232,12 @@ TEST_F(Translated, LanguageChangeRetranslatesAnOpenPageAndItsMessage) {
     EXPECT_EQ(p.widget<QLabel>("Label1")->x(), 305 - 16 - 25);
     EXPECT_EQ(p.dialog->messageLabel()->text(), "Rows: שגיאה 6 (גלישה)");
 
+    // Mirrored, the left arrow shows the next column, as the button on the left does.
+    QTest::keyClick(p.dialog->surfaceWidget().widget("lvw", 1), Qt::Key_Right);
+    EXPECT_EQ(p.widget<QLabel>("Label7")->text(), "עמודה 1");
+    QTest::keyClick(p.dialog->surfaceWidget().widget("lvw", 0), Qt::Key_Left);
+    EXPECT_EQ(p.widget<QLabel>("Label7")->text(), "עמודה 2");
+
     choose(QString());
     EXPECT_EQ(p.dialog->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(p.widget<QLabel>("Label1")->x(), 16);

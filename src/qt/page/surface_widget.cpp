@@ -265,7 +265,11 @@ void ListViewWidget::currentChanged(const QModelIndex& current, const QModelInde
 }
 
 void ListViewWidget::keyPressEvent(QKeyEvent* e) {
-    const int16_t code = qt::virtualKey(*e);
+    int16_t code = qt::virtualKey(*e);
+    // Mirrored, the columns run from right to left: the arrow that points to the next column's
+    // button is the one that shows it.
+    if (isRightToLeft() && (code == host::vk::kLeft || code == host::vk::kRight))
+        code = code == host::vk::kLeft ? host::vk::kRight : host::vk::kLeft;
     if (code == 0) {
         QTreeWidget::keyPressEvent(e);
         return;
