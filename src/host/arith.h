@@ -24,7 +24,7 @@ inline Result<int16_t> mul16(int16_t a, int16_t b) {
 }
 
 // Finite and not negative (NaN is neither): anything else is refused with 380.
-template <class F> constexpr bool validSize(F v) {
+template <class F> [[gnu::always_inline]] constexpr bool validSize(F v) {
     return std::isfinite(v) && v >= 0;
 }
 

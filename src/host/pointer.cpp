@@ -103,6 +103,22 @@ void PointerRouter::childChanged(const Child& child, const RectF& before, const 
     indexRevision_ = revision;
 }
 
+void PointerRouter::childrenChanged(const ChangeRun& run) {
+    if (run.moved() || run.startRevision() != indexRevision_) indexStale_ = true;
+    indexRevision_ = uc_->scene().revision;
+}
+
+RectF PointerRouter::itemsBefore(const ChangeRun& run, int first, int last) const {
+    if (!indexStale_ && indexRevision_ == run.startRevision())
+        if (auto e = index_.span(first, last)) return *e;
+    return {0, 0, uc_->Width(), uc_->Height()};
+}
+
+RectF PointerRouter::itemsNow(int first, int last) const {
+    if (auto e = index().span(first, last)) return *e;
+    return {0, 0, uc_->Width(), uc_->Height()};
+}
+
 const SceneIndex& PointerRouter::index() const {
     const uint64_t revision = uc_->scene().revision;
     if (!indexStale_ && revision == indexRevision_) return index_;

@@ -150,6 +150,18 @@ public:
     // A notified change of a child (a scene observer forwards it): a child that moved or
     // appeared makes the index stale; one that changed in place keeps it.
     void childChanged(const Child& child, const RectF& before, const RectF& after);
+    // A run of changes told at once: as many changes one by one.
+    void childrenChanged(const ChangeRun& run);
+    // Whether the index holds the scene as it is (no change since it was made but those
+    // notified that moved nothing).
+    bool indexCurrent() const { return !indexStale_ && indexRevision_ == uc_->scene().revision; }
+    // Where items first .. last were when the run began: from the index when it held the scene
+    // as it was then (nowhere for items loaded since, which were hidden), else anywhere in the
+    // control. Asked before childrenChanged.
+    RectF itemsBefore(const ChangeRun& run, int first, int last) const;
+    // Where items first .. last are now, from the index (made again if need be, as the next
+    // paint or hit would make it); anywhere in the control where it holds no table.
+    RectF itemsNow(int first, int last) const;
 
 private:
     enum class Press { None, Item, Surface };

@@ -17,4 +17,13 @@ bool Child::shown() const {
     return true;
 }
 
+void ChangeRun::begin(uint64_t revision, bool moved) {
+    items_.clear();
+    extents_.clear();
+    moved_ = moved;
+    count_ = 0;
+    startRevision_ = revision;
+    restFirst_ = restLast_ = -1;
+}
+
 } // namespace quorvel::host

@@ -4,9 +4,12 @@
 
 #include "quorvel/core_export.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@ struct QUORVEL_CORE_EXPORT RectF {
 };
 
 class Child;
+class ChangeRun;
 
 // Told of every change to a child, so that a backend repaints only what changed.
 class QUORVEL_CORE_EXPORT SceneObserver {
@@ -30,6 +34,98 @@ public:
     virtual ~SceneObserver() = default;
     // `before` and `after` are the child's extent in the user control's coordinates (twips).
     virtual void childChanged(const Child& child, const RectF& before, const RectF& after) = 0;
+    // An observer that takes many changes at once returns where to gather them: the layout's
+    // loop over every item then tells it once, through childrenChanged, instead of once per
+    // child. nullptr (the default): told child by child.
+    virtual ChangeRun* changeRun() { return nullptr; }
+    virtual void childrenChanged(const ChangeRun&) {}
+};
+
+// The items one loop over every item changed, as a repaint needs them: the first few one by
+// one, past those the range from the first to the last of the others. Where they were and are is
+// the pointer router's to tell from its index (PointerRouter::itemsBefore, itemsNow); where its
+// index does not hold the scene as the loop found it, the observer asks for the kept items'
+// extents before and after as well.
+class QUORVEL_CORE_EXPORT ChangeRun {
+public:
+    // An extent without width or height is none.
+    struct Extents {
+        RectF before, after;
+    };
+    // Up to `kept` items are kept one by one.
+    explicit ChangeRun(size_t kept) : kept_(kept) {
+        items_.reserve(kept);
+        extents_.reserve(kept);
+    }
+
+    // Set by the observer before the loop: the kept items' extents are gathered too.
+    void setExtentsWanted(bool on) { extentsWanted_ = on; }
+    bool extentsWanted() const { return extentsWanted_; }
+
+    // The items kept one by one, ascending, and with extents wanted theirs (the union of the
+    // extents of each item's children that are visible, relative to the user control).
+    std::span<const int> kept() const { return items_; }
+    std::span<const Extents> keptExtents() const { return extents_; }
+    // The first and last of the other items that changed; -1 when none.
+    int restFirst() const { return restFirst_; }
+    int restLast() const { return restLast_; }
+    // How many sets changed a value.
+    long count() const { return count_; }
+    // Whether an item may have moved or appeared (else only looks changed).
+    bool moved() const { return moved_; }
+    // The scene's revision before the loop's first change.
+    uint64_t startRevision() const { return startRevision_; }
+
+    // ---- for the loop that gathers the changes -----------------------------------------------
+    // Before the loop, with the scene's revision and whether items may move or appear.
+    void begin(uint64_t revision, bool moved);
+    // Whether the next item that changes is kept one by one.
+    bool keeping() const { return items_.size() < kept_; }
+    [[gnu::always_inline]] void changed(int item) {
+        if (keeping()) [[unlikely]] {
+            items_.push_back(item);
+            return;
+        }
+        if (restFirst_ < 0) restFirst_ = item;
+        restLast_ = item;
+    }
+    // A kept item's children's extents before and after (empty for a hidden child), relative to
+    // their parent, whose corner is at (x, y) in the control's coordinates.
+    template <size_t N>
+    void changed(int item, const std::array<RectF, N>& before, const std::array<RectF, N>& after,
+                 float x, float y) {
+        items_.push_back(item);
+        extents_.push_back({span(before, x, y), span(after, x, y)});
+    }
+    // After the loop, with the scene's revision (every set that changed a value counts one).
+    void end(uint64_t revision) { count_ = static_cast<long>(revision - startRevision_); }
+
+private:
+    // The union of the extents that have width and height, each moved by (x, y) as
+    // Child::bounds() moves it.
+    template <size_t N> static RectF span(const std::array<RectF, N>& extents, float x, float y) {
+        float l = 0, t = 0, r = 0, b = 0;
+        bool any = false;
+        for (const RectF& c : extents) {
+            if (!(c.width > 0 && c.height > 0)) continue;
+            const float cl = c.left + x, ct = c.top + y, cr = cl + c.width, cb = ct + c.height;
+            l = any ? std::min(l, cl) : cl;
+            t = any ? std::min(t, ct) : ct;
+            r = any ? std::max(r, cr) : cr;
+            b = any ? std::max(b, cb) : cb;
+            any = true;
+        }
+        return any ? RectF{l, t, r - l, b - t} : RectF{};
+    }
+
+    size_t kept_;
+    bool extentsWanted_ = false;
+    std::vector<int> items_;
+    std::vector<Extents> extents_;
+    bool moved_ = false;
+    long count_ = 0;
+    uint64_t startRevision_ = 0;
+    int restFirst_ = -1, restLast_ = -1;
 };
 
 // A check that every child property set passes before anything is stored: a set it refuses
@@ -144,6 +240,8 @@ public:
 
     // The extent in the user control's coordinates.
     RectF bounds() const;
+    // The extent relative to the parent.
+    RectF extent() const { return {left_, top_, width_, height_}; }
     // A member just loaded into a control array starts hidden; nothing was shown, so nothing
     // needs repainting.
     void hideForLoad() {

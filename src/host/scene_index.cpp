@@ -85,6 +85,20 @@ void SceneIndex::queryTable(double left, double top, double right, double bottom
             out.push_back(static_cast<int>(r * cols + c));
 }
 
+std::optional<RectF> SceneIndex::span(int first, int last) const {
+    if (colLeft_.empty() || first < 0 || last < first) return std::nullopt;
+    if (first >= items_) return RectF{};
+    last = std::min(last, items_ - 1);
+    // Every edge only grows along a row and down the rows.
+    const int cols = static_cast<int>(colLeft_.size());
+    const int r0 = first / cols, r1 = last / cols;
+    const int c0 = r0 == r1 ? first % cols : 0;
+    const int c1 = r0 == r1 ? last % cols : cols - 1;
+    const float left = colLeft_[static_cast<size_t>(c0)], top = rowTop_[static_cast<size_t>(r0)];
+    return RectF{left, top, colRight_[static_cast<size_t>(c1)] - left,
+                 rowBottom_[static_cast<size_t>(r1)] - top};
+}
+
 void SceneIndex::build(std::span<const Extent> extents) {
     clear();
     items_ = static_cast<int>(extents.size());

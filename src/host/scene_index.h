@@ -4,6 +4,7 @@
 
 #include "quorvel/core_export.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     void query(const RectF& area, std::vector<int>& out) const;
     // Every item that meets one of the areas, ascending and each once.
     void query(std::span<const RectF> areas, std::vector<int>& out) const;
+    // The bounding extent of items first .. last (a superset) where the items were indexed as
+    // a table; none otherwise. Items past those indexed are left out (an empty extent when all
+    // are).
+    std::optional<RectF> span(int first, int last) const;
+    int items() const { return items_; }
 
 private:
     // Items spanning more buckets than this are kept in `wide_` and offered for every query,

@@ -129,12 +129,20 @@ Status Quorvel::LayoutStepsOnce() {
 
     // 6. Place the items, row by row. Nothing in that loop calls out, so unless each set is
     // checked the sets need no per-set hooks.
-    if (host_.scene().checked())
+    host::Scene& scene = host_.scene();
+    if (scene.checked()) {
         QV_TRY(LayoutItems<host::Hooks::On>());
-    else if (host_.scene().observer == nullptr)
+    } else if (scene.observer == nullptr) {
         QV_TRY(LayoutItems<host::Hooks::Off>());
-    else
+    } else if (host::ChangeRun* run = scene.observer->changeRun()) {
+        // A loop over every item tells the observer once (every item moves when the grid does).
+        run->begin(scene.revision, false);
+        const Status placed = LayoutItems<host::Hooks::Off, true>(run);
+        if (run->count() > 0) scene.observer->childrenChanged(*run);
+        QV_TRY(placed);
+    } else {
         QV_TRY(LayoutItems<host::Hooks::Notify>());
+    }
 
     // 7. The title uses the caption font; the frame follows the enabled state.
     const bool e = host_.Enabled();
@@ -176,117 +184,6 @@ void Quorvel::ItemLookChanged(int item) {
         return;
     }
     lookChanged_.push_back(item);
-}
-
-template <host::Hooks H> Status Quorvel::LayoutItems() {
-    QV_ASSIGN(const int16_t rows, Rows());
-    QV_ASSIGN(const int16_t cols, Cols());
-    QV_ASSIGN(const int16_t rowHeight, RowHeight());
-    QV_ASSIGN(const int16_t colWidth, ColWidth());
-    QV_ASSIGN(const int16_t yDistance, Y_Distance());
-    QV_ASSIGN(const int16_t xDistance, X_Distance());
-    QV_ASSIGN(const int16_t leftTitle, Left_Title());
-    const host::Measures& m = measures_;
-    ItemGrid grid{rows,     cols,           0, 0, 0, m.indicator.width, m.indicator.height, 0, 0, 0,
-                  m.styled, host_.Enabled()};
-    if (m.styled) {
-        // Narrower than the cells need, the columns share the room, down to the narrowest
-        // cell that still shows each item (its caption elided); never wider than they need.
-        QV_ASSIGN(const int16_t autoAlign, AutoAlign());
-        float cellWidth = m.cellWidth;
-        if (autoAlign == 0) {
-            const float room = host_.Width() - m.frame.left - m.frame.right -
-                               static_cast<float>(cols - 1) * (m.spacingX + xDistance);
-            const float share = room / static_cast<float>(cols);
-            if (share < cellWidth) cellWidth = std::max(m.minimumCellWidth, share);
-        }
-        grid.rowStepStyled = m.cellHeight + m.spacingY + yDistance;
-        grid.colStep = double{cellWidth} + m.spacingX + xDistance;
-        grid.labelLeft = m.frame.left + m.caption.left;
-        grid.labelWidth = std::max(0.0f, m.caption.width - (m.cellWidth - cellWidth));
-        grid.labelHeight = m.caption.height;
-    } else {
-        QV_ASSIGN(grid.rowStep, add16(rowHeight, yDistance));
-        QV_ASSIGN(const int16_t colStep, add16(colWidth, xDistance));
-        grid.colStep = colStep;
-        // The caption is measured from the cell's left edge, not from the glyph's.
-        grid.labelLeft = m.indicator.width + static_cast<float>(leftTitle);
-        grid.labelWidth = static_cast<float>(colWidth) - grid.labelLeft;
-        grid.labelHeight = rowHeight;
-    }
-    // A row's top: 16-bit in the properties' cells.
-    auto rowTop = [&](int16_t r) -> Result<float> {
-        if (grid.styled) return static_cast<float>(r) * grid.rowStepStyled;
-        QV_ASSIGN(const int16_t y, mul16(r, grid.rowStep));
-        return static_cast<float>(y);
-    };
-
-    // From the inputs the last complete loop ended with, the loop would change only the items
-    // whose look changed since: place just those, in the loop's order.
-    bool lean = H != host::Hooks::On && placed_ && samePlacement(*placed_, grid);
-    placed_.reset();
-    // The list's room is kept for the next changes (nothing adds to it while placed_ is unset).
-    std::vector<int>& changed = changedItems_;
-    changed.clear();
-    changed.swap(lookChanged_);
-    // So are the items whose enabled or shown state changed; a table replaced whole changes all.
-    const ItemStates::Changes states = items_.takeChanges();
-    if (lean && states.all) lean = false;
-    // The item step 8 selects. When the last loop selected it too it keeps the selected look
-    // rather than losing it until step 8; a new one takes it there, so that a loop that fails
-    // part way never leaves two items selected.
-    QV_ASSIGN(const int16_t value, Value());
-    const int selected = value - 1;
-    const int keep = selected == selectedLook_ ? selected : -1;
-    if (lean) {
-        changed.insert(changed.end(), states.items.begin(), states.items.end());
-        // The item the last layout selected and the one selected now, unless they are one: in
-        // the loop's order, as the whole loop would change them.
-        if (selected != selectedLook_) {
-            if (selectedLook_ >= 0) changed.push_back(selectedLook_);
-            if (selected >= 0) changed.push_back(selected);
-        }
-        std::sort(changed.begin(), changed.end());
-        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-        for (int i : changed) {
-            if (i < 0 || i >= Image1_.Count()) continue; // not an item: the loop never reaches it
-            QV_ASSIGN(const float y, rowTop(static_cast<int16_t>(i / cols)));
-            QV_TRY(
-                PlaceItem<H>(grid, i, y, static_cast<double>(i % cols) * grid.colStep, i == keep));
-        }
-    } else {
-        int i = 0;
-        for (int16_t r = 0; r < rows; ++r) {
-            QV_ASSIGN(const float y, rowTop(r));
-            for (int16_t c = 0; c < cols; ++c, ++i)
-                QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(c) * grid.colStep, i == keep));
-        }
-    }
-    selectedLook_ = selected;
-    placed_ = placedItems(grid);
-    return {};
-}
-
-bool Quorvel::samePlacement(const PlacedItems& p, const ItemGrid& grid) const {
-    // placedItems(grid) == p, without the copy.
-    const host::Image& origin = Image1_[0];
-    const host::Label& label0 = Label1_[0];
-    return p.grid == grid &&
-           p.origin == std::array<float, 5>{origin.Top(), origin.Left(), origin.Width(),
-                                            label0.Top(), label0.Left()} &&
-           host::sameValue(p.font, label0.FontValue()) && p.captionsRevision == captionsRevision_ &&
-           p.counts == std::array<int, 4>{Image1_.Count(), Image2_.Count(), Image3_.Count(),
-                                          Label1_.Count()};
-}
-
-Quorvel::PlacedItems Quorvel::placedItems(const ItemGrid& grid) const {
-    const host::Image& origin = Image1_[0];
-    const host::Label& label0 = Label1_[0];
-    return {grid,
-            {origin.Top(), origin.Left(), origin.Width(), label0.Top(), label0.Left()},
-            label0.FontValue(),
-            captionsRevision_,
-            {Image1_.Count(), Image2_.Count(), Image3_.Count(), Label1_.Count()}};
 }
 
 template <host::Hooks H>
@@ -340,6 +237,181 @@ template <host::Hooks H>
     QV_TRY(g2.template SetEnabled<H>(e && !off));
     QV_TRY(g3.template SetEnabled<H>(!e));
     return {};
+}
+
+Result<float> Quorvel::RowTop(const ItemGrid& grid, int16_t r) {
+    if (grid.styled) return static_cast<float>(r) * grid.rowStepStyled;
+    QV_ASSIGN(const int16_t y, mul16(r, grid.rowStep));
+    return static_cast<float>(y);
+}
+Status Quorvel::PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int keep) {
+    const host::Scene& scene = host_.scene();
+    const bool extents = run.extentsWanted();
+    // What shows of an item: a hidden child shows nothing wherever it is.
+    auto shown = [](const host::Child& c) { return c.Visible() ? c.extent() : host::RectF{}; };
+    auto extentsOf = [&](int k) {
+        return std::array<host::RectF, 4>{shown(Image1_[k]), shown(Image2_[k]), shown(Image3_[k]),
+                                          shown(Label1_[k])};
+    };
+    int i = 0;
+    for (int16_t r = 0; r < grid.rows; ++r) {
+        QV_ASSIGN(const float y, RowTop(grid, r));
+        for (int16_t c = 0; c < grid.cols; ++c, ++i) {
+            const double x = static_cast<double>(c) * grid.colStep;
+            const uint64_t revision = scene.revision;
+            // Told even when placing failed half way.
+            if (extents && run.keeping()) [[unlikely]] {
+                const std::array<host::RectF, 4> before = extentsOf(i);
+                const Status placed = PlaceItem<host::Hooks::Off>(grid, i, y, x, i == keep);
+                if (scene.revision != revision)
+                    run.changed(i, before, extentsOf(i), Frame1_.Left(), Frame1_.Top());
+                QV_TRY(placed);
+                continue;
+            }
+            const Status placed = PlaceItem<host::Hooks::Off>(grid, i, y, x, i == keep);
+            if (scene.revision != revision) run.changed(i);
+            QV_TRY(placed);
+        }
+    }
+    return {};
+}
+
+template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::ChangeRun* run) {
+    QV_ASSIGN(const int16_t rows, Rows());
+    QV_ASSIGN(const int16_t cols, Cols());
+    QV_ASSIGN(const int16_t rowHeight, RowHeight());
+    QV_ASSIGN(const int16_t colWidth, ColWidth());
+    QV_ASSIGN(const int16_t yDistance, Y_Distance());
+    QV_ASSIGN(const int16_t xDistance, X_Distance());
+    QV_ASSIGN(const int16_t leftTitle, Left_Title());
+    const host::Measures& m = measures_;
+    ItemGrid grid{rows,     cols,           0, 0, 0, m.indicator.width, m.indicator.height, 0, 0, 0,
+                  m.styled, host_.Enabled()};
+    if (m.styled) {
+        // Narrower than the cells need, the columns share the room, down to the narrowest
+        // cell that still shows each item (its caption elided); never wider than they need.
+        QV_ASSIGN(const int16_t autoAlign, AutoAlign());
+        float cellWidth = m.cellWidth;
+        if (autoAlign == 0) {
+            const float room = host_.Width() - m.frame.left - m.frame.right -
+                               static_cast<float>(cols - 1) * (m.spacingX + xDistance);
+            const float share = room / static_cast<float>(cols);
+            if (share < cellWidth) cellWidth = std::max(m.minimumCellWidth, share);
+        }
+        grid.rowStepStyled = m.cellHeight + m.spacingY + yDistance;
+        grid.colStep = double{cellWidth} + m.spacingX + xDistance;
+        grid.labelLeft = m.frame.left + m.caption.left;
+        grid.labelWidth = std::max(0.0f, m.caption.width - (m.cellWidth - cellWidth));
+        grid.labelHeight = m.caption.height;
+    } else {
+        QV_ASSIGN(grid.rowStep, add16(rowHeight, yDistance));
+        QV_ASSIGN(const int16_t colStep, add16(colWidth, xDistance));
+        grid.colStep = colStep;
+        // The caption is measured from the cell's left edge, not from the glyph's.
+        grid.labelLeft = m.indicator.width + static_cast<float>(leftTitle);
+        grid.labelWidth = static_cast<float>(colWidth) - grid.labelLeft;
+        grid.labelHeight = rowHeight;
+    }
+    // A row's top: 16-bit in the properties' cells.
+    auto rowTop = [&](int16_t r) -> Result<float> {
+        if (grid.styled) return static_cast<float>(r) * grid.rowStepStyled;
+        QV_ASSIGN(const int16_t y, mul16(r, grid.rowStep));
+        return static_cast<float>(y);
+    };
+
+    // From the inputs the last complete loop ended with, the loop would change only the items
+    // whose look changed since: place just those, in the loop's order.
+    bool lean = H != host::Hooks::On && placed_ && samePlacement(*placed_, grid);
+    std::optional<bool> moved;
+    if constexpr (Gathered)
+        if (placed_) moved = !sameCells(*placed_, grid);
+    placed_.reset();
+    // The list's room is kept for the next changes (nothing adds to it while placed_ is unset).
+    std::vector<int>& changed = changedItems_;
+    changed.clear();
+    changed.swap(lookChanged_);
+    // So are the items whose enabled or shown state changed; a table replaced whole changes all.
+    const ItemStates::Changes states = items_.takeChanges();
+    if (lean && states.all) lean = false;
+    // The item step 8 selects. When the last loop selected it too it keeps the selected look
+    // rather than losing it until step 8; a new one takes it there, so that a loop that fails
+    // part way never leaves two items selected.
+    QV_ASSIGN(const int16_t value, Value());
+    const int selected = value - 1;
+    const int keep = selected == selectedLook_ ? selected : -1;
+    if (lean) {
+        changed.insert(changed.end(), states.items.begin(), states.items.end());
+        // The item the last layout selected and the one selected now, unless they are one: in
+        // the loop's order, as the whole loop would change them.
+        if (selected != selectedLook_) {
+            if (selectedLook_ >= 0) changed.push_back(selectedLook_);
+            if (selected >= 0) changed.push_back(selected);
+        }
+        std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+        for (int i : changed) {
+            if (i < 0 || i >= Image1_.Count()) continue; // not an item: the loop never reaches it
+            QV_ASSIGN(const float y, rowTop(static_cast<int16_t>(i / cols)));
+            const double x = static_cast<double>(i % cols) * grid.colStep;
+            // The few items placed again are told child by child, as exactly as a repaint can.
+            if constexpr (Gathered)
+                QV_TRY(PlaceItem<host::Hooks::Notify>(grid, i, y, x, i == keep));
+            else
+                QV_TRY(PlaceItem<H>(grid, i, y, x, i == keep));
+        }
+    } else if constexpr (Gathered) {
+        // Items move or appear unless the last complete loop placed as many from the same cells
+        // and origin.
+        run->begin(host_.scene().revision, !moved.has_value() || *moved);
+        const Status placed = PlaceGathered(*run, grid, keep);
+        run->end(host_.scene().revision);
+        QV_TRY(placed);
+    } else {
+        int i = 0;
+        for (int16_t r = 0; r < rows; ++r) {
+            QV_ASSIGN(const float y, rowTop(r));
+            for (int16_t c = 0; c < cols; ++c, ++i)
+                QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(c) * grid.colStep, i == keep));
+        }
+    }
+    selectedLook_ = selected;
+    placed_ = placedItems(grid);
+    return {};
+}
+
+bool Quorvel::sameCells(const PlacedItems& p, const ItemGrid& grid) const {
+    // As samePlacement, the looks aside: the enabled state, the font and the captions.
+    ItemGrid cells = grid;
+    cells.enabled = p.grid.enabled;
+    const host::Image& origin = Image1_[0];
+    const host::Label& label0 = Label1_[0];
+    return p.grid == cells &&
+           p.origin == std::array<float, 5>{origin.Top(), origin.Left(), origin.Width(),
+                                            label0.Top(), label0.Left()} &&
+           p.counts == std::array<int, 4>{Image1_.Count(), Image2_.Count(), Image3_.Count(),
+                                          Label1_.Count()};
+}
+
+bool Quorvel::samePlacement(const PlacedItems& p, const ItemGrid& grid) const {
+    // placedItems(grid) == p, without the copy.
+    const host::Image& origin = Image1_[0];
+    const host::Label& label0 = Label1_[0];
+    return p.grid == grid &&
+           p.origin == std::array<float, 5>{origin.Top(), origin.Left(), origin.Width(),
+                                            label0.Top(), label0.Left()} &&
+           host::sameValue(p.font, label0.FontValue()) && p.captionsRevision == captionsRevision_ &&
+           p.counts == std::array<int, 4>{Image1_.Count(), Image2_.Count(), Image3_.Count(),
+                                          Label1_.Count()};
+}
+
+Quorvel::PlacedItems Quorvel::placedItems(const ItemGrid& grid) const {
+    const host::Image& origin = Image1_[0];
+    const host::Label& label0 = Label1_[0];
+    return {grid,
+            {origin.Top(), origin.Left(), origin.Width(), label0.Top(), label0.Left()},
+            label0.FontValue(),
+            captionsRevision_,
+            {Image1_.Count(), Image2_.Count(), Image3_.Count(), Label1_.Count()}};
 }
 
 } // namespace quorvel

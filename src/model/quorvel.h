@@ -241,7 +241,10 @@ private:
     // The layout: the Show handler, and the rebuild every setter but ClearValue runs.
     Status Layout();
     Status AutoAlignStep();
-    template <host::Hooks H> Status LayoutItems();
+    // Gathered (with Hooks::Off): a loop over every item gathers the items it changed into
+    // `run`, for the observer to hear at once; the few placed again alone are told one by one.
+    template <host::Hooks H, bool Gathered = false>
+    [[gnu::noinline]] Status LayoutItems(host::ChangeRun* run = nullptr);
     // What the item loop reads besides each item's own children.
     struct ItemGrid {
         int16_t rows, cols;
@@ -273,6 +276,13 @@ private:
     // `selected`: the item step 8 gives the selected look.
     template <host::Hooks H>
     Status PlaceItem(const ItemGrid& grid, int i, float y, double x, bool selected);
+    // A row's top: 16-bit in the properties' cells.
+    static Result<float> RowTop(const ItemGrid& grid, int16_t r);
+    // The loop over every item without per-set hooks, the items that changed gathered in `run`;
+    // `keep` as PlaceItem's `selected`.
+    [[gnu::noinline]] Status PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int keep);
+    // Whether the placement was from the same cells and origin, for as many items.
+    bool sameCells(const PlacedItems& placed, const ItemGrid& grid) const;
     // The frame and the control sized to a style's cells.
     Status StyledAutoAlignStep();
 

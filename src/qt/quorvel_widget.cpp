@@ -18,8 +18,8 @@
 #include "qt/accessible.h"
 #include "qt/page/modal_dialog.h"
 #include "qt/qt_convert.h"
-#include "qt/seams.h"
 #include "qt/resources/pictures.h"
+#include "qt/seams.h"
 #include "qt/widget_private.h"
 
 using quorvel::Quorvel;
@@ -216,12 +216,72 @@ void QuorvelWidget::Private::childChanged(const host::Child& child, const host::
     }
 }
 
+void QuorvelWidget::Private::childrenChanged(const host::ChangeRun& changes) {
+    // As the changes told one by one would be: each item where it was, and where it is when
+    // the repaint is asked for; past the kept items their range as one extent.
+    const int first = changes.restFirst(), last = changes.restLast();
+    keptBefore.clear();
+    const std::span<const host::ChangeRun::Extents> extents = changes.keptExtents();
+    for (int i : changes.kept())
+        keptBefore.push_back(router.itemsBefore(changes, i, i));
+    for (size_t k = 0; k < extents.size(); ++k)
+        keptBefore[k] = extents[k].before;
+    const host::RectF restBefore =
+        first >= 0 ? router.itemsBefore(changes, first, last) : host::RectF{};
+    router.childrenChanged(changes);
+    if (!deferring) {
+        itemsMayHaveChanged();
+        if (!widget->isVisible() || !widget->updatesEnabled()) return;
+        if (dirty.empty()) changeMetrics = currentMetrics();
+        for (size_t k = 0; k < keptBefore.size(); ++k) {
+            const int i = changes.kept()[k];
+            markChange(false, keptBefore[k],
+                       k < extents.size() ? extents[k].after : router.itemsNow(i, i));
+        }
+        if (first >= 0) markChange(false, restBefore, router.itemsNow(first, last));
+        return;
+    }
+    if (!flushPosted) {
+        flushPosted = true;
+        itemsMayHaveChanged();
+        QCoreApplication::postEvent(widget, new QEvent(quorvel::qt::flushEventType()));
+    }
+    if (!widget->isVisible() || !widget->updatesEnabled()) return;
+    for (size_t k = 0; k < keptBefore.size(); ++k) {
+        const int i = changes.kept()[k];
+        const bool known = k < extents.size();
+        if (pending.size() < kMaxPending) {
+            pending.push_back(
+                {keptBefore[k], known ? extents[k].after : host::RectF{}, false, known ? -1 : i});
+        } else {
+            pendingRest = unite(pendingRest, keptBefore[k]);
+            if (known)
+                pendingRest = unite(pendingRest, extents[k].after);
+            else
+                addPendingItems(i, i);
+        }
+    }
+    if (first < 0) return;
+    pendingRest = unite(pendingRest, restBefore);
+    addPendingItems(first, last);
+}
+
+void QuorvelWidget::Private::addPendingItems(int first, int last) {
+    pendingItems = pendingItems ? std::pair(std::min(pendingItems->first, first),
+                                            std::max(pendingItems->second, last))
+                                : std::pair(first, last);
+}
+
 bool QuorvelWidget::Private::flushChanges() {
     if (pending.empty() && !pendingRest) return false;
     if (dirty.empty()) changeMetrics = currentMetrics();
     for (const PendingChange& c : pending)
-        markChange(c.frame, c.before, c.after);
+        markChange(c.frame, c.before, c.item >= 0 ? router.itemsNow(c.item, c.item) : c.after);
     pending.clear();
+    if (pendingItems)
+        pendingRest =
+            unite(pendingRest, router.itemsNow(pendingItems->first, pendingItems->second));
+    pendingItems.reset();
     if (pendingRest) markChange(false, *pendingRest, {});
     pendingRest.reset();
     return !dirty.empty();

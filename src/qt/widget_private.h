@@ -52,6 +52,12 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // ---- observers ------------------------------------------------------------------------------
     void childChanged(const quorvel::host::Child& child, const quorvel::host::RectF& before,
                       const quorvel::host::RectF& after) override;
+    quorvel::host::ChangeRun* changeRun() override {
+        // Where the index cannot tell where the kept items were, the run gathers it.
+        itemRun.setExtentsWanted(!router.indexCurrent());
+        return &itemRun;
+    }
+    void childrenChanged(const quorvel::host::ChangeRun& run) override;
     void controlSizeChanged() override;
     void controlEnabledChanged() override;
 
@@ -432,10 +438,19 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     struct PendingChange {
         quorvel::host::RectF before, after;
         bool frame;
+        int item = -1; // an item whose extent after is asked for at the flush
     };
     static constexpr size_t kMaxPending = 64;
     std::vector<PendingChange> pending;
     std::optional<quorvel::host::RectF> pendingRest;
+    // Items whose extent now is yet to be asked for: the range of the runs since the flush.
+    std::optional<std::pair<int, int>> pendingItems;
+    void addPendingItems(int first, int last);
+    // The extents before of a run's kept items.
+    std::vector<quorvel::host::RectF> keptBefore;
+    // A layout's item loop gathers its changes here, and tells them at once.
+    quorvel::host::ChangeRun itemRun{kMaxPending};
+
     // A flush is posted to the widget and not yet delivered.
     bool flushPosted = false;
 };
