@@ -35,23 +35,77 @@ bool ItemStates::setFlag(int item, uint8_t bit, bool set) {
     return true;
 }
 
-const std::string& ItemStates::text(const std::map<int, std::string>& m, int item) {
-    static const std::string kEmpty;
-    auto it = m.find(item);
-    return it == m.end() ? kEmpty : it->second;
+std::vector<ItemStates::Texts::Entry>::iterator ItemStates::Texts::at(int item) {
+    return std::lower_bound(entries_.begin(), entries_.end(), item,
+                            [](const Entry& e, int i) { return e.item < i; });
 }
 
-bool ItemStates::setText(std::map<int, std::string>& m, int item, std::string s) {
-    auto it = m.find(item);
+std::string_view ItemStates::Texts::find(int item) const {
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), item,
+                                     [](const Entry& e, int i) { return e.item < i; });
+    if (it == entries_.end() || it->item != item) return {};
+    return std::string_view(pool_).substr(it->offset, it->size);
+}
+
+bool ItemStates::Texts::set(int item, std::string_view s) {
+    auto it = at(item);
+    const bool found = it != entries_.end() && it->item == item;
+    if (found && std::string_view(pool_).substr(it->offset, it->size) == s) return false;
+    if (!found && s.empty()) return false;
+    if (found) unused_ += it->size;
     if (s.empty()) {
-        if (it == m.end()) return false;
-        m.erase(it);
-    } else if (it != m.end()) {
-        if (it->second == s) return false;
-        it->second = std::move(s);
+        entries_.erase(it);
     } else {
-        m.emplace(item, std::move(s));
+        const Entry e{item, static_cast<uint32_t>(s.size()), pool_.size()};
+        pool_.append(s);
+        if (found)
+            *it = e;
+        else
+            entries_.insert(it, e);
     }
+    compactIfWasteful();
+    return true;
+}
+
+void ItemStates::Texts::append(int item, std::string_view s) {
+    entries_.push_back({item, static_cast<uint32_t>(s.size()), pool_.size()});
+    pool_.append(s);
+}
+
+void ItemStates::Texts::finish() {
+    // Stable: of two texts for one item the later one stays.
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.item < b.item; });
+    std::vector<Entry> kept;
+    kept.reserve(entries_.size());
+    for (const Entry& e : entries_) {
+        if (!kept.empty() && kept.back().item == e.item) {
+            unused_ += kept.back().size;
+            kept.pop_back();
+        }
+        if (e.size == 0) continue;
+        kept.push_back(e);
+    }
+    entries_ = std::move(kept);
+    compactIfWasteful();
+}
+
+void ItemStates::Texts::compactIfWasteful() {
+    // Replaced and removed texts are given back once they are half the buffer.
+    if (unused_ < 4096 || unused_ < pool_.size() / 2) return;
+    std::string pool;
+    pool.reserve(pool_.size() - unused_);
+    for (Entry& e : entries_) {
+        const uint64_t offset = pool.size();
+        pool.append(pool_, e.offset, e.size);
+        e.offset = offset;
+    }
+    pool_ = std::move(pool);
+    unused_ = 0;
+}
+
+bool ItemStates::setText(Texts& t, std::string_view s, int item) {
+    if (!t.set(item, s)) return false;
     ++revision_;
     return true;
 }
@@ -60,9 +114,8 @@ std::vector<int> ItemStates::nonDefaultItems() const {
     std::vector<int> items;
     for (size_t i = 0; i < flags_.size(); ++i)
         if (flags_[i] != 0) items.push_back(static_cast<int>(i));
-    for (const auto* m : {&toolTips_, &helpTexts_})
-        for (const auto& [item, s] : *m)
-            items.push_back(item);
+    for (const Texts* t : {&toolTips_, &helpTexts_})
+        t->forEach([&](int item, std::string_view) { items.push_back(item); });
     std::sort(items.begin(), items.end());
     items.erase(std::unique(items.begin(), items.end()), items.end());
     return items;
@@ -78,7 +131,7 @@ void appendIndex(std::string& out, int item) {
     out += ';';
 }
 
-void appendText(std::string& out, int item, const std::string& text) {
+void appendText(std::string& out, int item, std::string_view text) {
     out += std::to_string(item);
     out += '=';
     for (char c : text) {
@@ -111,10 +164,10 @@ SavedItemStates ItemStates::save() const {
         if ((flags_[i] & kDisabled) != 0) appendIndex(out.disabled, item);
         if ((flags_[i] & kHidden) != 0) appendIndex(out.hidden, item);
     }
-    for (const auto& [item, text] : toolTips_)
-        appendText(out.toolTips, item, text);
-    for (const auto& [item, text] : helpTexts_)
-        appendText(out.helpTexts, item, text);
+    toolTips_.forEach(
+        [&](int item, std::string_view text) { appendText(out.toolTips, item, text); });
+    helpTexts_.forEach(
+        [&](int item, std::string_view text) { appendText(out.helpTexts, item, text); });
     return out;
 }
 
@@ -128,20 +181,22 @@ host::Status ItemStates::load(const SavedItemStates& saved) {
         }
         return true;
     };
-    auto texts = [&next](std::string_view s, std::map<int, std::string>& into) {
+    auto texts = [](std::string_view s, Texts& into) {
         size_t pos = 0;
+        std::string text;
         while (pos < s.size()) {
             int item = 0;
             if (!readIndex(s, pos, "=", item)) return false;
-            std::string text;
+            text.clear();
             for (++pos; pos < s.size() && s[pos] != ';'; ++pos) {
                 if (s[pos] == '\\' && pos + 1 < s.size()) ++pos;
                 text += s[pos];
             }
             if (pos >= s.size()) return false; // no closing ';'
             ++pos;
-            next.setText(into, item, std::move(text));
+            into.append(item, text);
         }
+        into.finish();
         return true;
     };
     if (!indices(saved.disabled, kDisabled) || !indices(saved.hidden, kHidden) ||

@@ -6,8 +6,8 @@
 #include "quorvel/core_export.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,14 +34,14 @@ public:
     // No item is disabled or hidden (the layout and the keys then skip the per-item checks).
     bool allAvailable() const { return flags_.empty(); }
 
-    const std::string& toolTip(int item) const { return text(toolTips_, item); }
-    const std::string& helpText(int item) const { return text(helpTexts_, item); }
+    std::string toolTip(int item) const { return std::string(toolTips_.find(item)); }
+    std::string helpText(int item) const { return std::string(helpTexts_.find(item)); }
 
     // The setters return whether anything changed. `item` must be in range.
     bool setEnabled(int item, bool on) { return setFlag(item, kDisabled, !on); }
     bool setVisible(int item, bool on) { return setFlag(item, kHidden, !on); }
-    bool setToolTip(int item, std::string s) { return setText(toolTips_, item, std::move(s)); }
-    bool setHelpText(int item, std::string s) { return setText(helpTexts_, item, std::move(s)); }
+    bool setToolTip(int item, std::string_view s) { return setText(toolTips_, s, item); }
+    bool setHelpText(int item, std::string_view s) { return setText(helpTexts_, s, item); }
 
     // The items with anything other than the defaults, ascending.
     std::vector<int> nonDefaultItems() const;
@@ -70,12 +70,42 @@ private:
                    : uint8_t{0};
     }
     bool setFlag(int item, uint8_t bit, bool set);
-    static const std::string& text(const std::map<int, std::string>& m, int item);
-    bool setText(std::map<int, std::string>& m, int item, std::string s);
+
+    // One text per item that has one, kept compactly: the texts one after another in one
+    // buffer, and a sorted index of where each item's lies (16 bytes an item besides its text),
+    // so that 10,000 tool tips of a few letters cost some 200 KB, not a node and a string each.
+    class Texts {
+    public:
+        std::string_view find(int item) const;
+        // False when the item's text was `s` already.
+        bool set(int item, std::string_view s);
+        // Ascending by item; `f(item, text)`.
+        template <class F> void forEach(F f) const {
+            for (const Entry& e : entries_)
+                f(e.item, std::string_view(pool_).substr(e.offset, e.size));
+        }
+        // Texts appended in any order; a later one for an item replaces an earlier one. Sorted
+        // once by finish().
+        void append(int item, std::string_view s);
+        void finish();
+
+    private:
+        struct Entry {
+            int32_t item;
+            uint32_t size;
+            uint64_t offset;
+        };
+        std::vector<Entry>::iterator at(int item);
+        void compactIfWasteful();
+        std::vector<Entry> entries_;
+        std::string pool_;
+        std::size_t unused_ = 0; // bytes of the pool no entry refers to any more
+    };
+    bool setText(Texts& t, std::string_view s, int item);
 
     // Flags up to the highest item that has any set; trimmed back when the last one clears.
     std::vector<uint8_t> flags_;
-    std::map<int, std::string> toolTips_, helpTexts_;
+    Texts toolTips_, helpTexts_;
     uint64_t revision_ = 0;
     Changes changes_;
 };

@@ -18,6 +18,7 @@
 #include "host/variant.h"
 #include "model/caption_list.h"
 #include "model/item_captions.h"
+#include "model/item_look.h"
 #include "model/item_feed.h"
 #include "model/item_state.h"
 
@@ -180,6 +181,9 @@ public:
     Status FocusOn(int16_t Index);
 
     // ---- the scene and internal state, for backends, containers and tests ---------------------
+    // What item `item` shows; `hovered` and `pressed` are the items under the pointer and
+    // pressed by it (-1 for none), as the backend's pointer tracks them.
+    ItemLook itemLook(int item, int hovered, int pressed) const;
     // The measures the last layout placed the items with, and what the layout asks the look.
     const host::Measures& measures() const { return measures_; }
     host::MeasureQuery measureQuery() const;

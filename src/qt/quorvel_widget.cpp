@@ -494,9 +494,10 @@ void QuorvelWidget::Private::itemsIn(std::span<const QRect> areas, const Metrics
 
 QSize QuorvelWidget::Private::pictureSize(host::Picture p) const {
     const auto k = static_cast<size_t>(p);
-    if (k >= pictureSizes.size()) return quorvel::resources::image(p).size();
-    if (!pictureSizes[k].isValid()) pictureSizes[k] = quorvel::resources::image(p).size();
-    return pictureSizes[k];
+    if (k >= caches.pictureSizes.size()) return quorvel::resources::image(p).size();
+    if (!caches.pictureSizes[k].isValid())
+        caches.pictureSizes[k] = quorvel::resources::image(p).size();
+    return caches.pictureSizes[k];
 }
 
 void QuorvelWidget::Private::valueMaybeChanged() {

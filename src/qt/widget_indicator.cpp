@@ -17,8 +17,8 @@
 #include <cmath>
 #include <optional>
 
-#include "qt/widget_private.h"
 #include "qt/seams.h"
+#include "qt/widget_private.h"
 
 namespace {
 
@@ -123,7 +123,8 @@ QImage QuorvelWidget::Private::indicatorImage(QStyle* style, const QStyleOptionB
                            int(opt.direction),
                            int(format),
                            under};
-    if (const auto it = indicators.constFind(key); it != indicators.constEnd()) return *it;
+    if (const auto it = caches.indicators.constFind(key); it != caches.indicators.constEnd())
+        return *it;
 
     QImage img = drawnOn(style, opt, widget, dpr, format, under, QPoint(0, 0));
     // A style that anchors its drawing to the widget rather than to the indicator draws
@@ -131,8 +132,8 @@ QImage QuorvelWidget::Private::indicatorImage(QStyle* style, const QStyleOptionB
     const QPoint away(qRound(7 * dpr), qRound(5 * dpr));
     if (drawnOn(style, opt, widget, dpr, format, under, away) != img) img = QImage();
     // Bounded: a style, palette or background changing often would otherwise grow it.
-    if (indicators.size() >= 256) indicators.clear();
-    indicators.insert(key, img);
+    if (caches.indicators.size() >= 256) caches.indicators.clear();
+    caches.indicators.insert(key, img);
     return img;
 }
 
@@ -277,8 +278,8 @@ QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& expo
         if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return byStyle();
         key.colours[size_t(role)] = b.color().rgba();
     }
-    auto it = frameInsides.find(key);
-    if (it == frameInsides.end()) {
+    auto it = caches.frameInsides.find(key);
+    if (it == caches.frameInsides.end()) {
         // The same inside at two sizes: a style whose inside changes with the size (a gradient
         // across it) keeps drawing it.
         const int fh = edge.fontMetrics.height();
@@ -294,8 +295,8 @@ QRegion QuorvelWidget::Private::fillFrameInside(QPainter& p, const QRegion& expo
                                     (m.right() + d - 1) / d, (m.bottom() + d - 1) / d);
             found.colour = small.colour;
         }
-        if (frameInsides.size() >= 16) frameInsides.clear();
-        it = frameInsides.insert(key, found);
+        if (caches.frameInsides.size() >= 16) caches.frameInsides.clear();
+        it = caches.frameInsides.insert(key, found);
     }
     const FrameInside& in = *it;
     if (!in.colour) return byStyle();
@@ -356,24 +357,22 @@ void QuorvelWidget::Private::drawTitle(QPainter& p, QStyle* style, const QStyleO
         style->drawComplexControl(QStyle::CC_GroupBox, &box, &p, boxWidget(!box.text.isEmpty()));
         p.restore();
     };
-    // Copied only for the styles whose title these copies were compared with, at whole device
-    // pixels, onto an image the painter replaces pixels of.
-    const char* name = style->metaObject()->className();
-    const bool proven = qstrcmp(name, "QFusionStyle") == 0 || qstrcmp(name, "QWindowsStyle") == 0;
+    // Copied at whole device pixels, onto an image the painter replaces pixels of; the copy is
+    // the style's own drawing wherever that does not depend on where it lands (drawnTwice).
     const qreal dpr = p.deviceTransform().m11();
-    const QImage* target = copiesOn && proven && !drawingTitle ? paintedImage(p) : nullptr;
+    const QImage* target = copiesOn && !drawingTitle ? paintedImage(p) : nullptr;
     if (target == nullptr || !wholePixels(p, dpr) || !area.contains(at)) return byStyle();
     key.dpr = dpr;
     key.format = int(target->format());
     // With a margin for glyphs that reach past the title's rectangle (an italic's overhang).
     const int margin = std::max(4, box.fontMetrics.height() / 2);
     const QRect copied = at.adjusted(-margin, -margin, margin, margin) & area;
-    if (!titleCopy || !(titleCopy->key == key)) {
+    if (!caches.titleCopy || !(caches.titleCopy->key == key)) {
         // A look seen for the first time is drawn by the style: the copy is made when the same
         // look is painted again, so that a run of looks each painted once (a resize changes the
         // frame's size at every step) costs no more than before.
-        if (!(titleSeen == key)) {
-            titleSeen = std::move(key);
+        if (!(caches.titleSeen == key)) {
+            caches.titleSeen = std::move(key);
             return byStyle();
         }
         // The frame and title drawn as this paint draws them, into an image of the copied
@@ -385,12 +384,12 @@ void QuorvelWidget::Private::drawTitle(QPainter& p, QStyle* style, const QStyleO
             paintNativeFrame(ip, QRegion(copied), m, frameRect);
             drawingTitle = false;
         });
-        titleCopy = TitleCopy{std::move(key), std::move(img)};
+        caches.titleCopy = TitleCopy{std::move(key), std::move(img)};
     }
-    if (titleCopy->image.isNull()) return byStyle();
+    if (caches.titleCopy->image.isNull()) return byStyle();
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(copied.topLeft(), titleCopy->image);
+    p.drawImage(copied.topLeft(), caches.titleCopy->image);
     p.restore();
     ++copiesMade;
 }
@@ -400,28 +399,29 @@ void QuorvelWidget::Private::drawTitle(QPainter& p, QStyle* style, const QStyleO
 bool QuorvelWidget::Private::copyFrameEdge(QPainter& p, const QRegion& keep, const QRect& area,
                                            TitleKey look, const QStyleOptionFrame& edge,
                                            const QRectF& frameRect) {
-    // Taken for Fusion, whose frame is a picture loaded by name at every call (the costly
-    // part); at whole device pixels, over the group's colour opaque (which the copy replaces
-    // as the style's drawing would cover it).
+    // Styles draw a frame from pictures loaded by name at every call (the costly part): a copy
+    // of the drawing, at whole device pixels, over the group's colour opaque (which the copy
+    // replaces as the style's drawing would cover it), where the drawing does not depend on
+    // where it lands (drawnTwice).
     QStyle* style = widget->style();
-    const bool proven = qstrcmp(style->metaObject()->className(), "QFusionStyle") == 0;
     const qreal dpr = p.deviceTransform().m11();
-    const QImage* target = copiesOn && proven && !drawingTitle ? paintedImage(p) : nullptr;
+    const QImage* target = copiesOn && !drawingTitle ? paintedImage(p) : nullptr;
     if (target == nullptr || !wholePixels(p, dpr) || qAlpha(look.back) != 255) return false;
     look.dpr = dpr;
     look.format = int(target->format());
     const QRegion local = keep.translated(-area.topLeft());
-    auto found = std::find_if(edgeCopies.begin(), edgeCopies.end(), [&](const EdgeCopy& c) {
-        return c.area == area && c.keep == local && c.look == look;
-    });
-    if (found == edgeCopies.end()) {
+    auto found =
+        std::find_if(caches.edgeCopies.begin(), caches.edgeCopies.end(), [&](const EdgeCopy& c) {
+            return c.area == area && c.keep == local && c.look == look;
+        });
+    if (found == caches.edgeCopies.end()) {
         // Seen once: drawn by the style. Bounded: a few clips by the edges are repeated.
-        if (edgeCopies.size() >= 8) edgeCopies.erase(edgeCopies.begin());
-        edgeCopies.push_back(EdgeCopy{std::move(look), area, local, false, {}});
+        if (caches.edgeCopies.size() >= 8) caches.edgeCopies.erase(caches.edgeCopies.begin());
+        caches.edgeCopies.push_back(EdgeCopy{std::move(look), area, local, false, {}});
         return false;
     }
-    std::rotate(found, found + 1, edgeCopies.end());
-    EdgeCopy& copy = edgeCopies.back();
+    std::rotate(found, found + 1, caches.edgeCopies.end());
+    EdgeCopy& copy = caches.edgeCopies.back();
     const QRect bounds = keep.boundingRect();
     if (!copy.made) {
         // The frame drawn as this paint draws it, under the same clip, into an image of the
@@ -450,7 +450,7 @@ bool QuorvelWidget::Private::copyFrameEdge(QPainter& p, const QRegion& keep, con
 
 QRect QuorvelWidget::Private::titleRect(QStyle* style, const QStyleOptionGroupBox& box,
                                         const QFont& font) {
-    TitleRect& c = titleRectCache;
+    TitleRect& c = caches.titleRectCache;
     if (c.style == style && c.text == box.text && c.rect == box.rect && c.font == font &&
         c.state == uint(box.state) && c.features == int(box.features) &&
         c.direction == int(box.direction) && c.alignment == int(box.textAlignment))

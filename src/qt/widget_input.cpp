@@ -337,20 +337,17 @@ void QuorvelWidget::changeEvent(QEvent* e) {
     }
     case QEvent::ApplicationFontChange:
     case QEvent::ParentChange:
+        if (e->type() == QEvent::ApplicationFontChange) d->caches.invalidate(Private::Drop::Font);
         d->followAmbient();
         break;
     case QEvent::PaletteChange:
     case QEvent::ApplicationPaletteChange:
         d->followAmbient();
-        d->indicators.clear();
-        d->frameInsides.clear();
+        d->caches.invalidate(Private::Drop::Palette);
         update(); // system colours and the disabled look follow the palette
         break;
-    case QEvent::StyleChange:
-        d->frameShapeCache = {};
-        d->titleRectCache = {};
-        d->indicators.clear();
-        d->frameInsides.clear();
+    case QEvent::StyleChange: // a style sheet's too
+        d->caches.invalidate(Private::Drop::Style);
         d->measuresMayHaveChanged();
         updateGeometry();
         update();

@@ -7,7 +7,11 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "qt/qt_convert.h"
 #include "qt/widget_private.h"
@@ -80,20 +84,44 @@ QSize QuorvelWidget::Private::nativeIconSize() const {
 
 const QString& QuorvelWidget::Private::widestCaption(const host::MeasureQuery& query,
                                                      const QFont& font) {
-    WidestCaption& c = widest;
+    WidestCaption& c = caches.widest;
     if (c.valid && c.font == font && c.revision == query.captions.revision &&
         c.items == query.captions.items)
         return c.text;
     const QFontMetrics fm(font, widget);
-    // A caption cannot be wider than its characters at the widest glyph: the ones that cannot
-    // pass the widest so far are not shaped.
-    const int maxChar = std::max(1, fm.maxWidth());
-    int best = 0;
-    QString bestText;
+    // Each caption's width estimated from its characters' advances (no shaping), then the few
+    // near the widest estimate measured exactly: kerning and shaping move a width by a pixel or
+    // two, not more.
+    std::array<int, 128> ascii;
+    ascii.fill(-1);
+    auto advance = [&](QChar ch) {
+        const ushort u = ch.unicode();
+        if (u >= 128) return fm.horizontalAdvance(ch);
+        int& a = ascii[u];
+        if (a < 0) a = fm.horizontalAdvance(ch);
+        return a;
+    };
+    std::vector<std::pair<int, int>> estimates; // (estimate, item)
+    estimates.reserve(static_cast<size_t>(std::max(0, query.captions.items)));
+    int most = 0;
     for (int i = 0; i < query.captions.items; ++i) {
         const std::string& s = query.captions.caption(query.captions.context, i);
-        if (static_cast<qint64>(s.size()) * maxChar <= best) continue;
-        const QString text = QString::fromStdString(s);
+        if (s.empty()) continue;
+        int e = 0;
+        for (QChar ch : QString::fromStdString(s))
+            e += advance(ch);
+        most = std::max(most, e);
+        estimates.emplace_back(e, i);
+    }
+    constexpr int kSlack = 4;        // pixels
+    constexpr size_t kMeasured = 64; // captions shaped at most
+    std::sort(estimates.begin(), estimates.end(), std::greater<>());
+    int best = -1;
+    QString bestText;
+    for (size_t k = 0; k < estimates.size() && k < kMeasured; ++k) {
+        if (estimates[k].first < most - kSlack) break;
+        const QString text = QString::fromStdString(
+            query.captions.caption(query.captions.context, estimates[k].second));
         const int w = fm.horizontalAdvance(text);
         if (w > best) best = w, bestText = text;
     }
@@ -104,6 +132,22 @@ const QString& QuorvelWidget::Private::widestCaption(const host::MeasureQuery& q
 host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query) {
     QStyle* style = widget->style();
     const Metrics mt = currentMetrics();
+    // A layout runs at every property change: the style is asked again only when something it
+    // answers from changed.
+    MeasuredFor key{query.colWidth,
+                    query.rowHeight,
+                    query.bordered,
+                    q.Frame1().Appearance(),
+                    query.font,
+                    query.title,
+                    query.captions.revision,
+                    query.captions.items,
+                    q.userControl().measuresRevision(),
+                    !icons.isEmpty(),
+                    mt.dpiX,
+                    mt.dpiY,
+                    style};
+    if (caches.measured && caches.measured->first == key) return caches.measured->second;
     auto tx = [&](double px) { return static_cast<float>(qtc::pxToTwips(px, mt.dpiX)); };
     auto ty = [&](double px) { return static_cast<float>(qtc::pxToTwips(px, mt.dpiY)); };
     const QFont& font = labelFont(query.font);
@@ -192,11 +236,39 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
     }
     m.frame = {tx(margins.left()), ty(margins.top()), tx(margins.right()), ty(margins.bottom())};
     m.belowFrame = 0;
+    caches.measured.emplace(std::move(key), m);
     return m;
 }
 
+void QuorvelWidget::Private::Caches::invalidate(Drop reason) {
+    switch (reason) {
+    case Drop::Style:
+        // Everything a style draws or measures; a new style may reuse a gone one's address.
+        pictures.clear();
+        frameShapeCache = {};
+        titleRectCache = {};
+        titleCopy.reset();
+        titleSeen = {};
+        edgeCopies.clear();
+        plainText.reset();
+        [[fallthrough]];
+    case Drop::Palette:
+        indicators.clear();
+        frameInsides.clear();
+        if (reason == Drop::Palette) break;
+        [[fallthrough]];
+    case Drop::Font:
+        fontCache.reset();
+        [[fallthrough]];
+    case Drop::Items:
+        widest.valid = false;
+        measured.reset();
+        break;
+    }
+}
+
 void QuorvelWidget::Private::measuresMayHaveChanged() {
-    widest.valid = false;
+    caches.invalidate(Drop::Items);
     q.userControl().measuresChanged();
     // A hidden widget is laid out when shown.
     if (widget->isVisible()) run("Show", [&] { return q.Show(); });

@@ -42,8 +42,8 @@ QPixmap QuorvelWidget::Private::picture(host::Picture id, QSize device, qreal dp
     const quint64 key = (quint64{greyed} << 56) | (quint64{static_cast<uint8_t>(id)} << 48) |
                         (quint64(quint32(device.width()) & 0xFFFFFF) << 24) |
                         (quint32(device.height()) & 0xFFFFFF);
-    auto it = pictures.find(key);
-    if (it != pictures.end()) {
+    auto it = caches.pictures.find(key);
+    if (it != caches.pictures.end()) {
         if (!it->isNull() && it->devicePixelRatio() != dpr) it->setDevicePixelRatio(dpr);
         return *it;
     }
@@ -66,14 +66,42 @@ QPixmap QuorvelWidget::Private::picture(host::Picture id, QSize device, qreal dp
         pix.setDevicePixelRatio(dpr);
     }
     // Many sizes seen in a row (a zoom) would grow the cache without bound.
-    if (pictures.size() > 64) pictures.clear();
-    pictures.insert(key, pix);
+    if (caches.pictures.size() > 64) caches.pictures.clear();
+    caches.pictures.insert(key, pix);
     return pix;
 }
 
+bool QuorvelWidget::Private::drawsPlainItemText(QStyle* style) {
+    // Whether the style's enabled item text is the painter's text in the palette's colour: a
+    // sample drawn both ways, once per style.
+    if (caches.plainText && caches.plainText->first == style) return caches.plainText->second;
+    const QString sample = QStringLiteral("Ag \u00e9 Wy");
+    const QSize size(64, 24);
+    auto drawn = [&](bool byStyle) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setFont(widget->font());
+        QPalette pal = widget->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+        if (byStyle) {
+            style->drawItemText(&p, QRect(QPoint(2, 2), size), flags, pal, true, sample,
+                                QPalette::WindowText);
+        } else {
+            p.setPen(QPen(pal.brush(QPalette::WindowText), p.pen().widthF()));
+            p.drawText(QRect(QPoint(2, 2), size), flags, sample);
+        }
+        return img;
+    };
+    caches.plainText.emplace(style, drawn(true) == drawn(false));
+    return caches.plainText->second;
+}
+
 const QFont& QuorvelWidget::Private::labelFont(const host::Font& f) {
-    if (!fontCache || !host::sameValue(fontCache->first, f)) fontCache.emplace(f, qtc::toQFont(f));
-    return fontCache->second;
+    if (!caches.fontCache || !host::sameValue(caches.fontCache->first, f))
+        caches.fontCache.emplace(f, qtc::toQFont(f));
+    return caches.fontCache->second;
 }
 
 void QuorvelWidget::paintEvent(QPaintEvent* e) {
@@ -113,9 +141,7 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
     // Under a disabled ancestor (the control itself enabled, so showing its enabled pictures)
     // the pictures are drawn as the style draws disabled icons.
     const bool greyed = !widget->isEnabled() && q.userControl().Enabled();
-    const char* styleName = style->metaObject()->className();
-    const bool plainItemText =
-        qstrcmp(styleName, "QFusionStyle") == 0 || qstrcmp(styleName, "QWindowsStyle") == 0;
+    const bool plainItemText = drawsPlainItemText(style);
 
     // The frame: the group's background, then its border and title.
     p.fillRect(frameRect, qtc::toQColor(frame.BackColor(), pal));
@@ -164,10 +190,6 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
     // The items that meet the exposed region, back to front as they were loaded.
     std::vector<int> items;
     itemsIn(std::span(exposed.begin(), exposed.end()), m, items);
-    const auto& images1 = q.Image1();
-    const auto& images2 = q.Image2();
-    const auto& images3 = q.Image3();
-    const auto& labels = q.Label1();
     // The painter's clip: the frame, or the frame and one child's extent. Set only when it
     // changes, in place of a save and restore per child, which cost more than the drawing.
     QRectF clip = frameRect;
@@ -213,12 +235,11 @@ void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, c
     std::optional<std::pair<QColor, bool>> tpFor;
     const host::Font* fontFor = nullptr;
     for (const int i : items) {
-        if (images1.exists(i)) paintImage(images1[i]);
-        if (images2.exists(i)) paintImage(images2[i]);
-        if (images3.exists(i)) paintImage(images3[i]);
-        if (!labels.exists(i)) continue;
-        const host::Label& label = labels[i];
-        if (!label.shown()) continue;
+        const quorvel::ItemLook look = q.itemLook(i, -1, -1);
+        for (int k = 0; k < look.glyphCount; ++k)
+            paintImage(*look.glyphs[static_cast<size_t>(k)]);
+        if (look.caption == nullptr) continue;
+        const host::Label& label = *look.caption;
         const QRectF r = Private::pixelRect(label.bounds(), m);
         if (r.isEmpty() || !exposed.intersects(r.toAlignedRect())) continue;
         const QColor fore = qtc::toQColor(label.ForeColor(), pal);
@@ -415,7 +436,7 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
 
 const QuorvelWidget::Private::FrameShape&
 QuorvelWidget::Private::frameShape(QStyle* style, const QStyleOptionGroupBox& box) {
-    FrameShape& s = frameShapeCache;
+    FrameShape& s = caches.frameShapeCache;
     const int fontHeight = box.fontMetrics.height();
     const bool flat = box.features & QStyleOptionFrame::Flat;
     const bool titled = !box.text.isEmpty();
@@ -470,10 +491,6 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
 
     std::vector<int> items;
     itemsIn(std::span(exposed.begin(), exposed.end()), m, items);
-    const auto& images1 = q.Image1();
-    const auto& images2 = q.Image2();
-    const auto& images3 = q.Image3();
-    const auto& labels = q.Label1();
 
     // One option of each kind for all the items: only what differs is set per item.
     QStyleOptionButton radio;
@@ -492,7 +509,6 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     const QStyle::State focusState = focus.state; // with the keyboard-focus hint styles look at
     const Qt::Alignment lead = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
     const bool focused = widget->hasFocus();
-    const int chosen = q.Value().ok() ? *q.Value() - 1 : -1;
     const host::Font* fontFor = nullptr;
     std::optional<QFontMetricsF> fm;
     QPalette disabledPal = pal;
@@ -507,17 +523,13 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     };
 
     for (const int i : items) {
-        // The glyph square: whichever of the item's pictures shows, and the state it shows.
-        const host::Image* glyph = nullptr;
-        bool checked = false, glyphOn = true;
-        if (images1.exists(i) && images1[i].shown()) glyph = &images1[i];
-        if (images2.exists(i) && images2[i].shown()) glyph = &images2[i];
-        // The disabled picture shows for the chosen item too: the indicator still shows it.
-        checked = i == chosen;
-        if (images3.exists(i) && images3[i].shown()) glyph = &images3[i], glyphOn = false;
-        const host::Label* label = labels.exists(i) && labels[i].shown() ? &labels[i] : nullptr;
-        const bool on = widgetOn && glyphOn && (label == nullptr || label->Enabled());
-        const bool marked = label != nullptr && label->BorderStyle() != 0;
+        // The indicator where the item's glyph shows, in the state the item shows.
+        const quorvel::ItemLook look = q.itemLook(i, hoverIndex, router.shownPressed());
+        const host::Image* glyph = look.indicator();
+        const host::Label* label = look.caption;
+        const bool checked = look.checked;
+        const bool on = widgetOn && look.enabled;
+        const bool marked = look.focusMark;
         QRectF square;
         QRect mark; // the indicator drawn
         if (glyph != nullptr) {
@@ -533,8 +545,8 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
                 if (on) radio.state |= QStyle::State_Enabled;
                 radio.state |= checked ? QStyle::State_On : QStyle::State_Off;
                 if (focused && marked) radio.state |= QStyle::State_HasFocus;
-                if (on && hoverIndex == i) radio.state |= QStyle::State_MouseOver;
-                if (on && router.shownPressed() == i) radio.state |= QStyle::State_Sunken;
+                if (on && look.hover) radio.state |= QStyle::State_MouseOver;
+                if (on && look.pressed) radio.state |= QStyle::State_Sunken;
                 radio.palette.setCurrentColorGroup(on ? pal.currentColorGroup()
                                                       : QPalette::Disabled);
                 clipTo(frameRect);

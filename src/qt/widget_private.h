@@ -92,7 +92,21 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         QString text;
         bool valid = false;
     };
-    WidestCaption widest;
+    // What the last measures were asked for, and the answer.
+    struct MeasuredFor {
+        int16_t colWidth, rowHeight;
+        bool bordered;
+        int16_t appearance;
+        quorvel::host::Font font;
+        std::string title;
+        uint64_t captions;
+        int items;
+        uint64_t revision;
+        bool icons;
+        double dpiX, dpiY;
+        const QStyle* style;
+        bool operator==(const MeasuredFor&) const = default;
+    };
 
     // ---- helpers --------------------------------------------------------------------------------
     // What turns twips into the widget's pixels. Asking Qt costs a screen lookup, so painting,
@@ -209,6 +223,9 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // A picture's own size, read once from its file.
     QSize pictureSize(quorvel::host::Picture p) const;
     const QFont& labelFont(const quorvel::host::Font& f);
+    // Whether `style` draws enabled item text as the painter draws text in the palette's
+    // colour (the captions may then take the glyph road), found once per style.
+    bool drawsPlainItemText(QStyle* style);
 
     // The scene painted with the widget's style, or with the control's own pictures. Both
     // paint only what meets `exposed`.
@@ -282,7 +299,6 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         QMargins insets;
         std::optional<QRgb> colour;
     };
-    QHash<FrameInsideKey, FrameInside> frameInsides;
     // The style's rectangle of the title of `box`, kept while the title and its box stay.
     QRect titleRect(QStyle* style, const QStyleOptionGroupBox& box, const QFont& font);
     struct TitleRect {
@@ -294,7 +310,6 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         int features = 0, direction = 0, alignment = 0;
         QRect title;
     };
-    TitleRect titleRectCache;
     // The title's pixels (the group's colour, the frame's edge under it and the title), drawn
     // off screen once a look is painted a second time, and copied in place of the style's
     // drawing while all they depend on stays: the style lays out and shapes the title at
@@ -319,9 +334,6 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         TitleKey key;
         QImage image;
     };
-    std::optional<TitleCopy> titleCopy;
-    // The look of the title painted last without a copy.
-    TitleKey titleSeen;
     // Draws the title of `box` at `at` (the painter's origin for the style at `origin`) inside
     // the frame's `area`: from the kept copy where `key` matches, else by the style.
     void drawTitle(QPainter& p, QStyle* style, const QStyleOptionGroupBox& box, const QFont& font,
@@ -343,7 +355,33 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         bool made = false;
         QImage image; // null: the style's drawing differs with the device offset
     };
-    std::vector<EdgeCopy> edgeCopies; // the most recently used last
+    // Everything the painting and the measures keep between paints, and what drops it.
+    enum class Drop { Style, Palette, Font, Items };
+    struct Caches {
+        // Drops what `reason` may have made stale: a style (or style sheet) change drops all.
+        void invalidate(Drop reason);
+
+        // The glyph pictures at each device size, and their own sizes.
+        QHash<quint64, QPixmap> pictures;
+        std::array<QSize, 16> pictureSizes{};
+        // The control's font as a QFont.
+        std::optional<std::pair<quorvel::host::Font, QFont>> fontCache;
+        // The native look's frame, title, indicators and plain inside.
+        FrameShape frameShapeCache;
+        TitleRect titleRectCache;
+        std::optional<TitleCopy> titleCopy;
+        TitleKey titleSeen;               // the look of the title painted last without a copy
+        std::vector<EdgeCopy> edgeCopies; // the most recently used last
+        QHash<IndicatorKey, QImage> indicators;
+        QHash<FrameInsideKey, FrameInside> frameInsides;
+        // Whether a style's item text is plain text (per style).
+        std::optional<std::pair<const QStyle*, bool>> plainText;
+        // The widest caption, and the last measures with what they were asked for.
+        WidestCaption widest;
+        std::optional<std::pair<MeasuredFor, quorvel::host::Measures>> measured;
+    };
+    mutable Caches caches;
+
     // The indicator drawn once at the origin onto `under`; null where copies elsewhere would
     // differ from the style's drawing there.
     QImage indicatorImage(QStyle* style, const QStyleOptionButton& opt, qreal dpr,
@@ -416,11 +454,6 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // The text of the key being handled, for keyPress.
     QString keyText;
 
-    QHash<quint64, QPixmap> pictures;
-    mutable std::array<QSize, 16> pictureSizes{};
-    std::optional<std::pair<quorvel::host::Font, QFont>> fontCache;
-    FrameShape frameShapeCache;
-    QHash<IndicatorKey, QImage> indicators;
     quorvel::qt::CaptionText captionText;
 
     // The metrics of the changes since the last paint (taken at the first of them).

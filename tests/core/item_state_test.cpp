@@ -198,6 +198,28 @@ TEST(ItemStateCost, APerItemSetTouchesOnlyThatItem) {
     g.q.userControl().scene().observer = nullptr;
 }
 
+// The texts are kept compactly, in item order, whatever order they were read or set in: a later
+// record for an item replaces an earlier one, an empty one removes it.
+TEST(ItemStateTexts, ReadInAnyOrderAndReplacedKeepTheLastOfEach) {
+    ItemStates s;
+    ASSERT_TRUE(s.load({"", "", "5=b;2=a;5=c\\;d;3=x;3=;", "9=help;"}).ok());
+    EXPECT_EQ(s.toolTip(5), "c;d");
+    EXPECT_EQ(s.toolTip(2), "a");
+    EXPECT_EQ(s.toolTip(3), "");
+    EXPECT_EQ(s.helpText(9), "help");
+    EXPECT_EQ(s.save().toolTips, "2=a;5=c\\;d;");
+    EXPECT_EQ(s.nonDefaultItems(), (std::vector<int>{2, 5, 9}));
+    // Replaced over and over, longer and shorter, the texts read as last set.
+    for (int round = 0; round < 200; ++round)
+        for (int item : {7, 1, 5})
+            s.setToolTip(item, std::string(static_cast<size_t>(round % 37), 'a' + item));
+    // The last round, 199, sets 14 letters.
+    EXPECT_EQ(s.toolTip(7), "hhhhhhhhhhhhhh");
+    EXPECT_FALSE(s.setToolTip(1, s.toolTip(1)));
+    EXPECT_TRUE(s.setToolTip(2, ""));
+    EXPECT_EQ(s.save().toolTips, "1=bbbbbbbbbbbbbb;5=ffffffffffffff;7=hhhhhhhhhhhhhh;");
+}
+
 TEST(ItemStateNavigation, WithNoReachableItemKeysMoveNothingButStillReachTheContainer) {
     Grid g(1, 3);
     ASSERT_TRUE(g.q.ItemClick(0).ok());

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "qt/seams.h"
 #include "qt/widget_private.h"
 #include "support.h"
-#include "qt/seams.h"
 
 namespace quorvel::qttest {
 namespace {
@@ -233,8 +233,7 @@ TEST(NativeIndicators, ATitleCopiedGivesTheStylesOwnPixels) {
 // The frame's edge copied from a drawing of it off screen gives the style's own pixels: in a
 // whole repaint and in repaints by each edge, corner and edge item (what a click there asks
 // for), left to right and mirrored, with the pointer over the group, the focus on it and off,
-// disabled and under another title, one look after another in the same widget. Only Fusion's
-// frame is copied; the Windows style draws its own, as before.
+// disabled and under another title, one look after another in the same widget, in each style.
 TEST(NativeIndicators, FrameEdgesCopiedGiveTheStylesOwnPixels) {
     for (const char* name : {"Fusion", "Windows"}) {
         const std::unique_ptr<QStyle> style(QStyleFactory::create(name));
@@ -250,7 +249,7 @@ TEST(NativeIndicators, FrameEdgesCopiedGiveTheStylesOwnPixels) {
             g->resize(300, 110);
             QCoreApplication::processEvents();
             const qreal dpr = g->devicePixelRatioF();
-            const bool copied = dpr == std::floor(dpr) && qstrcmp(name, "Fusion") == 0;
+            const bool copied = dpr == std::floor(dpr);
             const int width = g->width(), height = g->height();
 
             std::vector<std::pair<std::string, QRegion>> regions;
