@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "host/status.h"
 
@@ -25,7 +26,8 @@ inline Result<int16_t> mul16(int16_t a, int16_t b) {
 
 // Finite and not negative (NaN is neither): anything else is refused with 380.
 template <class F> [[gnu::always_inline]] constexpr bool validSize(F v) {
-    return std::isfinite(v) && v >= 0;
+    // Two compares: NaN fails both, infinity the second.
+    return v >= 0 && v <= std::numeric_limits<F>::max();
 }
 
 } // namespace quorvel::host
