@@ -23,9 +23,9 @@ def app():
 
 @pytest.fixture
 def example():
-    spec = importlib.util.spec_from_file_location("pick_size_quick", EXAMPLE)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("pick_size_quick", EXAMPLE)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
