@@ -546,20 +546,17 @@ void QuorvelWidget::Private::notifyProperty(std::string_view name) {
         valueMaybeChanged(); // its own signal, only for a value that differs
         return;
     case QuorvelMember::Font:
-        if (!followingAmbient && fontFollows) {
-            const auto f = q.FontValue();
-            fontFollows = f.ok() && host::sameValue(*f, ambientFont);
-        }
+        ambient.fontChanged(q);
         syncWidgetFont();
         break;
     case QuorvelMember::AutoAlign:
         updateSizePolicy();
         break;
     case QuorvelMember::ForeColor:
-        if (!followingAmbient) foreFollows = foreFollows && q.ForeColor().value() == ambientFore;
+        ambient.foreChanged(q);
         break;
     case QuorvelMember::BackColor:
-        if (!followingAmbient) backFollows = backFollows && q.BackColor().value() == ambientBack;
+        ambient.backChanged(q);
         break;
     default:
         break;
@@ -614,7 +611,7 @@ void QuorvelWidget::Private::syncWidgetFont() {
     applyingFont = true;
     // A font that follows the container's is the inherited one, so that Qt tells of the
     // container's changes; another one is the widget's own.
-    if (fontFollows && delegate == nullptr)
+    if (ambient.fontFollows() && delegate == nullptr)
         widget->QWidget::setFont(QFont());
     else
         widget->QWidget::setFont(qtc::toQFont(*f));
@@ -622,29 +619,10 @@ void QuorvelWidget::Private::syncWidgetFont() {
 }
 
 void QuorvelWidget::Private::followAmbient() {
-    followingAmbient = true;
-    if (fontFollows) {
-        const host::Font f = AmbientFont();
-        if (!host::sameValue(f, ambientFont)) {
-            ambientFont = f;
-            widget->report(q.SetFont(f).code(), "Font");
-        }
-    }
-    if (foreFollows) {
-        const host::OleColor c = AmbientForeColor();
-        if (c != ambientFore) {
-            ambientFore = c;
-            widget->report(q.SetForeColor(c).code(), "ForeColor");
-        }
-    }
-    if (backFollows) {
-        const host::OleColor c = AmbientBackColor();
-        if (c != ambientBack) {
-            ambientBack = c;
-            widget->report(q.SetBackColor(c).code(), "BackColor");
-        }
-    }
-    followingAmbient = false;
+    ambient.follow(q,
+                   {[this] { return AmbientFont(); }, [this] { return AmbientForeColor(); },
+                    [this] { return AmbientBackColor(); }},
+                   [this](int code, const char* member) { widget->report(code, member); });
 }
 
 void QuorvelWidget::Private::updateSizePolicy() {
@@ -692,9 +670,7 @@ QuorvelWidget::QuorvelWidget(host::Site* delegate, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     d->followDirection();
     // The control took the container's font and colours: it follows them until set.
-    d->ambientFont = d->q.FontValue().ok() ? *d->q.FontValue() : d->AmbientFont();
-    d->ambientFore = d->q.ForeColor().ok() ? *d->q.ForeColor() : 0;
-    d->ambientBack = d->q.BackColor().ok() ? *d->q.BackColor() : 0;
+    d->ambient.start(d->q, d->AmbientFont());
     d->syncWidgetFont();
     d->updateSizePolicy();
 

@@ -331,7 +331,7 @@ void QuorvelWidget::changeEvent(QEvent* e) {
         }
         const auto current = d->q.FontValue();
         if (current.ok() && qtc::toQFont(*current) == QWidget::font()) break;
-        d->fontFollows = false;
+        d->ambient.stopFont();
         d->run("Font", [&] { return d->q.SetFont(qtc::toHostFont(QWidget::font())); });
         break;
     }

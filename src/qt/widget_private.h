@@ -21,6 +21,7 @@
 #include "host/site.h"
 #include "host/usercontrol.h"
 #include "model/properties.h"
+#include "model/ambient_follow.h"
 #include "model/quorvel.h"
 #include "qt/caption_text.h"
 #include "qt/model_items.h"
@@ -394,13 +395,8 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     QuorvelWidget::Look look = QuorvelWidget::Look::Native;
     bool arrowsChoose = false;
 
-    // The ambient values the control took last; the control follows the container while its
-    // own values are still these.
-    quorvel::host::Font ambientFont;
-    quorvel::host::OleColor ambientFore = 0, ambientBack = 0;
-    bool fontFollows = true, foreFollows = true, backFollows = true;
-    // Set while followAmbient changes the control: those changes keep it following.
-    bool followingAmbient = false;
+    // The container's font and colours, followed until a program sets its own.
+    quorvel::AmbientFollow ambient;
 
     int hoverIndex = -1;
     // The help text last sent as the status tip of the item under the pointer.

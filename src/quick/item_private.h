@@ -20,6 +20,7 @@
 #include "host/scene.h"
 #include "host/site.h"
 #include "host/usercontrol.h"
+#include "model/ambient_follow.h"
 #include "model/quorvel.h"
 #include "quick/quorvel_item.h"
 
@@ -186,11 +187,8 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     // Where the last hover found the pointer (none after it left), with its modifiers.
     std::optional<std::pair<QPointF, Qt::KeyboardModifiers>> lastHover;
 
-    // The ambient values the control took last; followed while its own values are these.
-    quorvel::host::Font ambientFont;
-    quorvel::host::OleColor ambientFore = 0, ambientBack = 0;
-    bool fontFollows = true, foreFollows = true, backFollows = true;
-    bool followingAmbient = false;
+    // The container's font and colours, followed until a program sets its own.
+    quorvel::AmbientFollow ambient;
 
     int lastValue = 0;
     int lastFocus = -1;

@@ -91,7 +91,7 @@ void QuorvelItem::Private::syncFrame(const Metrics& m) {
         frameView->setVisible(frame.Visible() && !r.isEmpty() && frame.BorderStyle() != 0);
         frameView->setProperty("title", QString::fromStdString(frame.Caption()));
         frameView->setProperty("enabled", frame.Enabled());
-        if (!fontFollows) frameView->setProperty("font", qtc::toQFont(frame.FontValue()));
+        if (!ambient.fontFollows()) frameView->setProperty("font", qtc::toQFont(frame.FontValue()));
         QQmlProperty mirror(frameView, QStringLiteral("LayoutMirroring.enabled"),
                             qmlContext(frameView));
         if (mirror.isValid()) mirror.write(mirrored);

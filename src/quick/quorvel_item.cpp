@@ -190,29 +190,10 @@ host::Status QuorvelItem::Private::ShowModal(host::ModalForm& form) {
 
 void QuorvelItem::Private::followAmbient() {
     if (delegate != nullptr) return;
-    followingAmbient = true;
-    if (fontFollows) {
-        const host::Font f = AmbientFont();
-        if (!host::sameValue(f, ambientFont)) {
-            ambientFont = f;
-            item->report(q.SetFont(f).code(), "Font");
-        }
-    }
-    if (foreFollows) {
-        const host::OleColor c = AmbientForeColor();
-        if (c != ambientFore) {
-            ambientFore = c;
-            item->report(q.SetForeColor(c).code(), "ForeColor");
-        }
-    }
-    if (backFollows) {
-        const host::OleColor c = AmbientBackColor();
-        if (c != ambientBack) {
-            ambientBack = c;
-            item->report(q.SetBackColor(c).code(), "BackColor");
-        }
-    }
-    followingAmbient = false;
+    ambient.follow(q,
+                   {[this] { return AmbientFont(); }, [this] { return AmbientForeColor(); },
+                    [this] { return AmbientBackColor(); }},
+                   [this](int code, const char* member) { item->report(code, member); });
 }
 
 // ---- observers --------------------------------------------------------------------------------
@@ -404,8 +385,7 @@ void QuorvelItem::Private::notifyProperty(std::string_view name) {
         valueMaybeChanged();
         return;
     case QuorvelMember::Font:
-        if (!followingAmbient && fontFollows)
-            fontFollows = host::sameValue(valueOr(q.FontValue()), ambientFont);
+        ambient.fontChanged(q);
         scheduleFrame();
         emit w->fontChanged();
         break;
@@ -417,11 +397,11 @@ void QuorvelItem::Private::notifyProperty(std::string_view name) {
         emit w->autoAlignChanged();
         break;
     case QuorvelMember::ForeColor:
-        if (!followingAmbient) foreFollows = foreFollows && valueOr(q.ForeColor()) == ambientFore;
+        ambient.foreChanged(q);
         emit w->foreColorChanged();
         break;
     case QuorvelMember::BackColor:
-        if (!followingAmbient) backFollows = backFollows && valueOr(q.BackColor()) == ambientBack;
+        ambient.backChanged(q);
         emit w->backColorChanged();
         break;
     case QuorvelMember::BorderStyle:
@@ -537,9 +517,7 @@ QuorvelItem::QuorvelItem(host::Site* delegate, QQuickItem* parent)
     setAcceptHoverEvents(true);
     setAcceptTouchEvents(true);
     setFiltersChildMouseEvents(true);
-    d->ambientFont = d->q.FontValue().ok() ? *d->q.FontValue() : d->AmbientFont();
-    d->ambientFore = valueOr(d->q.ForeColor());
-    d->ambientBack = valueOr(d->q.BackColor());
+    d->ambient.start(d->q, d->AmbientFont());
 
     host::UserControl& uc = d->q.userControl();
     uc.scene().observer = d.get();
@@ -765,12 +743,11 @@ void QuorvelItem::setTitle(const QString& v) {
     putById(QuorvelMember::Caption, v, "setTitle");
 }
 void QuorvelItem::setFont(const QFont& f) {
-    d->fontFollows = false;
+    d->ambient.stopFont();
     d->run("setFont", [&] { return d->q.SetFont(qtc::toHostFont(f)); });
 }
 void QuorvelItem::resetFont() {
-    d->fontFollows = true;
-    d->ambientFont = {};
+    d->ambient.resumeFont();
     d->followAmbient();
 }
 void QuorvelItem::setAutoAlign(bool v) {

@@ -182,7 +182,8 @@ void QmlView::show(const ItemState& s, bool) {
             QQmlProperty icon(o, QStringLiteral("icon.source"));
             if (icon.isValid()) icon.write(s.icon);
         }
-        if (!d_.fontFollows) setIfChanged(o, "font", qtc::toQFont(d_.q.Label1()[0].FontValue()));
+        if (!d_.ambient.fontFollows())
+            setIfChanged(o, "font", qtc::toQFont(d_.q.Label1()[0].FontValue()));
     }
     if (s.mirrored != was.mirrored || was.index < 0) mirror(item_, s.mirrored);
     // The style shows the focus on the item that has it, when it came by the keyboard.
