@@ -11,46 +11,17 @@
 
 #include "host/text.h"
 #include "model/quorvel.h"
+#include "model/readable_items.h"
 #include "qt/translate.h"
 #include "quick/item_accessible.h"
 #include "quick/item_private.h"
 
 namespace {
 
-// Items the program hid are not among the group's children: a child's index counts the shown
-// items before it.
-std::vector<int> hiddenItems(const quorvel::Quorvel& q) {
-    std::vector<int> out;
-    const int count = q.Label1().Count();
-    for (int i : q.itemStates().nonDefaultItems()) {
-        if (i >= count) break;
-        if (!q.itemStates().visible(i)) out.push_back(i);
-    }
-    return out;
-}
-
-int itemCount(const quorvel::Quorvel& q) {
-    return q.Label1().Count() - static_cast<int>(hiddenItems(q).size());
-}
-
-int childOfItem(const quorvel::Quorvel& q, int item) {
-    if (!q.itemStates().visible(item)) return -1;
-    int child = item;
-    for (int h : hiddenItems(q)) {
-        if (h >= item) break;
-        --child;
-    }
-    return child;
-}
-
-int itemOfChild(const quorvel::Quorvel& q, int child) {
-    int item = child;
-    for (int h : hiddenItems(q)) {
-        if (h > item) break;
-        ++item;
-    }
-    return item;
-}
+using quorvel::readable::childOfItem;
+using quorvel::readable::hiddenItems;
+using quorvel::readable::itemCount;
+using quorvel::readable::itemOfChild;
 
 QRect onScreen(const QQuickItem* item, const QRectF& r) {
     if (item->window() == nullptr) return {};
