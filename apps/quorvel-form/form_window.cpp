@@ -37,12 +37,11 @@ QString languageName(const QString& language) {
     if (language == QLatin1String("en")) return QStringLiteral("English");
     if (language == QLatin1String("pseudo")) return FormWindow::tr("Pseudo-locale (long texts)");
     // Qt's own names carry a region for some ("español de España").
-    static const QHash<QString, QString> names{
-        {QStringLiteral("de"), QStringLiteral("Deutsch")},
-        {QStringLiteral("fr"), QStringLiteral("Français")},
-        {QStringLiteral("es"), QStringLiteral("Español")},
-        {QStringLiteral("ar"), QStringLiteral("العربية")},
-        {QStringLiteral("he"), QStringLiteral("עברית")}};
+    static const QHash<QString, QString> names{{QStringLiteral("de"), QStringLiteral("Deutsch")},
+                                               {QStringLiteral("fr"), QStringLiteral("Français")},
+                                               {QStringLiteral("es"), QStringLiteral("Español")},
+                                               {QStringLiteral("ar"), QStringLiteral("العربية")},
+                                               {QStringLiteral("he"), QStringLiteral("עברית")}};
     QString name = names.value(language, QLocale(language).nativeLanguageName());
     if (!name.isEmpty()) name[0] = name[0].toUpper();
     return name;
@@ -149,7 +148,8 @@ FormWindow::FormWindow(formfile::Form form, QString path, bool design, QWidget* 
     connect(&history_, &FormHistory::refused, this, [this](const QString& why) { message(why); });
 
     buildMenus();
-    buildDesignForm();
+    // The design form is built when design mode is first entered: a form that only runs is
+    // built once.
     setDesignMode(design);
     restoreSettings();
     if (!path_.isEmpty()) addRecent(path_);
@@ -381,6 +381,10 @@ void FormWindow::setDesignMode(bool on) {
         // The running form ends; design resumes where it was.
         delete runArea_->takeWidget();
         run_ = nullptr;
+        if (design_ == nullptr)
+            buildDesignForm();
+        else
+            stored_ = {};
         stack_->setCurrentWidget(designArea_);
         sheet_->show();
         design_->overlay()->setFocus();
@@ -390,6 +394,7 @@ void FormWindow::setDesignMode(bool on) {
         stack_->setCurrentWidget(runArea_);
         sheet_->hide();
     }
+    checkCaptions();
     if (designAction_ != nullptr && designAction_->isChecked() != on) {
         const QSignalBlocker block(designAction_);
         designAction_->setChecked(on);
@@ -417,15 +422,17 @@ void FormWindow::buildDesignForm() {
     if (snapAction_ != nullptr) design_->setSnapToGrid(snapAction_->isChecked());
     QStringList problems;
     design_->load(stored_, &problems);
+    // From now on the design is the form: the stored one is taken from it when the form runs.
+    stored_ = {};
     designArea_->setWidget(design_);
     sheet_->setCanvas(design_);
     wireDesign();
     history_.reset(design_);
     // A control that failed to read is named; the rest of the form is open.
-    for (const QString& p : problems)
+    for (const QString& p : problems) {
         message(p);
-    loadProblems_ = problems;
-    checkCaptions();
+        if (!loadProblems_.contains(p)) loadProblems_.append(p);
+    }
 }
 
 void FormWindow::wireDesign() {
@@ -527,15 +534,17 @@ bool FormWindow::openFile(const QString& path) {
         QMessageBox::warning(this, tr("Open form"), QString::fromStdString(loaded.error().message));
         return false;
     }
-    stored_ = std::move(loaded).value();
-    path_ = path;
     const bool design = designMode();
     sheet_->setControls({});
+    sheet_->setCanvas(nullptr);
+    history_.reset(nullptr);
     delete runArea_->takeWidget();
     run_ = nullptr;
     delete designArea_->takeWidget();
     design_ = nullptr;
-    buildDesignForm();
+    stored_ = std::move(loaded).value();
+    path_ = path;
+    loadProblems_.clear();
     setDesignMode(design);
     addRecent(path_);
     return true;
@@ -544,16 +553,17 @@ bool FormWindow::openFile(const QString& path) {
 bool FormWindow::saveTo(const QString& path) {
     history_.flush();
     QStringList problems;
-    const formfile::Form form = currentForm(&problems);
+    // Without a design form the stored form is the form: saved as it is, not copied.
+    const formfile::Form designed =
+        design_ != nullptr ? design_->toForm(&problems) : formfile::Form{};
     for (const QString& p : problems)
         message(p);
-    auto saved = formfile::save(path.toStdString(), form);
+    auto saved = formfile::save(path.toStdString(), design_ != nullptr ? designed : stored_);
     if (!saved) {
         message(QString::fromStdString(saved.error().message));
         return false;
     }
     path_ = path;
-    stored_ = form;
     history_.markSaved();
     addRecent(path_);
     updateTitle();
