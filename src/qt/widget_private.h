@@ -20,12 +20,12 @@
 #include "host/scene.h"
 #include "host/site.h"
 #include "host/usercontrol.h"
-#include "model/properties.h"
 #include "model/ambient_follow.h"
+#include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/caption_text.h"
-#include "qt/model_items.h"
 #include "qt/quorvel_widget.h"
+#include "qtgui/model_items.h"
 
 #include <QGroupBox>
 #include <QStyleOption>
