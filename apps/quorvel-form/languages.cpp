@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <QWidget>
 
-#include "qt/quorvel_translations.h"
+#include "qtgui/quorvel_translations.h"
 
 // Q_INIT_RESOURCE declares the registration function where it is used: outside any namespace.
 static void registerFormCatalogues() {
