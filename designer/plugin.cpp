@@ -9,7 +9,7 @@
 #include <QuorvelWidget>
 
 #include "model/quorvel.h"
-#include "qt/resources/pictures.h"
+#include "qtgui/resources/pictures.h"
 #include "task_menu.h"
 
 // Q_INIT_RESOURCE declares the registration function where it is used: outside any namespace.

@@ -24,8 +24,8 @@
 #include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/caption_text.h"
-#include "qt/model_items.h"
 #include "qt/quorvel_widget.h"
+#include "qtgui/model_items.h"
 
 #include <QGroupBox>
 #include <QStyleOption>
