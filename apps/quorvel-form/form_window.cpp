@@ -183,7 +183,8 @@ FormWindow::FormWindow(formfile::Form form, QString path, bool design, QWidget* 
     connect(&history_, &FormHistory::refused, this, [this](const QString& why) { message(why); });
 
     buildMenus();
-    buildDesignForm();
+    // The design form is built when design mode is first entered: a form that only runs is
+    // built once.
     setDesignMode(design);
     restoreSettings();
     if (!path_.isEmpty()) addRecent(path_);
@@ -421,6 +422,10 @@ void FormWindow::setDesignMode(bool on) {
         // The running form ends; design resumes where it was.
         delete runArea_->takeWidget();
         run_ = nullptr;
+        if (design_ == nullptr)
+            buildDesignForm();
+        else
+            stored_ = {};
         stack_->setCurrentWidget(designArea_);
         sheet_->show();
         design_->overlay()->setFocus();
@@ -430,6 +435,7 @@ void FormWindow::setDesignMode(bool on) {
         stack_->setCurrentWidget(runArea_);
         sheet_->hide();
     }
+    checkCaptions();
     if (designAction_ != nullptr && designAction_->isChecked() != on) {
         const QSignalBlocker block(designAction_);
         designAction_->setChecked(on);
@@ -457,15 +463,17 @@ void FormWindow::buildDesignForm() {
     if (snapAction_ != nullptr) design_->setSnapToGrid(snapAction_->isChecked());
     QStringList problems;
     design_->load(stored_, &problems);
+    // From now on the design is the form: the stored one is taken from it when the form runs.
+    stored_ = {};
     designArea_->setWidget(design_);
     sheet_->setCanvas(design_);
     wireDesign();
     history_.reset(design_);
     // A control that failed to read is named; the rest of the form is open.
-    for (const QString& p : problems)
+    for (const QString& p : problems) {
         message(p);
-    loadProblems_ = problems;
-    checkCaptions();
+        if (!loadProblems_.contains(p)) loadProblems_.append(p);
+    }
 }
 
 void FormWindow::wireDesign() {
@@ -570,15 +578,17 @@ bool FormWindow::openFile(const QString& path) {
             QMessageBox::Ok, QMessageBox::Ok);
         return false;
     }
-    stored_ = std::move(loaded).value();
-    path_ = path;
     const bool design = designMode();
     sheet_->setControls({});
+    sheet_->setCanvas(nullptr);
+    history_.reset(nullptr);
     delete runArea_->takeWidget();
     run_ = nullptr;
     delete designArea_->takeWidget();
     design_ = nullptr;
-    buildDesignForm();
+    stored_ = std::move(loaded).value();
+    path_ = path;
+    loadProblems_.clear();
     setDesignMode(design);
     addRecent(path_);
     return true;
@@ -587,16 +597,17 @@ bool FormWindow::openFile(const QString& path) {
 bool FormWindow::saveTo(const QString& path) {
     history_.flush();
     QStringList problems;
-    const formfile::Form form = currentForm(&problems);
+    // Without a design form the stored form is the form: saved as it is, not copied.
+    const formfile::Form designed =
+        design_ != nullptr ? design_->toForm(&problems) : formfile::Form{};
     for (const QString& p : problems)
         message(p);
-    auto saved = formfile::save(path.toStdString(), form);
+    auto saved = formfile::save(path.toStdString(), design_ != nullptr ? designed : stored_);
     if (!saved) {
         message(QString::fromStdString(saved.error().message));
         return false;
     }
     path_ = path;
-    stored_ = form;
     history_.markSaved();
     addRecent(path_);
     updateTitle();
