@@ -10,6 +10,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <vector>
+
 #include "quick/item_private.h"
 
 namespace quorvel::quick {
@@ -42,20 +44,56 @@ public:
     ItemState shown;
 };
 
-// The classic look's frame: the group's background, its border and title. It is the part of
-// the frame in view only, so that a frame far larger than the window costs no more than the
-// window: a painted item holds an image of its own size.
-class ClassicFrame final : public QQuickPaintedItem {
+// The classic look's title: its band's background and its text, painted in an item of the
+// title's size (the part of it in view). Over an opaque colour the item is opaque, so that
+// the text is drawn straight onto the colour, as a widget draws it.
+class ClassicTitle final : public QQuickPaintedItem {
 public:
-    ClassicFrame(QuorvelItem::Private& d, QQuickItem* parent);
-    // The frame is `whole` (the item's pixels); the part inside `area` is shown, from whole
-    // device pixels of its corner, so that it paints as the whole frame would there.
-    void place(const QRectF& whole, const QRectF& area, qreal dpr);
+    explicit ClassicTitle(QQuickItem* parent);
+    struct Look {
+        QString text;
+        QFont font;
+        QColor pen, back;
+        QRectF rect; // the title's band, in the frame's pixels
+        qreal pad = 0;
+        bool operator==(const Look&) const = default;
+    };
+    // Shows `look` in the part of its band inside `area` (the frame's pixels), from whole
+    // device pixels, so that it paints as it would in a painting of the whole frame.
+    void place(const Look& look, const QRectF& area, qreal dpr);
     void paint(QPainter* p) override;
 
 private:
+    void draw(QPainter& p);
+    Look look_;
+};
+
+// The classic look's frame: the group's background and its border are scene-graph rectangles,
+// which hold no pixels however large the frame; only the title is painted.
+class ClassicFrame final : public QQuickItem {
+public:
+    ClassicFrame(QuorvelItem::Private& d, QQuickItem* parent);
+    // The frame is `whole` (the item's pixels); the title is painted in the part inside `area`.
+    void place(const QRectF& whole, const QRectF& area, const QuorvelItem::Private::Metrics& m);
+    // Where the frame is its background colour alone (inside the border, below the title),
+    // in its own pixels, and that colour.
+    QRectF plain() const { return plain_; }
+    QColor background() const { return fills_.empty() ? QColor() : fills_.front().color; }
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    struct Fill {
+        QRectF rect;
+        QColor color;
+        bool operator==(const Fill&) const = default;
+    };
     QuorvelItem::Private& d_;
-    QRectF whole_;
+    std::vector<Fill> fills_;
+    QRectF plain_;
+    bool fillsChanged_ = true;
+    ClassicTitle* title_;
 };
 
 // The classic look's item: the control's glyph pictures and its caption with the focus mark,
@@ -65,10 +103,16 @@ public:
     ClassicCell(QuorvelItem::Private& d, QQuickItem* parent);
     QQuickItem* quickItem() override { return this; }
     void show(const ItemState& state, bool repaint) override;
+    // An opaque `colour` the cell lies on alone: the cell is then opaque and painted over it,
+    // so that its text is drawn straight onto the colour, as a widget draws it. Else (null)
+    // the cell is transparent.
+    void setBackground(const QColor& colour);
     void paint(QPainter* p) override;
 
 private:
+    void draw(QPainter& p);
     QuorvelItem::Private& d_;
+    QColor background_;
 };
 
 // An item of the style look or of a delegate: a QML item fed the item's state.
