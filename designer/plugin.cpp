@@ -6,7 +6,7 @@
 #include <QtDesigner/QExtensionManager>
 #include <QuorvelWidget>
 
-#include "qt/resources/pictures.h"
+#include "qtgui/resources/pictures.h"
 #include "task_menu.h"
 
 // Q_INIT_RESOURCE declares the registration function where it is used: outside any namespace.

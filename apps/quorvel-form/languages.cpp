@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "qt/quorvel_translations.h"
+#include "qtgui/quorvel_translations.h"
 
 // Q_INIT_RESOURCE declares the registration function where it is used: outside any namespace.
 static void registerFormCatalogues() {

@@ -17,7 +17,7 @@
 
 #include "automation/format.h"
 #include "model/caption_list.h"
-#include "qt/qt_convert.h"
+#include "qtgui/qt_convert.h"
 
 namespace quorvel::form {
 

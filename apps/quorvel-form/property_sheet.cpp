@@ -21,7 +21,7 @@
 #include "model/quorvel.h"
 #include "property_editors.h"
 #include "qt/page/property_dialog.h"
-#include "qt/translate.h"
+#include "qtgui/translate.h"
 
 namespace quorvel::form {
 

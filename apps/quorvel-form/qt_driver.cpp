@@ -13,7 +13,7 @@
 
 #include "input_control.h"
 #include "model/quorvel.h"
-#include "qt/qt_convert.h"
+#include "qtgui/qt_convert.h"
 #include "screenshots.h"
 
 namespace quorvel::form {

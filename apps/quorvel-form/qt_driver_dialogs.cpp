@@ -12,9 +12,9 @@
 #include "proppage/quorvel_prprts.h"
 #include "qt/page/property_dialog.h"
 #include "qt/page/surface_widget.h"
-#include "qt/qt_convert.h"
 #include "qt_container.h"
 #include "qt_driver.h"
+#include "qtgui/qt_convert.h"
 
 namespace quorvel::form {
 

@@ -17,8 +17,8 @@
 
 #include "input_control.h"
 #include "model/quorvel.h"
-#include "qt/qt_convert.h"
 #include "qt_container.h"
+#include "qtgui/qt_convert.h"
 
 namespace quorvel::quick {
 

@@ -17,10 +17,10 @@
 #include "model/properties.h"
 #include "qt/accessible.h"
 #include "qt/page/modal_dialog.h"
-#include "qt/qt_convert.h"
-#include "qt/resources/pictures.h"
 #include "qt/seams.h"
 #include "qt/widget_private.h"
+#include "qtgui/qt_convert.h"
+#include "qtgui/resources/pictures.h"
 
 using quorvel::Quorvel;
 using quorvel::QuorvelMember;

@@ -430,7 +430,7 @@ bool QuorvelWidget::Private::copyFrameEdge(QPainter& p, const QRegion& keep, con
             ip.setClipRect(frameRect);
             ip.fillRect(frameRect, QColor::fromRgba(copy.look.back));
             ip.setClipRegion(keep, Qt::IntersectClip);
-            ip.translate(area.left(), area.top() + copy.look.dy);
+            ip.translate(area.topLeft());
             style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &ip,
                                  boxWidget(!q.Frame1().Caption().empty()));
         });

@@ -13,8 +13,8 @@
 
 #include "host/keys.h"
 #include "qt/accessible.h"
-#include "qt/qt_convert.h"
 #include "qt/widget_private.h"
+#include "qtgui/qt_convert.h"
 
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;

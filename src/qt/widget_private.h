@@ -20,12 +20,12 @@
 #include "host/scene.h"
 #include "host/site.h"
 #include "host/usercontrol.h"
-#include "model/properties.h"
 #include "model/ambient_follow.h"
+#include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/caption_text.h"
-#include "qt/model_items.h"
 #include "qt/quorvel_widget.h"
+#include "qtgui/model_items.h"
 
 #include <QGroupBox>
 #include <QStyleOption>
@@ -234,10 +234,13 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
                      const QRectF& frameRect);
     void paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,
                       const QRectF& frameRect);
-    // The frame and title of the native look: the style's, its top edge moved to the title's
-    // middle and above the first row.
+    // The frame and title of the native look, where the style puts a group box's.
     void paintNativeFrame(QPainter& p, const QRegion& exposed, const Metrics& m,
                           const QRectF& frameRect);
+    // The option the style draws the frame and title from, at the origin for the frame's `area`.
+    QStyleOptionGroupBox nativeFrameOption(const QRect& area, const QFont& font) const;
+    // The native look's items, one pass over those a paint meets.
+    struct NativeItems;
     // Where the style's frame primitive draws for a group box like `box` (without its title,
     // at the origin): the first row it paints, how many rows its top edge takes, and whether
     // it has sides (a flat frame may be a line only). Found by drawing it once off screen;
@@ -326,11 +329,15 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         bool textColourSet = false;
         QSize area;
         QRect title, edge;
-        int dx = 0, dy = 0, gap = 0, lineY = 0;
+        int lineY = 0;
         qreal dpr = 0;
         int format = 0;
         bool operator==(const TitleKey&) const = default;
     };
+    // The look of the frame `box` of `area` (its edge at `edge`, the top line at `lineY`) over
+    // `back`, for the copies of its title and edge.
+    TitleKey frameKey(QStyle* style, const QStyleOptionGroupBox& box, const QFont& font,
+                      const QColor& back, const QRect& area, const QRect& edge, int lineY) const;
     struct TitleCopy {
         TitleKey key;
         QImage image;

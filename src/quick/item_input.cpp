@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "host/keys.h"
-#include "qt/qt_convert.h"
+#include "qtgui/qt_convert.h"
 #include "quick/item_private.h"
 
 namespace host = quorvel::host;

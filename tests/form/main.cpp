@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "languages.h"
-#include "qt/quorvel_translations.h"
+#include "qtgui/quorvel_translations.h"
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>

@@ -22,8 +22,8 @@
 #include "proppage/quorvel_prprts.h"
 #include "qt/page/property_dialog.h"
 #include "qt/page/surface_widget.h"
-#include "qt/quorvel_translations.h"
-#include "qt/resources/pictures.h"
+#include "qtgui/quorvel_translations.h"
+#include "qtgui/resources/pictures.h"
 #include "sample_form.h"
 #include "support.h"
 

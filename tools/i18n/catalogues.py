@@ -31,7 +31,7 @@ ALIASES = "QT_TRANSLATE_NOOP+=QV_TRANSLATE_NOOP,QT_TRANSLATE_N_NOOP+=QV_TRANSLAT
 
 # domain: the folders whose texts it holds, and where its catalogues are.
 DOMAINS = {
-    "quorvel": (["src/host", "src/proppage", "src/about", "src/qt"], "src/qt/translations"),
+    "quorvel": (["src/host", "src/proppage", "src/about", "src/qtgui", "src/qt", "src/quick"], "src/qtgui/translations"),
     "quorvel_designer": (["designer"], "designer/translations"),
     "quorvel_form": (["apps/quorvel-form", "apps/common"], "apps/quorvel-form/translations"),
 }

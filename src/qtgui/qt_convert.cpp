@@ -1,4 +1,4 @@
-#include "qt/qt_convert.h"
+#include "qtgui/qt_convert.h"
 
 #include <QKeyEvent>
 
