@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QQmlProperty>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QSGRectangleNode>
 
 #include <algorithm>
@@ -246,31 +247,6 @@ QPalette drawingPalette(const QuorvelItem::Private& d) {
     return pal;
 }
 
-// Runs `draw` as it would paint on a device of the window's pixel ratio. A painted item paints
-// on an image of ratio 1 through a scaled painter, and text through a scaled painter is hinted
-// otherwise than text on a device of that ratio (a widget's): there the drawing goes through
-// an image of the ratio first.
-template <class F> void paintAtRatio(QPainter& p, const QQuickPaintedItem& item, F&& draw) {
-    const qreal scale = p.transform().m11();
-    if (p.device() == nullptr || qFuzzyCompare(scale, p.device()->devicePixelRatioF()) ||
-        p.transform().type() > QTransform::TxScale) {
-        draw(p);
-        return;
-    }
-    QImage image(QSize(qCeil(item.width() * scale), qCeil(item.height() * scale)),
-                 item.opaquePainting() ? QImage::Format_RGB32
-                                       : QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return;
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    {
-        QPainter ip(&image);
-        ip.setRenderHints(p.renderHints());
-        draw(ip);
-    }
-    p.drawImage(QPointF(0, 0), image);
-}
-
 } // namespace
 
 namespace {
@@ -283,7 +259,76 @@ QRectF onDevicePixels(const QRectF& r, const QPointF& o, qreal dpr) {
 }
 } // namespace
 
-ClassicTitle::ClassicTitle(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+PaintedView::PaintedView(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
+
+void PaintedView::setFill(const QColor& colour) {
+    const QColor c = colour.isValid() && colour.alpha() == 255 ? colour : QColor();
+    if (c == fill_) return;
+    fill_ = c;
+    repaint();
+}
+
+void PaintedView::repaint() {
+    dirty_ = true;
+    update();
+}
+
+void PaintedView::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) repaint();
+}
+
+QSGNode* PaintedView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGImageNode*>(old);
+    QQuickWindow* w = window();
+    const qreal dpr = w != nullptr ? w->effectiveDevicePixelRatio() : 1;
+    // The item lies on whole device pixels: its size in them is whole but for rounding.
+    const auto devicePixels = [dpr](qreal v) { return int(std::ceil(v * dpr - 0.01)); };
+    const QSize device(devicePixels(width()), devicePixels(height()));
+    if (w == nullptr || device.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+    const QRectF rect(0, 0, width(), height());
+    if (node != nullptr && !dirty_ && node->texture()->textureSize() == device) {
+        if (node->rect() != rect) node->setRect(rect);
+        return node;
+    }
+    dirty_ = false;
+    const bool opaque = fill_.isValid();
+    QImage image(device, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        delete node;
+        return nullptr;
+    }
+    image.fill(opaque ? fill_ : QColor(Qt::transparent));
+    {
+        // The drawing's pixels to the image's: a scale and a whole number of device pixels,
+        // exactly, as a widget's painter has them (a translation by a fraction of a pixel
+        // scaled would round glyph positions apart).
+        const QPointF o = corner();
+        QPainter p(&image);
+        p.setTransform(
+            QTransform(dpr, 0, 0, dpr, -std::round(o.x() * dpr), -std::round(o.y() * dpr)));
+        draw(p);
+    }
+    QSGTexture* texture =
+        w->createTextureFromImage(image, opaque ? QQuickWindow::CreateTextureOptions{}
+                                                : QQuickWindow::TextureHasAlphaChannel);
+    if (node == nullptr) {
+        node = w->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Nearest);
+    }
+    node->setTexture(texture);
+    node->setRect(rect);
+    node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(device)));
+    return node;
+}
+
+ClassicTitle::ClassicTitle(QQuickItem* parent) : PaintedView(parent) {}
 
 void ClassicTitle::place(const Look& look, const QRectF& area, qreal dpr) {
     // The device pixels a fill of the band covers, as the raster engine rounds its edges.
@@ -295,23 +340,19 @@ void ClassicTitle::place(const Look& look, const QRectF& area, qreal dpr) {
     setVisible(!part.isEmpty() && !look.text.isEmpty());
     if (look == look_ && part == QRectF(position(), size())) return;
     look_ = look;
-    setOpaquePainting(look.back.alpha() == 255);
+    setFill(look.back);
     setPosition(part.topLeft());
     setSize(part.size());
-    update();
-}
-
-void ClassicTitle::paint(QPainter* painter) {
-    paintAtRatio(*painter, *this, [this](QPainter& p) { draw(p); });
+    repaint();
 }
 
 void ClassicTitle::draw(QPainter& p) {
-    if (opaquePainting()) p.fillRect(QRectF(0, 0, width(), height()), look_.back);
-    p.translate(-position());
-    p.fillRect(look_.rect, look_.back);
+    // Drawn in the control's pixels, the text in a rectangle on whole ones, as on a widget.
+    const QRectF band = look_.rect.translated(look_.origin);
+    p.fillRect(band, look_.back);
     p.setPen(look_.pen);
     p.setFont(look_.font);
-    p.drawText(look_.rect.adjusted(look_.pad, 0, 0, 0),
+    p.drawText(band.adjusted(look_.pad, 0, 0, 0).toAlignedRect(),
                Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine, look_.text);
 }
 
@@ -361,6 +402,7 @@ void ClassicFrame::place(const QRectF& whole, const QRectF& area,
             const qreal w = fm.horizontalAdvance(title.text) + 2 * title.pad;
             const qreal left = m.mirror > 0 ? all.right() - inset - w : inset;
             title.rect = QRectF(left, 0, w, fm.height());
+            title.origin = whole.topLeft();
             title.font = font;
             title.back = back;
             const bool on = frame.Enabled() && d_.item->isEnabled();
@@ -394,35 +436,32 @@ QSGNode* ClassicFrame::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 }
 
 ClassicCell::ClassicCell(QuorvelItem::Private& d, QQuickItem* parent)
-    : QQuickPaintedItem(parent), d_(d) {}
+    : PaintedView(parent), d_(d) {}
 
 void ClassicCell::show(const ItemState& s, bool repaint) {
     if (!repaint && s == shown) return;
     shown = s;
-    update();
+    this->repaint();
 }
 
 void ClassicCell::setBackground(const QColor& colour) {
     const QColor c = colour.isValid() && colour.alpha() == 255 ? colour : QColor();
     if (c == background_) return;
     background_ = c;
-    setOpaquePainting(c.isValid());
-    update();
+    setFill(c);
 }
 
-void ClassicCell::paint(QPainter* painter) {
-    paintAtRatio(*painter, *this, [this](QPainter& p) { draw(p); });
+QPointF ClassicCell::corner() const {
+    return position() + d_.content->position();
 }
 
 void ClassicCell::draw(QPainter& p) {
     const int i = shown.index;
     const quorvel::Quorvel& q = d_.q;
     const QuorvelItem::Private::Metrics m = d_.metrics();
-    const QPointF origin = position() + d_.content->position();
     const QPalette pal = drawingPalette(d_);
-    if (background_.isValid()) p.fillRect(QRectF(0, 0, width(), height()), background_);
     auto local = [&](const host::RectF& twips) {
-        return QuorvelItem::Private::pixelRect(twips, m).translated(-origin);
+        return QuorvelItem::Private::pixelRect(twips, m);
     };
     auto paintImage = [&](const host::ControlArray<host::Image>& array) {
         if (!array.exists(i)) return;
@@ -471,7 +510,9 @@ void ClassicCell::draw(QPainter& p) {
         const bool on = label.Enabled() && d_.item->isEnabled();
         p.setPen(on ? fore : pal.color(QPalette::Disabled, QPalette::WindowText));
         // The text starts one pixel in, where the focus mark's border leaves room for it.
-        const QRectF text = m.mirror > 0 ? r.adjusted(0, 1, -2, 0) : r.adjusted(2, 1, 0, 0);
+        // Its rectangle on whole pixels, as a widget's text rectangle is.
+        const QRectF text =
+            (m.mirror > 0 ? r.adjusted(0, 1, -2, 0) : r.adjusted(2, 1, 0, 0)).toAlignedRect();
         const Qt::Alignment lead =
             m.mirror > 0 ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft | Qt::AlignAbsolute;
         p.drawText(text, int(lead | Qt::AlignTop | Qt::TextSingleLine),
