@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QWidget>
 
 #include "qtgui/quorvel_translations.h"
 
@@ -35,7 +36,28 @@ void installQtCatalogue() {
     }
 }
 
+// Calls its function on each LanguageChange its widget receives.
+class LanguageFollower final : public QObject {
+public:
+    LanguageFollower(QWidget* widget, std::function<void()> setTexts)
+        : QObject(widget), setTexts_(std::move(setTexts)) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == parent() && e->type() == QEvent::LanguageChange) setTexts_();
+        return false;
+    }
+
+private:
+    std::function<void()> setTexts_;
+};
+
 } // namespace
+
+void keepTranslated(QWidget* widget, std::function<void()> setTexts) {
+    setTexts();
+    new LanguageFollower(widget, std::move(setTexts));
+}
 
 void addCatalogues() {
     static bool added = false;

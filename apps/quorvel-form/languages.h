@@ -2,8 +2,12 @@
 // dialogs, the standard buttons) where Debian's qt6-translations-l10n installed them.
 #pragma once
 
+#include <functional>
+
 #include <QLocale>
 #include <QString>
+
+class QWidget;
 
 namespace quorvel::form {
 
@@ -17,5 +21,9 @@ bool chooseLanguage(const QString& name);
 bool chooseLanguage(const QLocale& locale);
 // The languages to choose from: "en" and those that ship.
 QStringList languages();
+
+// Sets a widget's texts now and again on each language change it receives: a dialog that is
+// open when the language changes reads in the new one.
+void keepTranslated(QWidget* widget, std::function<void()> setTexts);
 
 } // namespace quorvel::form

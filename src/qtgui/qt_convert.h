@@ -18,6 +18,7 @@
 #include "host/font.h"
 #include "host/scene.h"
 #include "host/variant.h"
+#include "input/key_rules.h"
 
 class QKeyEvent;
 
@@ -71,14 +72,14 @@ QUORVEL_QTGUI_EXPORT Qt::MouseButton mouseButton(int16_t button);
 // The Qt key of a virtual-key code (Qt::Key_unknown for codes without one); the keypad's
 // digits and operators give the plain keys.
 QUORVEL_QTGUI_EXPORT Qt::Key qtKey(int16_t code);
-// Left and Right exchanged, other codes unchanged: the arrows of a mirrored widget.
-QUORVEL_QTGUI_EXPORT int16_t mirroredKey(int16_t code);
 
 // The virtual-key code of a key (0 for keys the platform has no code for).
 QUORVEL_QTGUI_EXPORT int16_t virtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
 QUORVEL_QTGUI_EXPORT int16_t virtualKey(const QKeyEvent& e);
 // The character code a key press types, or -1 for keys that type none.
 QUORVEL_QTGUI_EXPORT int keyAscii(const QKeyEvent& e);
+// A key event in the control's terms, for the key rules every backend follows.
+QUORVEL_QTGUI_EXPORT keys::KeyEvent keyEvent(const QKeyEvent& e);
 
 // A key as a person presses it: the Qt key, its modifiers, and the text it types.
 struct QUORVEL_QTGUI_EXPORT QtKey {
