@@ -10,7 +10,7 @@ set(QUORVEL_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Quorvel)
 
 set(quorvel_installed_targets quorvel_core)
 if(TARGET quorvel_qt)
-  list(APPEND quorvel_installed_targets quorvel_qt)
+  list(APPEND quorvel_installed_targets quorvel_qtgui quorvel_qt)
 endif()
 if(TARGET quorvel_quick)
   list(APPEND quorvel_installed_targets quorvel_quick)
@@ -43,8 +43,9 @@ install(FILES
 if(TARGET quorvel_qt)
   # quorvel_widget.h in include/quorvel forwards to the header in the sources; installed, the
   # header itself takes its name.
-  install(FILES ${QUORVEL_GENERATED_DIR}/qt_export.h ${PROJECT_SOURCE_DIR}/include/quorvel/QuorvelWidget
-    ${PROJECT_SOURCE_DIR}/src/qt/quorvel_widget.h ${PROJECT_SOURCE_DIR}/src/qt/quorvel_translations.h
+  install(FILES ${QUORVEL_GENERATED_DIR}/qt_export.h ${QUORVEL_GENERATED_DIR}/qtgui_export.h
+    ${PROJECT_SOURCE_DIR}/include/quorvel/QuorvelWidget
+    ${PROJECT_SOURCE_DIR}/src/qt/quorvel_widget.h ${PROJECT_SOURCE_DIR}/src/qtgui/quorvel_translations.h
     DESTINATION ${QUORVEL_INSTALL_INCLUDEDIR})
 endif()
 

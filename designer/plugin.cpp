@@ -1,12 +1,15 @@
 #include "plugin.h"
 
+#include <cmath>
+
 #include <QIcon>
 #include <QPixmap>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QExtensionManager>
 #include <QuorvelWidget>
 
-#include "qt/resources/pictures.h"
+#include "model/quorvel.h"
+#include "qtgui/resources/pictures.h"
 #include "task_menu.h"
 
 // Q_INIT_RESOURCE declares the registration function where it is used: outside any namespace.
@@ -15,10 +18,11 @@ static void registerDesignerCatalogues() {
 }
 
 namespace {
-// A control a designer places starts at its design size, 2100 x 645 twips: 140 x 43 pixels at
-// 15 twips a pixel.
-constexpr int kDesignWidth = 140;
-constexpr int kDesignHeight = 43;
+// A control a designer places starts at the control's design size, in pixels at 96 dots an
+// inch: 15 twips a pixel.
+int designPixels(float twips) {
+    return static_cast<int>(std::lround(twips / 15.0f));
+}
 } // namespace
 
 QuorvelDesignerPlugin::QuorvelDesignerPlugin(QObject* parent) : QObject(parent) {
@@ -90,6 +94,6 @@ QString QuorvelDesignerPlugin::domXml() const {
  </customwidgets>
 </ui>
 )")
-        .arg(kDesignWidth)
-        .arg(kDesignHeight);
+        .arg(designPixels(quorvel::kDesignWidth))
+        .arg(designPixels(quorvel::kDesignHeight));
 }

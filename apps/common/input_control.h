@@ -9,7 +9,7 @@
 #include <Qt>
 
 #include "automation/driver.h"
-#include "qt/qt_convert.h"
+#include "qtgui/qt_convert.h"
 
 namespace quorvel::form {
 

@@ -301,6 +301,11 @@ bool FormWindow::addMissingCaptions(CanvasControl& c) {
 
 void FormWindow::checkCaptions() {
     warned_ = nullptr;
+    // A design-time aid: the fix it offers is an edit of the design.
+    if (!designMode() || design_ == nullptr) {
+        warning_->hide();
+        return;
+    }
     CaptionCount count;
     const auto check = [&](CanvasControl* c) {
         const CaptionCount n = countCaptions(c->control());

@@ -15,8 +15,8 @@
 #include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/page/property_dialog.h"
-#include "qt/qt_convert.h"
 #include "qt_container.h"
+#include "qtgui/qt_convert.h"
 
 namespace quorvel::form {
 

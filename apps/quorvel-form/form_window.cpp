@@ -37,12 +37,11 @@ QString languageName(const QString& language) {
     if (language == QLatin1String("en")) return QStringLiteral("English");
     if (language == QLatin1String("pseudo")) return FormWindow::tr("Pseudo-locale (long texts)");
     // Qt's own names carry a region for some ("español de España").
-    static const QHash<QString, QString> names{
-        {QStringLiteral("de"), QStringLiteral("Deutsch")},
-        {QStringLiteral("fr"), QStringLiteral("Français")},
-        {QStringLiteral("es"), QStringLiteral("Español")},
-        {QStringLiteral("ar"), QStringLiteral("العربية")},
-        {QStringLiteral("he"), QStringLiteral("עברית")}};
+    static const QHash<QString, QString> names{{QStringLiteral("de"), QStringLiteral("Deutsch")},
+                                               {QStringLiteral("fr"), QStringLiteral("Français")},
+                                               {QStringLiteral("es"), QStringLiteral("Español")},
+                                               {QStringLiteral("ar"), QStringLiteral("العربية")},
+                                               {QStringLiteral("he"), QStringLiteral("עברית")}};
     QString name = names.value(language, QLocale(language).nativeLanguageName());
     if (!name.isEmpty()) name[0] = name[0].toUpper();
     return name;
@@ -50,6 +49,41 @@ QString languageName(const QString& language) {
 
 QString formFilter() {
     return FormWindow::tr("Quorvel forms (*.json);;All files (*)");
+}
+
+// The file to open, or to save to, chosen in a file dialog whose title and filter follow the
+// language while it is open; empty when the designer cancels.
+QString askForFile(QWidget* parent, QFileDialog::AcceptMode mode,
+                   const std::function<QString()>& title, const QString& where) {
+    QFileDialog dialog(parent, QString(), where);
+    dialog.setObjectName(QStringLiteral("formFileDialog"));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    keepTranslated(&dialog, [&dialog, &title] {
+        const qsizetype chosen = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+        dialog.setWindowTitle(title());
+        const QStringList filters = formFilter().split(QStringLiteral(";;"));
+        dialog.setNameFilters(filters);
+        if (chosen >= 0 && chosen < filters.size()) dialog.selectNameFilter(filters[chosen]);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+// A message box whose title and text follow the language while it is open.
+QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon,
+                                const std::function<QString()>& title,
+                                const std::function<QString()>& text,
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton byDefault) {
+    QMessageBox box(icon, QString(), QString(), buttons, parent);
+    box.setDefaultButton(byDefault);
+    keepTranslated(&box, [&] {
+        box.setWindowTitle(title());
+        box.setText(text());
+    });
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 QScrollArea* scrollArea(QWidget* parent) {
@@ -149,7 +183,8 @@ FormWindow::FormWindow(formfile::Form form, QString path, bool design, QWidget* 
     connect(&history_, &FormHistory::refused, this, [this](const QString& why) { message(why); });
 
     buildMenus();
-    buildDesignForm();
+    // The design form is built when design mode is first entered: a form that only runs is
+    // built once.
     setDesignMode(design);
     restoreSettings();
     if (!path_.isEmpty()) addRecent(path_);
@@ -172,22 +207,24 @@ void FormWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] {
         if (!maybeSave()) return;
-        const QString p = QFileDialog::getOpenFileName(this, tr("Open form"), path_, formFilter());
+        const QString p = askForFile(
+            this, QFileDialog::AcceptOpen, [] { return tr("Open form"); }, path_);
         if (!p.isEmpty()) openFile(p);
     });
     recentMenu_ = file->addMenu(tr("Open &Recent"));
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     file->addAction(tr("&Save"), QKeySequence::Save, this, [this] {
         if (path_.isEmpty()) {
-            const QString p = QFileDialog::getSaveFileName(this, tr("Save form"), {}, formFilter());
+            const QString p =
+                askForFile(this, QFileDialog::AcceptSave, [] { return tr("Save form"); }, {});
             if (!p.isEmpty()) saveTo(p);
         } else {
             saveTo(path_);
         }
     });
     file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] {
-        const QString p =
-            QFileDialog::getSaveFileName(this, tr("Save form as"), path_, formFilter());
+        const QString p = askForFile(
+            this, QFileDialog::AcceptSave, [] { return tr("Save form as"); }, path_);
         if (!p.isEmpty()) saveTo(p);
     });
     file->addSeparator();
@@ -280,18 +317,22 @@ void FormWindow::buildMenus() {
 
 QMessageBox* FormWindow::showProgramAbout() {
     auto* box = new QMessageBox(this);
+    box->setObjectName(QStringLiteral("programAbout"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(tr("About quorvel-form"));
     box->setIconPixmap(windowIcon().pixmap(64, 64));
     box->setTextFormat(Qt::RichText);
-    box->setText(tr("<h3>quorvel-form %1</h3>"
-                    "<p>The form container of the Quorvel option-group control: run and design "
-                    "forms, edit their controls' properties, save them as form files.</p>")
-                     .arg(QString::fromLatin1(QUORVEL_VERSION_STRING)));
-    box->setInformativeText(
-        tr("Quorvel library %1, Qt %2. Released under the MIT License.")
-            .arg(QString::fromLatin1(quorvel::version()), QString::fromLatin1(qVersion())));
     box->setStandardButtons(QMessageBox::Ok);
+    keepTranslated(box, [box] {
+        box->setWindowTitle(tr("About quorvel-form"));
+        box->setText(tr("<h3>quorvel-form %1</h3>"
+                        "<p>The form container of the Quorvel option-group control: run and "
+                        "design forms, edit their controls' properties, save them as form "
+                        "files.</p>")
+                         .arg(QString::fromLatin1(QUORVEL_VERSION_STRING)));
+        box->setInformativeText(
+            tr("Quorvel library %1, Qt %2. Released under the MIT License.")
+                .arg(QString::fromLatin1(quorvel::version()), QString::fromLatin1(qVersion())));
+    });
     box->open();
     return box;
 }
@@ -381,6 +422,10 @@ void FormWindow::setDesignMode(bool on) {
         // The running form ends; design resumes where it was.
         delete runArea_->takeWidget();
         run_ = nullptr;
+        if (design_ == nullptr)
+            buildDesignForm();
+        else
+            stored_ = {};
         stack_->setCurrentWidget(designArea_);
         sheet_->show();
         design_->overlay()->setFocus();
@@ -390,6 +435,7 @@ void FormWindow::setDesignMode(bool on) {
         stack_->setCurrentWidget(runArea_);
         sheet_->hide();
     }
+    checkCaptions();
     if (designAction_ != nullptr && designAction_->isChecked() != on) {
         const QSignalBlocker block(designAction_);
         designAction_->setChecked(on);
@@ -417,15 +463,17 @@ void FormWindow::buildDesignForm() {
     if (snapAction_ != nullptr) design_->setSnapToGrid(snapAction_->isChecked());
     QStringList problems;
     design_->load(stored_, &problems);
+    // From now on the design is the form: the stored one is taken from it when the form runs.
+    stored_ = {};
     designArea_->setWidget(design_);
     sheet_->setCanvas(design_);
     wireDesign();
     history_.reset(design_);
     // A control that failed to read is named; the rest of the form is open.
-    for (const QString& p : problems)
+    for (const QString& p : problems) {
         message(p);
-    loadProblems_ = problems;
-    checkCaptions();
+        if (!loadProblems_.contains(p)) loadProblems_.append(p);
+    }
 }
 
 void FormWindow::wireDesign() {
@@ -524,18 +572,23 @@ bool FormWindow::openFile(const QString& path) {
     auto loaded = formfile::load(path.toStdString());
     if (!loaded) {
         message(QString::fromStdString(loaded.error().message));
-        QMessageBox::warning(this, tr("Open form"), QString::fromStdString(loaded.error().message));
+        const QString why = QString::fromStdString(loaded.error().message);
+        (void)ask(
+            this, QMessageBox::Warning, [] { return tr("Open form"); }, [why] { return why; },
+            QMessageBox::Ok, QMessageBox::Ok);
         return false;
     }
-    stored_ = std::move(loaded).value();
-    path_ = path;
     const bool design = designMode();
     sheet_->setControls({});
+    sheet_->setCanvas(nullptr);
+    history_.reset(nullptr);
     delete runArea_->takeWidget();
     run_ = nullptr;
     delete designArea_->takeWidget();
     design_ = nullptr;
-    buildDesignForm();
+    stored_ = std::move(loaded).value();
+    path_ = path;
+    loadProblems_.clear();
     setDesignMode(design);
     addRecent(path_);
     return true;
@@ -544,16 +597,17 @@ bool FormWindow::openFile(const QString& path) {
 bool FormWindow::saveTo(const QString& path) {
     history_.flush();
     QStringList problems;
-    const formfile::Form form = currentForm(&problems);
+    // Without a design form the stored form is the form: saved as it is, not copied.
+    const formfile::Form designed =
+        design_ != nullptr ? design_->toForm(&problems) : formfile::Form{};
     for (const QString& p : problems)
         message(p);
-    auto saved = formfile::save(path.toStdString(), form);
+    auto saved = formfile::save(path.toStdString(), design_ != nullptr ? designed : stored_);
     if (!saved) {
         message(QString::fromStdString(saved.error().message));
         return false;
     }
     path_ = path;
-    stored_ = form;
     history_.markSaved();
     addRecent(path_);
     updateTitle();
@@ -586,13 +640,15 @@ void FormWindow::showAbout() {
 
 bool FormWindow::maybeSave() {
     if (!isDirty()) return true;
-    const auto answer = QMessageBox::question(
-        this, tr("Unsaved changes"), tr("The form has changes that are not saved. Save them?"),
+    const auto answer = ask(
+        this, QMessageBox::Question, [] { return tr("Unsaved changes"); },
+        [] { return tr("The form has changes that are not saved. Save them?"); },
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Cancel) return false;
     if (answer == QMessageBox::Discard) return true;
     if (path_.isEmpty()) {
-        const QString p = QFileDialog::getSaveFileName(this, tr("Save form"), {}, formFilter());
+        const QString p =
+            askForFile(this, QFileDialog::AcceptSave, [] { return tr("Save form"); }, {});
         if (p.isEmpty()) return false;
         return saveTo(p);
     }

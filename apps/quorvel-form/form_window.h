@@ -113,6 +113,7 @@ private:
     void buildMenus();
     void retranslate();
     void rebuildRunForm();
+    // Built once design mode is first entered (with the history's first snapshot).
     void buildDesignForm();
     void wireDesign();
     FormCanvas::Hooks hooks();
@@ -130,7 +131,8 @@ private:
     // Asks what to do with unsaved changes; false when the designer cancels.
     bool maybeSave();
 
-    formfile::Form stored_; // the form as last loaded or taken from the design
+    // The form as last loaded or taken from the design; empty while the design form is shown.
+    formfile::Form stored_;
     QStringList loadProblems_;
     QString path_;
     FormHistory history_;

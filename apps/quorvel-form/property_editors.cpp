@@ -16,8 +16,9 @@
 #include <QVBoxLayout>
 
 #include "automation/format.h"
+#include "languages.h"
 #include "model/caption_list.h"
-#include "qt/qt_convert.h"
+#include "qtgui/qt_convert.h"
 
 namespace quorvel::form {
 
@@ -170,19 +171,18 @@ CaptionNamesDialog::CaptionNamesDialog(const QString& list, std::vector<ItemSett
                                        int itemCount, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("captionNamesDialog"));
-    setWindowTitle(tr("CaptionNames"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("One caption a line, in item order (row by row):"), this));
+    auto* captionsLabel = new QLabel(this);
+    layout->addWidget(captionsLabel);
     edit_ = new QPlainTextEdit(this);
     edit_->setPlainText(captionsOf(list).join(QLatin1Char('\n')));
     edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(edit_, 1);
 
-    layout->addWidget(new QLabel(tr("Each item:"), this));
+    auto* itemsLabel = new QLabel(this);
+    layout->addWidget(itemsLabel);
     table_ = new ItemTable(0, 5, this);
     table_->setObjectName(QStringLiteral("itemTable"));
-    table_->setHorizontalHeaderLabels(
-        {tr("Caption"), tr("Enabled"), tr("Shown"), tr("Tool tip"), tr("Help text")});
     table_->horizontalHeader()->setSectionResizeMode(CaptionColumn, QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(EnabledColumn, QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(ShownColumn, QHeaderView::ResizeToContents);
@@ -205,6 +205,13 @@ CaptionNamesDialog::CaptionNamesDialog(const QString& list, std::vector<ItemSett
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    keepTranslated(this, [this, captionsLabel, itemsLabel] {
+        setWindowTitle(tr("CaptionNames"));
+        captionsLabel->setText(tr("One caption a line, in item order (row by row):"));
+        itemsLabel->setText(tr("Each item:"));
+        table_->setHorizontalHeaderLabels(
+            {tr("Caption"), tr("Enabled"), tr("Shown"), tr("Tool tip"), tr("Help text")});
+    });
     resize(560, 420);
 }
 

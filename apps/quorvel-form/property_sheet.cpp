@@ -18,10 +18,11 @@
 #include "automation/format.h"
 #include "automation/lexer.h"
 #include "form_canvas.h"
+#include "model/properties.h"
 #include "model/quorvel.h"
 #include "property_editors.h"
 #include "qt/page/property_dialog.h"
-#include "qt/translate.h"
+#include "qtgui/translate.h"
 
 namespace quorvel::form {
 
@@ -33,24 +34,21 @@ QString nameOf(const host::MemberInfo& m) {
     return QString::fromUtf8(m.name.data(), static_cast<qsizetype>(m.name.size()));
 }
 
-// The values a number row offers: what the control keeps (the layout raises Cols below 1 to 1,
-// ...), within the 16 bits of the property.
-std::pair<int, int> rangeOf(const QString& name) {
-    if (name == QLatin1String("Cols") || name == QLatin1String("Rows")) return {1, kMaxItems};
-    if (name == QLatin1String("ColWidth")) return {300, 32767};
-    if (name == QLatin1String("RowHeight")) return {200, 32767};
-    if (name == QLatin1String("Value")) return {0, 32767};
-    if (name == QLatin1String("ClearValueKey")) return {0, 255};
-    return {-32768, 32767};
+// The values a number row offers, and the named values of a drop-down row ("1 - Fixed
+// Single"): the property table's.
+std::pair<int, int> rangeOf(const host::MemberInfo& m) {
+    const Property* p = findProperty(m.dispid);
+    if (p == nullptr) return {-32768, 32767};
+    return {p->range.least, p->range.most};
 }
 
-// The named values of the drop-down rows.
-QStringList choicesOf(const QString& name) {
-    if (name == QLatin1String("BorderStyle"))
-        return {QStringLiteral("0 - None"), QStringLiteral("1 - Fixed Single")};
-    if (name == QLatin1String("Appearance"))
-        return {QStringLiteral("0 - Flat"), QStringLiteral("1 - 3D")};
-    return {};
+QList<std::pair<int, QString>> choicesOf(const host::MemberInfo& m) {
+    QList<std::pair<int, QString>> out;
+    if (const Property* p = findProperty(m.dispid))
+        for (const NamedValue& v : p->values)
+            out.append({v.value, QStringLiteral("%1 - %2").arg(v.value).arg(QString::fromUtf8(
+                                     v.name.data(), static_cast<qsizetype>(v.name.size())))});
+    return out;
 }
 
 QSpinBox* spinBox(QWidget* parent, int lo, int hi, int step) {
@@ -236,18 +234,18 @@ QWidget* PropertySheet::makeEditor(Row& row) {
         return button;
     }
     case host::MemberType::Integer: {
-        if (const QStringList choices = choicesOf(name); !choices.isEmpty()) {
+        if (const auto choices = choicesOf(m); !choices.isEmpty()) {
             auto* combo = new QComboBox(this);
             combo->setFrame(false);
-            for (int i = 0; i < choices.size(); ++i)
-                combo->addItem(choices[i], i);
+            for (const auto& [value, text] : choices)
+                combo->addItem(text, value);
             connect(combo, &QComboBox::activated, this, [combo, commit](int index) {
                 commit(
                     host::Variant::integer(static_cast<int16_t>(combo->itemData(index).toInt())));
             });
             return combo;
         }
-        const auto [lo, hi] = rangeOf(name);
+        const auto [lo, hi] = rangeOf(m);
         QSpinBox* s = spinBox(this, lo, hi, 1);
         connect(s, &QSpinBox::valueChanged, this,
                 [commit](int v) { commit(host::Variant::integer(static_cast<int16_t>(v))); });

@@ -12,9 +12,9 @@
 #include "proppage/quorvel_prprts.h"
 #include "qt/page/property_dialog.h"
 #include "qt/page/surface_widget.h"
-#include "qt/qt_convert.h"
 #include "qt_container.h"
 #include "qt_driver.h"
+#include "qtgui/qt_convert.h"
 
 namespace quorvel::form {
 
@@ -166,10 +166,6 @@ private:
 
 std::unique_ptr<automation::PlacedPage> QtDriver::openPage() {
     return std::make_unique<DialogPage>();
-}
-
-host::Status QtDriver::showModal(host::ModalForm& form, std::function<void()> unloaded) {
-    return showModalAnswered(form, std::move(unloaded));
 }
 
 } // namespace quorvel::form

@@ -11,8 +11,8 @@
 #include "automation/format.h"
 #include "model/quorvel.h"
 #include "qt/page/modal_dialog.h"
-#include "qt/qt_convert.h"
 #include "qt_container.h"
+#include "qtgui/qt_convert.h"
 
 namespace quorvel::quick {
 

@@ -1,2 +1,2 @@
 // Installed, this name holds the header itself; in the source tree it forwards to it.
-#include "../../src/qt/quorvel_translations.h"
+#include "../../src/qtgui/quorvel_translations.h"

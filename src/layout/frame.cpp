@@ -73,6 +73,51 @@ host::MeasureQuery Quorvel::measureQuery() const {
     return q;
 }
 
+namespace {
+long orZero(const Result<int16_t>& r) {
+    return r.ok() ? long{*r} : 0L;
+}
+
+// The properties' frame as AutoAlignStep computes it, in wide arithmetic, around rows x cols.
+host::Extent propertiesExtent(const Quorvel& q, long rows, long cols) {
+    const long b = q.Frame1().BorderStyle() != 0 ? 1 : 0;
+    const long colWidth = orZero(q.ColWidth()), rowHeight = orZero(q.RowHeight());
+    const long xGaps = (cols - 1) * orZero(q.X_Distance());
+    const long yGaps = (rows - 1) * orZero(q.Y_Distance());
+    const long width = std::max(colWidth, cols * colWidth + xGaps) + 10 * b;
+    const long height = std::max(rowHeight, rows * rowHeight + yGaps) + rowHeight * b + 50 * b;
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+} // namespace
+
+host::Extent Quorvel::preferredExtent(const host::Measures& m) const {
+    const long rows = std::max(1L, orZero(Rows())), cols = std::max(1L, orZero(Cols()));
+    if (!m.styled) return propertiesExtent(*this, rows, cols);
+    host::Extent e = host::styledExtent(
+        m, m.cellWidth, static_cast<int>(rows), static_cast<int>(cols),
+        static_cast<float>(orZero(X_Distance())), static_cast<float>(orZero(Y_Distance())));
+    e.height += m.belowFrame;
+    return e;
+}
+
+host::Extent Quorvel::minimumExtent(const host::Measures& m, float titleText) const {
+    if (m.styled) {
+        // Every item still in its cell, at the narrowest cell that shows all its parts.
+        const long rows = std::max(1L, orZero(Rows())), cols = std::max(1L, orZero(Cols()));
+        host::Extent e = host::styledExtent(
+            m, m.minimumCellWidth, static_cast<int>(rows), static_cast<int>(cols),
+            static_cast<float>(orZero(X_Distance())), static_cast<float>(orZero(Y_Distance())));
+        e.height += m.belowFrame;
+        return e;
+    }
+    // One cell; a bordered frame keeps its title, with the border's corner before it and a
+    // little after it.
+    host::Extent e = propertiesExtent(*this, 1, 1);
+    if (Frame1_.BorderStyle() != 0 && !Frame1_.Caption().empty())
+        e.width = std::max(e.width, titleText + (2 * 105 + 60));
+    return e;
+}
+
 Status Quorvel::StyledAutoAlignStep() {
     const host::Measures& m = measures_;
     QV_ASSIGN(const int16_t rows, Rows());

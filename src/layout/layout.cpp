@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/arith.h"
+#include "model/properties.h"
 #include "model/quorvel.h"
 
 namespace quorvel {
@@ -58,15 +59,19 @@ Status Quorvel::LayoutSteps() {
 }
 
 Status Quorvel::LayoutStepsOnce() {
-    // 1. Grid settings below their floors, each through its setter (which nests a full layout).
+    // 1. Grid settings below their floors (the least of their ranges), each through its setter
+    // (which nests a full layout).
+    const auto floorOf = [](QuorvelMember id) { return property(id).range.least; };
     QV_ASSIGN(int16_t cols, Cols());
-    if (cols < 1) QV_TRY(SetCols(1));
+    if (cols < floorOf(QuorvelMember::Cols)) QV_TRY(SetCols(floorOf(QuorvelMember::Cols)));
     QV_ASSIGN(int16_t rows, Rows());
-    if (rows < 1) QV_TRY(PutRows(1));
+    if (rows < floorOf(QuorvelMember::Rows)) QV_TRY(PutRows(floorOf(QuorvelMember::Rows)));
     QV_ASSIGN(int16_t colWidth, ColWidth());
-    if (colWidth < 300) QV_TRY(SetColWidth(300));
+    if (colWidth < floorOf(QuorvelMember::ColWidth))
+        QV_TRY(SetColWidth(floorOf(QuorvelMember::ColWidth)));
     QV_ASSIGN(int16_t rowHeight, RowHeight());
-    if (rowHeight < 200) QV_TRY(SetRowHeight(200));
+    if (rowHeight < floorOf(QuorvelMember::RowHeight))
+        QV_TRY(SetRowHeight(floorOf(QuorvelMember::RowHeight)));
     // Rows from a model's rows, for the grid just corrected.
     if (feed_ != nullptr) QV_TRY(feed_->fit());
 
@@ -80,7 +85,7 @@ Status Quorvel::LayoutStepsOnce() {
         if (feed_ != nullptr) cells = static_cast<int16_t>(std::min<int>(cells, feed_->shown()));
         if (value > cells) QV_TRY(SetValue(cells));
         QV_ASSIGN(value, Value());
-        if (value < 0) QV_TRY(SetValue(0));
+        if (value < floorOf(QuorvelMember::Value)) QV_TRY(SetValue(floorOf(QuorvelMember::Value)));
     }
 
     // 3. The look's measures, and the grid origin: inset below the title and inside the

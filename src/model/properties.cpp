@@ -148,17 +148,25 @@ struct PropertyAccess {
     // A property kept in a variant field.
     template <MemberType T, auto Get, auto Set, Variant Quorvel::*F>
     static constexpr Property field(std::string_view name, std::string_view facade,
-                                    QuorvelMember id, InitialValue creation,
-                                    InitialValue persisted) {
-        return {name,        facade,      id,           T,           creation, persisted,
-                get<T, Get>, set<T, Set>, loadField<F>, saveField<F>};
+                                    QuorvelMember id, InitialValue creation, InitialValue persisted,
+                                    ValueRange range = {}) {
+        return {name,        facade,       id,           T,     creation, persisted, get<T, Get>,
+                set<T, Set>, loadField<F>, saveField<F>, range, {}};
     }
     // A property kept typed, in a field or a child.
     template <MemberType T, auto Get, auto Set, auto Store>
     static constexpr Property kept(std::string_view name, std::string_view facade, QuorvelMember id,
-                                   InitialValue creation, InitialValue persisted) {
-        return {name,        facade,         id,          T, creation, persisted, get<T, Get>,
-                set<T, Set>, load<T, Store>, save<T, Get>};
+                                   InitialValue creation, InitialValue persisted,
+                                   ValueRange range = {}, std::span<const NamedValue> values = {}) {
+        return {name,        facade,         id,           T,     creation, persisted, get<T, Get>,
+                set<T, Set>, load<T, Store>, save<T, Get>, range, values};
+    }
+
+    // The named values of the two enumerated properties, and the ranges they make.
+    static constexpr NamedValue borderStyles[] = {{0, "None"}, {1, "Fixed Single"}};
+    static constexpr NamedValue appearances[] = {{0, "Flat"}, {1, "3D"}};
+    static constexpr ValueRange spanOf(std::span<const NamedValue> values) {
+        return {values.front().value, values.back().value};
     }
 };
 
@@ -168,21 +176,22 @@ struct PropertyRows : PropertyAccess {
     static constexpr MemberType Str = MemberType::String, Int = MemberType::Integer,
                                 Bool = MemberType::Boolean, Color = MemberType::Color,
                                 FontT = MemberType::Font;
+    static constexpr int16_t kMost = std::numeric_limits<int16_t>::max();
 
     static constexpr std::array<Property, 19> rows{{
         kept<Str, &Q::CaptionNames, &Q::SetCaptionNames, storeCaptionNames>(
             "CaptionNames", "captionNames", M::CaptionNames, text(kDefaultCaptionNames),
             text(kDefaultCaptionNames)),
         field<Int, &Q::Cols, &Q::SetCols, &Q::Cols_>("Cols", "cols", M::Cols, integer(1),
-                                                     integer(1)),
+                                                     integer(1), {1, kMaxItems}),
         field<Int, &Q::Rows, &Q::SetRows, &Q::Rows_>("Rows", "rows", M::Rows, integer(1),
-                                                     integer(1)),
+                                                     integer(1), {1, kMaxItems}),
         field<Int, &Q::ColWidth, &Q::SetColWidth, &Q::ColWidth_>(
-            "ColWidth", "colWidth", M::ColWidth, integer(2000), integer(2000)),
+            "ColWidth", "colWidth", M::ColWidth, integer(2000), integer(2000), {300, kMost}),
         field<Int, &Q::RowHeight, &Q::SetRowHeight, &Q::RowHeight_>(
-            "RowHeight", "rowHeight", M::RowHeight, integer(250), integer(250)),
+            "RowHeight", "rowHeight", M::RowHeight, integer(250), integer(250), {200, kMost}),
         field<Int, &Q::Value, &Q::SetValue, &Q::Value_>("Value", "value", M::Value, integer(0),
-                                                        integer(0)),
+                                                        integer(0), {0, kMost}),
         kept<FontT, &Q::FontValue, &Q::SetFont, storeFont>(
             "Font", "font", M::Font, ambient(K::AmbientFont), ambient(K::AmbientFont)),
         kept<Str, &Q::Caption, &Q::SetCaption, storeCaption>("Caption", "caption", M::Caption, none,
@@ -196,9 +205,11 @@ struct PropertyRows : PropertyAccess {
             "BackColor", "backColor", M::BackColor, ambient(K::AmbientBackColor),
             ambient(K::AmbientBackColor)),
         kept<Int, &Q::BorderStyle, &Q::SetBorderStyle, storeBorderStyle>(
-            "BorderStyle", "borderStyle", M::BorderStyle, none, integer(1)),
+            "BorderStyle", "borderStyle", M::BorderStyle, none, integer(1), spanOf(borderStyles),
+            borderStyles),
         kept<Int, &Q::Appearance, &Q::SetAppearance, storeAppearance>(
-            "Appearance", "appearance", M::Appearance, none, integer(1)),
+            "Appearance", "appearance", M::Appearance, none, integer(1), spanOf(appearances),
+            appearances),
         field<Int, &Q::X_Distance, &Q::SetX_Distance, &Q::X_Distance_>(
             "X_Distance", "xDistance", M::X_Distance, none, integer(0)),
         field<Int, &Q::Y_Distance, &Q::SetY_Distance, &Q::Y_Distance_>(
@@ -206,7 +217,8 @@ struct PropertyRows : PropertyAccess {
         field<Int, &Q::Left_Title, &Q::SetLeft_Title, &Q::Left_Title_>(
             "Left_Title", "leftTitle", M::Left_Title, integer(80), integer(80)),
         kept<Int, &Q::ClearValueKey, &Q::SetClearValueKey, storeClearValueKey>(
-            "ClearValueKey", "clearValueKey", M::ClearValueKey, integer(113), integer(113)),
+            "ClearValueKey", "clearValueKey", M::ClearValueKey, integer(113), integer(113),
+            {0, 255}),
         kept<Bool, &Q::ClearValue, &Q::SetClearValue, storeClearValue>(
             "ClearValue", "clearValue", M::ClearValue, boolean(false), boolean(false)),
         kept<Bool, &Q::enabled, &Q::Setenabled, storeEnabled>("enabled", "enabled", M::enabled,
@@ -306,6 +318,10 @@ Status Quorvel::PutItemProperty(int dispid, int16_t index, const Variant& value)
 const Property* findProperty(int dispid) {
     if (dispid < 1 || dispid > static_cast<int>(kRows.size())) return nullptr;
     return &kRows[static_cast<size_t>(dispid - 1)];
+}
+
+const Property& property(QuorvelMember id) {
+    return kRows[static_cast<size_t>(static_cast<int>(id) - 1)];
 }
 
 const Property* findProperty(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "quorvel/core_export.h"
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -35,6 +36,20 @@ struct QUORVEL_CORE_EXPORT InitialValue {
     Variant make(const host::UserControl& uc) const;
 };
 
+// The whole numbers an Integer property is offered to a designer within. The layout raises a
+// value of Cols, Rows, ColWidth, RowHeight or Value below `least` to it.
+struct ValueRange {
+    int16_t least = std::numeric_limits<int16_t>::min();
+    int16_t most = std::numeric_limits<int16_t>::max();
+    constexpr bool operator==(const ValueRange&) const = default;
+};
+
+// One value of an enumerated property and its name ("1 - Fixed Single" in a property sheet).
+struct NamedValue {
+    int16_t value;
+    std::string_view name;
+};
+
 struct QUORVEL_CORE_EXPORT Property {
     std::string_view name;   // the member's own name, as call by name and the bag spell it
     std::string_view facade; // its name in the facades' camel case ("xDistance")
@@ -50,6 +65,8 @@ struct QUORVEL_CORE_EXPORT Property {
     Status (*load)(Quorvel&, const Variant& v);
     // The value written to the bag.
     Result<Variant> (*save)(const Quorvel&);
+    ValueRange range;                   // Integer rows
+    std::span<const NamedValue> values; // the only values an enumerated row takes; else empty
 };
 
 // A property of one item, reached with the item's index first (after the methods).
@@ -75,5 +92,7 @@ QUORVEL_CORE_EXPORT std::span<const Property> quorvelProperties();
 // The row of a property id or name (names compared without regard to case); nullptr for none.
 QUORVEL_CORE_EXPORT const Property* findProperty(int dispid);
 QUORVEL_CORE_EXPORT const Property* findProperty(std::string_view name);
+// The row of a property the table holds (any QuorvelMember from CaptionNames to enabled).
+QUORVEL_CORE_EXPORT const Property& property(QuorvelMember id);
 
 } // namespace quorvel

@@ -18,8 +18,8 @@
 #include "host/variant.h"
 #include "model/caption_list.h"
 #include "model/item_captions.h"
-#include "model/item_look.h"
 #include "model/item_feed.h"
+#include "model/item_look.h"
 #include "model/item_state.h"
 
 namespace quorvel {
@@ -187,6 +187,14 @@ public:
     // The measures the last layout placed the items with, and what the layout asks the look.
     const host::Measures& measures() const { return measures_; }
     host::MeasureQuery measureQuery() const;
+    // The size (twips) a backend asks its container for: the whole grid framed as AutoAlign
+    // frames it (preferred), or the least that still shows every part (minimum). `m` are the
+    // cells to size: a style's, or (`styled` false) the properties' own, read from the
+    // properties alone. Unlike AutoAlign these never fail: the arithmetic is wide, and
+    // overlapping cells take no less than one. `titleText` is the width of the title's text,
+    // which a style's measures carry as their own titleWidth.
+    host::Extent preferredExtent(const host::Measures& m) const;
+    host::Extent minimumExtent(const host::Measures& m, float titleText) const;
     host::UserControl& userControl() { return host_; }
     const host::UserControl& userControl() const { return host_; }
     const host::Frame& Frame1() const { return Frame1_; }

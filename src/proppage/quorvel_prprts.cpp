@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/arith.h"
+#include "model/properties.h"
 
 namespace quorvel {
 
@@ -27,12 +28,23 @@ host::Text member(const char* name) {
 }
 
 // The properties shown in Text1 .. Text7, in box order.
-constexpr std::array<std::string_view, 7> kBoxProperty{
-    "Cols", "Rows", "ColWidth", "RowHeight", "Value", "X_Distance", "Y_Distance",
+constexpr std::array<QuorvelMember, 7> kBoxMember{
+    QuorvelMember::Cols,       QuorvelMember::Rows,  QuorvelMember::ColWidth,
+    QuorvelMember::RowHeight,  QuorvelMember::Value, QuorvelMember::X_Distance,
+    QuorvelMember::Y_Distance,
 };
+std::string_view boxProperty(int k) {
+    return property(kBoxMember[static_cast<size_t>(k - 1)]).name;
+}
 
-// The text a box receives when it holds no number.
-constexpr std::array<const char*, 7> kNotANumber{"1", "1", "300", "200", "0", "0", "0"};
+// Boxes 1 to 5 hold properties with a floor, the least of their range: a box below it gets
+// its text, as does a box that holds no number. The distances' floors depend on the cell.
+int16_t leastOf(int k) {
+    return property(kBoxMember[static_cast<size_t>(k - 1)]).range.least;
+}
+std::string notANumber(int k) {
+    return k <= 5 ? std::to_string(leastOf(k)) : "0";
+}
 } // namespace
 
 QuorvelPrprts::QuorvelPrprts()
@@ -138,7 +150,7 @@ Status QuorvelPrprts::Finish(Status st) {
 Status QuorvelPrprts::Load() {
     QV_ASSIGN(host::Dispatch * ctl, FirstSelected());
     for (int k = 1; k <= 7; ++k) {
-        QV_ASSIGN(const Variant v, Get(*ctl, kBoxProperty[k - 1]));
+        QV_ASSIGN(const Variant v, Get(*ctl, boxProperty(k)));
         QV_ASSIGN(const std::string text, v.toString());
         QV_ASSIGN(ui::TextBox * t, Text(k));
         t->SetText(text);
@@ -167,34 +179,32 @@ Status QuorvelPrprts::CheckAndCorrect(host::Dispatch& ctl) {
         return Floor{true, std::floor(*r)};
     };
     // Checks one box against "at least `minimum`"; a failing number gets `fallback`.
-    auto atLeast = [&](int k, double minimum, const char* fallback) -> Status {
+    auto atLeast = [&](int k, double minimum, const std::string& fallback) -> Status {
         QV_ASSIGN(ui::TextBox * t, Text(k));
         QV_ASSIGN(const Floor f, floorOf(*t));
         if (!f.number)
-            t->SetText(kNotANumber[k - 1]);
+            t->SetText(notANumber(k));
         else if (f.value < minimum)
             t->SetText(fallback);
         return {};
     };
 
-    QV_TRY(atLeast(1, 1, "1"));
-    QV_TRY(atLeast(2, 1, "1"));
-    QV_TRY(atLeast(3, 300, "300"));
-    QV_TRY(atLeast(4, 200, "200"));
+    for (int k = 1; k <= 4; ++k)
+        QV_TRY(atLeast(k, leastOf(k), std::to_string(leastOf(k))));
 
     // Value: at most the cell count, read from the control now (before any write), then at
     // least 0; the second test reads the box as the first one left it.
     {
         QV_ASSIGN(const Floor f, floorOf(Text5_));
         if (!f.number) {
-            Text5_.SetText(kNotANumber[4]);
+            Text5_.SetText(notANumber(5));
         } else {
             QV_ASSIGN(const int16_t rows, GetInteger(ctl, "Rows"));
             QV_ASSIGN(const int16_t cols, GetInteger(ctl, "Cols"));
             QV_ASSIGN(const int16_t cells, host::mul16(rows, cols));
             if (f.value > cells) Text5_.SetText(std::to_string(cells));
             QV_ASSIGN(const Floor g, floorOf(Text5_));
-            if (g.number && g.value < 0) Text5_.SetText("0");
+            if (g.number && g.value < leastOf(5)) Text5_.SetText(notANumber(5));
         }
     }
 

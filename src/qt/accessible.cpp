@@ -12,7 +12,7 @@
 
 #include "model/quorvel.h"
 #include "model/readable_items.h"
-#include "qt/translate.h"
+#include "qtgui/translate.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "model/properties.h"
 #include "qt/accessible.h"
 #include "qt/page/modal_dialog.h"
-#include "qt/qt_convert.h"
-#include "qt/resources/pictures.h"
 #include "qt/seams.h"
 #include "qt/widget_private.h"
+#include "qtgui/qt_convert.h"
+#include "qtgui/resources/pictures.h"
 
 using quorvel::Quorvel;
 using quorvel::QuorvelMember;
@@ -110,8 +110,7 @@ void QuorvelWidget::Private::emitKey(host::EventId id, QuorvelKeyEvent& e) {
     if (handler != nullptr) down ? handler->keyDown(e) : handler->keyUp(e);
     // The signal reports the key on the keyboard: the arrows exchanged for a right-to-left
     // widget go back to what was pressed.
-    const Qt::Key key =
-        qtc::qtKey(widget->isRightToLeft() ? qtc::mirroredKey(e.keyCode) : e.keyCode);
+    const Qt::Key key = qtc::qtKey(quorvel::keys::readingOrder(e.keyCode, widget->isRightToLeft()));
     const Qt::KeyboardModifiers modifiers = qtc::keyboardModifiers(e.shift);
     if (down)
         emit widget->keyDown(key, modifiers);
@@ -997,51 +996,29 @@ QPointF QuorvelWidget::pixelsToTwips(const QPointF& p) const {
     return {qtc::pxToTwips(p.x(), m.dpiX), qtc::pxToTwips(p.y(), m.dpiY)};
 }
 
-QSizeF QuorvelWidget::Private::gridExtent(long rows, long cols) const {
-    const long b = q.Frame1().BorderStyle() != 0 ? 1 : 0;
-    const long colWidth = valueOr(q.ColWidth()), rowHeight = valueOr(q.RowHeight());
-    // Overlapping cells (negative gaps) need no less than one cell.
-    const long xGaps = (cols - 1) * long{valueOr(q.X_Distance())};
-    const long yGaps = (rows - 1) * long{valueOr(q.Y_Distance())};
-    const long width = std::max(colWidth, cols * colWidth + xGaps) + 10 * b;
-    const long height = std::max(rowHeight, rows * rowHeight + yGaps) + rowHeight * b + 50 * b;
-    return {static_cast<qreal>(width), static_cast<qreal>(height)};
-}
-
 QSize QuorvelWidget::sizeHint() const {
-    const long rows = std::max<long>(1, valueOr(d->q.Rows()));
-    const long cols = std::max<long>(1, valueOr(d->q.Cols()));
-    if (d->native()) return d->styledSize(rows, cols, false);
-    const QSizeF t = d->gridExtent(rows, cols);
-    return d->pixelSize(static_cast<float>(t.width()), static_cast<float>(t.height()))
-        .expandedTo(minimumSizeHint());
+    if (d->native()) return d->styledSize(false);
+    const host::Extent e = d->q.preferredExtent(host::Measures{});
+    return d->pixelSize(e.width, e.height).expandedTo(minimumSizeHint());
 }
 
 QSize QuorvelWidget::minimumSizeHint() const {
-    if (d->native()) {
-        const long rows = std::max<long>(1, valueOr(d->q.Rows()));
-        const long cols = std::max<long>(1, valueOr(d->q.Cols()));
-        return d->styledSize(rows, cols, true);
-    }
-    const QSizeF t = d->gridExtent(1, 1);
-    QSize size = d->pixelSize(static_cast<float>(t.width()), static_cast<float>(t.height()));
+    if (d->native()) return d->styledSize(true);
     const host::Frame& frame = d->q.Frame1();
-    if (frame.BorderStyle() != 0 && !frame.Caption().empty()) {
-        // The title, with the border's corner before it and a little after it.
+    double title = 0;
+    if (!frame.Caption().empty()) {
         const QFontMetrics fm(d->labelFont(frame.FontValue()), this);
-        const int title = fm.horizontalAdvance(QString::fromStdString(frame.Caption()));
-        size.setWidth(std::max(size.width(), title + d->toPixels(2 * 105 + 60, false)));
+        title = qtc::pxToTwips(fm.horizontalAdvance(QString::fromStdString(frame.Caption())),
+                               d->currentMetrics().dpiX);
     }
-    return size;
+    const host::Extent e = d->q.minimumExtent(host::Measures{}, static_cast<float>(title));
+    return d->pixelSize(e.width, e.height);
 }
 
-QSize QuorvelWidget::Private::styledSize(long rows, long cols, bool least) const {
-    // Every item in its cell: the style's cells, or the narrowest that still show each item.
+QSize QuorvelWidget::Private::styledSize(bool least) const {
     // Measured now: a widget not shown yet has not been laid out.
     const host::Measures m = const_cast<Private*>(this)->measures(q.measureQuery());
-    const host::Extent e = host::styledExtent(m, least ? m.minimumCellWidth : m.cellWidth,
-                                              static_cast<int>(rows), static_cast<int>(cols),
-                                              valueOr(q.X_Distance()), valueOr(q.Y_Distance()));
+    const host::Extent e = least ? q.minimumExtent(m, 0) : q.preferredExtent(m);
     const Metrics mt = currentMetrics();
     return {static_cast<int>(std::ceil(qtc::twipsToPx(e.width, mt.dpiX) - 0.001)),
             static_cast<int>(std::ceil(qtc::twipsToPx(e.height, mt.dpiY) - 0.001))};

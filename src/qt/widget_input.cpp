@@ -13,8 +13,8 @@
 
 #include "host/keys.h"
 #include "qt/accessible.h"
-#include "qt/qt_convert.h"
 #include "qt/widget_private.h"
+#include "qtgui/qt_convert.h"
 
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;
@@ -135,18 +135,18 @@ void QuorvelWidget::focusItem(int index) {
 
 // ---- keys -----------------------------------------------------------------------------------
 
-namespace {
-bool isTabNavigation(const QKeyEvent& e) {
-    return (e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab) &&
-           !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
-} // namespace
+namespace keys = quorvel::keys;
 
-int16_t QuorvelWidget::Private::controlKey(const QKeyEvent& e) const {
-    // The control walks the grid in reading order; mirrored, the arrows follow the screen.
-    const int16_t code = qtc::virtualKey(e);
-    return widget->isRightToLeft() ? qtc::mirroredKey(code) : code;
-}
+// Each handler a key calls runs as the widget's others do: reported, its choice noticed; the
+// focus mark's move is told to assistive technology before the key types anything.
+struct QuorvelWidget::Private::KeyHandlers final : keys::Handlers {
+    explicit KeyHandlers(Private& d) : d(d) {}
+    void run(const char* handler, const std::function<host::Status()>& call) override {
+        d.run(handler, call);
+    }
+    void keyDownDone() override { d.focusMaybeMoved(); }
+    Private& d;
+};
 
 bool QuorvelWidget::event(QEvent* e) {
     if (e->type() == quorvel::qt::flushEventType()) {
@@ -173,76 +173,36 @@ bool QuorvelWidget::event(QEvent* e) {
     default:
         break;
     }
-    if (e->type() == QEvent::ShortcutOverride) {
-        // The keys the control acts on come to it before any shortcut of the window; with Ctrl,
-        // Alt or Meta held they are the window's first (menu mnemonics, Ctrl+arrow actions), as
-        // Qt's own editors leave them, and reach the control only when no shortcut takes them.
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return QWidget::event(e);
-        const int16_t code = qtc::virtualKey(*k);
-        switch (code) {
-        case host::vk::kEnter:
-        case host::vk::kEnd:
-        case host::vk::kHome:
-        case host::vk::kLeft:
-        case host::vk::kUp:
-        case host::vk::kRight:
-        case host::vk::kDown:
-            e->accept();
-            return true;
-        default:
-            if (code != 0 && d->q.ClearValueKey().ok() && code == *d->q.ClearValueKey()) {
-                e->accept();
-                return true;
-            }
-        }
+    if (e->type() == QEvent::ShortcutOverride &&
+        keys::takenBeforeShortcuts(d->q, qtc::keyEvent(*static_cast<QKeyEvent*>(e)))) {
+        e->accept();
+        return true;
     }
     return QWidget::event(e);
 }
 
 void QuorvelWidget::keyPressEvent(QKeyEvent* e) {
-    if (isTabNavigation(*e)) {
+    const keys::KeyEvent k = qtc::keyEvent(*e);
+    if (keys::isTabNavigation(k)) {
         e->ignore(); // the container's: it moves the focus
         return;
     }
     e->accept();
     d->keyText = e->text();
-    const int16_t code = d->controlKey(*e);
-    bool swallowed = false;
-    if (code != 0) {
-        int16_t keyCode = code;
-        int16_t shift = qtc::shiftMask(e->modifiers());
-        const int16_t focusBefore = d->q.FocusItem();
-        d->run("KeyDown", [&] { return d->q.KeyDown(keyCode, shift); });
-        // An arrow that moved the focus mark chooses its item, as the user's click on it would.
-        const bool arrow = code >= 37 && code <= 40; // Left, Up, Right, Down
-        const int16_t focus = d->q.FocusItem();
-        if (d->arrowsChoose && arrow && keyCode != 0 && focus != focusBefore &&
-            d->q.Value().value() != focus + 1)
-            d->run("ItemClick", [&] { return d->q.ItemClick(focus); });
-        d->focusMaybeMoved();
-        // A container that set the code to 0 took the key: it types nothing.
-        swallowed = keyCode == 0;
-    }
-    if (const int ascii = qtc::keyAscii(*e); ascii >= 0 && !swallowed) {
-        int16_t keyAscii = static_cast<int16_t>(ascii);
-        d->run("KeyPress", [&] { return d->q.KeyPress(keyAscii); });
-    }
+    Private::KeyHandlers handlers(*d);
+    keys::press(d->q, k, {isRightToLeft(), d->arrowsChoose}, handlers);
     d->keyText.clear();
 }
 
 void QuorvelWidget::keyReleaseEvent(QKeyEvent* e) {
-    if (isTabNavigation(*e)) {
+    const keys::KeyEvent k = qtc::keyEvent(*e);
+    if (keys::isTabNavigation(k)) {
         e->ignore();
         return;
     }
     e->accept();
-    if (e->isAutoRepeat()) return; // a held key comes up once
-    int16_t keyCode = d->controlKey(*e);
-    if (keyCode == 0) return;
-    int16_t shift = qtc::shiftMask(e->modifiers());
-    d->run("KeyUp", [&] { return d->q.KeyUp(keyCode, shift); });
+    Private::KeyHandlers handlers(*d);
+    keys::release(d->q, k, isRightToLeft(), handlers);
 }
 
 void QuorvelWidget::leaveEvent(QEvent* e) {

@@ -7,8 +7,8 @@
 #include <QWhatsThis>
 
 #include "model/item_state.h"
-#include "qt/qt_convert.h"
 #include "qt/widget_private.h"
+#include "qtgui/qt_convert.h"
 
 using quorvel::QuorvelMember;
 namespace host = quorvel::host;

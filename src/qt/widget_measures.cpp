@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "qt/qt_convert.h"
 #include "qt/widget_private.h"
 #include "qt/widget_sheet.h"
+#include "qtgui/qt_convert.h"
 
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;

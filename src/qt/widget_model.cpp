@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "qt/model_items.h"
 #include "qt/widget_private.h"
+#include "qtgui/model_items.h"
 
 using quorvel::qt::ModelItems;
 namespace host = quorvel::host;

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "qt/qt_convert.h"
-#include "qt/resources/pictures.h"
 #include "qt/widget_private.h"
+#include "qtgui/qt_convert.h"
+#include "qtgui/resources/pictures.h"
 
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;

@@ -11,8 +11,8 @@
 #include <span>
 #include <vector>
 
-#include "qt/qt_convert.h"
 #include "qt/widget_private.h"
+#include "qtgui/qt_convert.h"
 
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;

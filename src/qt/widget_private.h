@@ -24,8 +24,8 @@
 #include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/caption_text.h"
-#include "qt/model_items.h"
 #include "qt/quorvel_widget.h"
+#include "qtgui/model_items.h"
 
 #include <QGroupBox>
 #include <QStyleOption>
@@ -143,12 +143,9 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // The Qt properties' lengths: twips and whole device-independent pixels.
     int toPixels(int twips, bool vertical) const;
     int toTwips(int pixels, bool vertical) const;
-    // The control's size, in twips, that holds `rows` x `cols` cells inside the frame, title
-    // and border included (the size AutoAlign gives).
-    QSizeF gridExtent(long rows, long cols) const;
-    // The native look's size for rows x cols items: as the style lays them out, or (least) the
-    // narrowest that shows every item.
-    QSize styledSize(long rows, long cols, bool least) const;
+    // The native look's size for the control's items: as the style lays them out, or (least)
+    // the narrowest that shows every item.
+    QSize styledSize(bool least) const;
     // A point of the widget in the control's twips, for the router, which then hits the pixel
     // rectangles that are painted at the current metrics.
     quorvel::host::PointT pointerAt(const QPointF& pos) const;
@@ -228,8 +225,8 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // Raises one of the by-reference events through the handler, then as a signal.
     void emitMouse(quorvel::host::EventId id, QuorvelMouseEvent& e);
     void emitKey(quorvel::host::EventId id, QuorvelKeyEvent& e);
-    // A key's code as the control takes it.
-    int16_t controlKey(const QKeyEvent& e) const;
+    // How the key rules run the control's handlers here (widget_input.cpp).
+    struct KeyHandlers;
 
     // The glyph picture at a device size, scaled once and kept.
     // Greyed: as the style draws a disabled icon.

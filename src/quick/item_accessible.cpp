@@ -12,7 +12,7 @@
 #include "host/text.h"
 #include "model/quorvel.h"
 #include "model/readable_items.h"
-#include "qt/translate.h"
+#include "qtgui/translate.h"
 #include "quick/item_accessible.h"
 #include "quick/item_private.h"
 

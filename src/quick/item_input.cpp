@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "host/keys.h"
-#include "qt/qt_convert.h"
+#include "qtgui/qt_convert.h"
 #include "quick/item_private.h"
 
 namespace host = quorvel::host;
@@ -219,15 +219,20 @@ bool QuorvelItem::childMouseEventFilter(QQuickItem* child, QEvent* e) {
 
 // ---- keys -----------------------------------------------------------------------------------
 
-namespace {
-bool isTabNavigation(const QKeyEvent& e) {
-    return (e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab) &&
-           !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
-} // namespace
+namespace keys = quorvel::keys;
+
+// Each handler a key calls is a person's input: a choice it changes is also `activated`.
+struct QuorvelItem::Private::KeyHandlers final : keys::Handlers {
+    explicit KeyHandlers(Private& d) : d(d) {}
+    void run(const char* handler, const std::function<host::Status()>& call) override {
+        d.runInput(handler, call);
+    }
+    Private& d;
+};
 
 void QuorvelItem::keyPressEvent(QKeyEvent* e) {
-    if (isTabNavigation(*e)) {
+    const keys::KeyEvent k = qtc::keyEvent(*e);
+    if (keys::isTabNavigation(k)) {
         e->ignore(); // the window's: it moves the focus
         return;
     }
@@ -235,54 +240,24 @@ void QuorvelItem::keyPressEvent(QKeyEvent* e) {
     // A key shows the focus where the style draws it.
     d->focusReason = Qt::TabFocusReason;
     d->keyText = e->text();
-    int16_t code = qtc::virtualKey(*e);
-    // The control walks the grid in reading order; mirrored, the arrows follow the screen.
-    if (d->mirrored) code = qtc::mirroredKey(code);
-    bool swallowed = false;
-    if (code != 0) {
-        int16_t keyCode = code;
-        int16_t shift = qtc::shiftMask(e->modifiers());
-        d->runInput("KeyDown", [&] { return d->q.KeyDown(keyCode, shift); });
-        swallowed = keyCode == 0;
-    }
-    if (const int ascii = qtc::keyAscii(*e); ascii >= 0 && !swallowed) {
-        int16_t keyAscii = static_cast<int16_t>(ascii);
-        d->runInput("KeyPress", [&] { return d->q.KeyPress(keyAscii); });
-    }
+    Private::KeyHandlers handlers(*d);
+    keys::press(d->q, k, {d->mirrored, false}, handlers);
     d->keyText.clear();
 }
 
 void QuorvelItem::keyReleaseEvent(QKeyEvent* e) {
-    if (isTabNavigation(*e)) {
+    const keys::KeyEvent k = qtc::keyEvent(*e);
+    if (keys::isTabNavigation(k)) {
         e->ignore();
         return;
     }
     e->accept();
-    if (e->isAutoRepeat()) return; // a held key comes up once
-    int16_t keyCode = qtc::virtualKey(*e);
-    if (d->mirrored) keyCode = qtc::mirroredKey(keyCode);
-    if (keyCode == 0) return;
-    int16_t shift = qtc::shiftMask(e->modifiers());
-    d->runInput("KeyUp", [&] { return d->q.KeyUp(keyCode, shift); });
+    Private::KeyHandlers handlers(*d);
+    keys::release(d->q, k, d->mirrored, handlers);
 }
 
 bool QuorvelItem::Private::takesShortcut(const QKeyEvent& k) const {
-    // The keys the control acts on come to it before a window's shortcut for them; with Ctrl,
-    // Alt or Meta held they are the window's first, as Qt's own editors leave them.
-    if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const int16_t code = qtc::virtualKey(k);
-    switch (code) {
-    case host::vk::kEnter:
-    case host::vk::kEnd:
-    case host::vk::kHome:
-    case host::vk::kLeft:
-    case host::vk::kUp:
-    case host::vk::kRight:
-    case host::vk::kDown:
-        return true;
-    default:
-        return code != 0 && q.ClearValueKey().ok() && code == *q.ClearValueKey();
-    }
+    return keys::takenBeforeShortcuts(q, qtc::keyEvent(k));
 }
 
 bool QuorvelItem::eventFilter(QObject* watched, QEvent* e) {
@@ -294,7 +269,7 @@ bool QuorvelItem::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
         return QQuickItem::eventFilter(watched, e);
     auto* k = static_cast<QKeyEvent*>(e);
-    if (isTabNavigation(*k)) {
+    if (keys::isTabNavigation(qtc::keyEvent(*k))) {
         // From the control, not from the item inside it that has the focus.
         if (e->type() == QEvent::KeyPress) {
             const bool forward = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "qt/model_items.h"
+#include "qtgui/model_items.h"
 #include "quick/quorvel_item.h"
 
 namespace quorvel::quick {

@@ -114,6 +114,8 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     void focusMaybeMoved();
     // Whether a key's ShortcutOverride is the control's: it acts on the key.
     bool takesShortcut(const QKeyEvent& k) const;
+    // How the key rules run the control's handlers here (item_input.cpp).
+    struct KeyHandlers;
     // The control's GotFocus and LostFocus, as the item's active focus comes and goes.
     void activeFocusChanged(bool on);
     void notifyProperty(std::string_view name);

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qt/qt_convert.h"
-#include "qt/resources/pictures.h"
+#include "qtgui/qt_convert.h"
+#include "qtgui/resources/pictures.h"
 
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;

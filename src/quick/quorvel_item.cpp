@@ -17,8 +17,8 @@
 #include "host/dispatch.h"
 #include "model/caption_list.h"
 #include "model/properties.h"
-#include "qt/qt_convert.h"
-#include "qt/resources/pictures.h"
+#include "qtgui/qt_convert.h"
+#include "qtgui/resources/pictures.h"
 #include "quick/item_accessible.h"
 #include "quick/item_model.h"
 #include "quick/item_private.h"
@@ -80,7 +80,7 @@ void QuorvelItem::Private::RaiseEvent(host::EventId id, std::span<const host::Ev
         if (args.size() != 2) return;
         // The key on the keyboard: the arrows exchanged for a mirrored item go back.
         const int16_t code = i16(0);
-        const int key = int(qtc::qtKey(mirrored ? qtc::mirroredKey(code) : code));
+        const int key = int(qtc::qtKey(quorvel::keys::readingOrder(code, mirrored)));
         const int modifiers = int(qtc::keyboardModifiers(i16(1)));
         if (id == host::EventId::KeyDown)
             emit item->keyDown(key, modifiers);
@@ -466,24 +466,9 @@ void QuorvelItem::Private::markAccessible() {
 void QuorvelItem::Private::updateImplicitSize() {
     // The whole grid inside the frame, title and border included: the style's cells where its
     // measures place the items, else the properties' (the size AutoAlign gives).
-    const long rows = std::max<long>(1, valueOr(q.Rows()));
-    const long cols = std::max<long>(1, valueOr(q.Cols()));
-    const long xGap = valueOr(q.X_Distance()), yGap = valueOr(q.Y_Distance());
-    double width = 0, height = 0;
-    if (styled() && styleMeasures.styled) {
-        const host::Measures& m = styleMeasures;
-        width =
-            m.frame.left + m.frame.right +
-            std::max<double>(m.cellWidth, cols * m.cellWidth + (cols - 1) * (m.spacingX + xGap));
-        height =
-            m.frame.top + m.frame.bottom + m.belowFrame +
-            std::max<double>(m.cellHeight, rows * m.cellHeight + (rows - 1) * (m.spacingY + yGap));
-    } else {
-        const long b = q.Frame1().BorderStyle() != 0 ? 1 : 0;
-        const long colWidth = valueOr(q.ColWidth()), rowHeight = valueOr(q.RowHeight());
-        width = std::max(colWidth, cols * colWidth + (cols - 1) * xGap) + 10 * b;
-        height = std::max(rowHeight, rows * rowHeight + (rows - 1) * yGap) + rowHeight * b + 50 * b;
-    }
+    const host::Extent e =
+        q.preferredExtent(styled() && styleMeasures.styled ? styleMeasures : host::Measures{});
+    const double width = e.width, height = e.height;
     const Metrics m = metrics();
     item->setImplicitSize(std::ceil(qtc::clampPx(qtc::twipsToPx(width, m.dpiX))),
                           std::ceil(qtc::clampPx(qtc::twipsToPx(height, m.dpiY))));

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qt/qt_convert.h"
+#include "qtgui/qt_convert.h"
 #include "quick/item_view.h"
 
 namespace host = quorvel::host;

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "../support/when_modal.h"
+#include "model/quorvel.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ TEST(DesignerPlugin, DomXmlPlacesTheControlAtItsDesignSize) {
     EXPECT_FALSE(widgetName.isEmpty());
     EXPECT_EQ(width, 140);
     EXPECT_EQ(height, 43);
+    // The same size as the control's own, which containers give a new control.
+    EXPECT_EQ(width * 15.0f, quorvel::kDesignWidth);
+    EXPECT_EQ(height * 15.0f, quorvel::kDesignHeight);
     EXPECT_EQ(header, QStringLiteral("QuorvelWidget"));
 }
 

@@ -29,6 +29,7 @@
 #include "form_window.h"
 #include "formfile/bagjson.h"
 #include "host/dispatch.h"
+#include "model/properties.h"
 #include "property_editors.h"
 #include "property_sheet.h"
 #include "qt/page/property_dialog.h"
@@ -601,6 +602,41 @@ TEST_F(Designer, TypedEditorsKeepWhatTheControlTakes) {
 
 // A change that reaches a control by another way (the property page, a method) and takes
 // the form past its cells is undone when the step would be taken, and said why.
+// Every number row offers the property table's range and every drop-down the table's named
+// values, in order, each carrying its value.
+TEST_F(Designer, TheSheetOffersWhatThePropertyTableSays) {
+    designClick(control("Size"));
+    int numbers = 0, dropDowns = 0;
+    for (const Property& p : quorvelProperties()) {
+        if (p.type != host::MemberType::Integer) continue;
+        const std::string name(p.name);
+        SCOPED_TRACE(name);
+        QWidget* w = sheet().editor(QString::fromStdString(name));
+        if (p.values.empty()) {
+            auto* spin = qobject_cast<QSpinBox*>(w);
+            ASSERT_NE(spin, nullptr);
+            EXPECT_EQ(spin->minimum(), p.range.least);
+            EXPECT_EQ(spin->maximum(), p.range.most);
+            ++numbers;
+            continue;
+        }
+        auto* combo = qobject_cast<QComboBox*>(w);
+        ASSERT_NE(combo, nullptr);
+        ASSERT_EQ(combo->count(), static_cast<int>(p.values.size()));
+        for (int i = 0; i < combo->count(); ++i) {
+            const NamedValue& v = p.values[static_cast<size_t>(i)];
+            EXPECT_EQ(combo->itemText(i).toStdString(),
+                      std::to_string(v.value) + " - " + std::string(v.name));
+            EXPECT_EQ(combo->itemData(i).toInt(), v.value);
+        }
+        ++dropDowns;
+    }
+    // Cols, Rows, ColWidth, RowHeight, Value, X_Distance, Y_Distance, Left_Title, ClearValueKey;
+    // BorderStyle, Appearance.
+    EXPECT_EQ(numbers, 9);
+    EXPECT_EQ(dropDowns, 2);
+}
+
 TEST_F(Designer, AChangeThatTakesTheFormPastItsCellsByAnyWayIsUndone) {
     formfile::Form f;
     f.width = 7200;

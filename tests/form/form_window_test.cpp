@@ -279,6 +279,57 @@ TEST_F(Window, SavedFormReopensWithTheSameControls) {
     EXPECT_EQ(shownCaptions(b[4]->control()), (std::vector<std::string>{"", "One", "Two"}));
 }
 
+// A form opened in run mode was built twice, as the design form (with the undo history's copy of
+// it) and as the running form: the design form now waits for design mode.
+TEST_F(Window, AFormOpenedInRunModeIsBuiltOnce) {
+    const auto canvases = [&] {
+        QStringList names;
+        for (const FormCanvas* c : window->findChildren<FormCanvas*>())
+            names.append(c->objectName());
+        names.sort();
+        return names.join(',').toStdString();
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("form.json");
+    open(false);
+    EXPECT_EQ(canvases(), "runForm");
+    EXPECT_FALSE(window->history().stack().canUndo());
+    // Saved from run mode, the form is the one opened.
+    ASSERT_TRUE(window->saveTo(path));
+    EXPECT_EQ(formfile::serialize(formfile::load(path.toStdString()).value()),
+              formfile::serialize(form::sampleForm()));
+    EXPECT_EQ(canvases(), "runForm");
+
+    // Design mode builds it, once: back in run mode and in design again, the design (and its
+    // history) is where it was.
+    window->setDesignMode(true);
+    EXPECT_EQ(canvases(), "designForm");
+    ASSERT_EQ(canvas().controls().size(), form::sampleForm().controls.size());
+    EXPECT_FALSE(window->isDirty());
+    const FormCanvas* design = &canvas();
+    CanvasControl* added = window->addControl();
+    ASSERT_NE(added, nullptr);
+    const QString name = added->name();
+    window->setDesignMode(false);
+    EXPECT_EQ(canvases(), "designForm,runForm");
+    EXPECT_NE(canvas().find(name), nullptr); // the running form is the design's
+    window->setDesignMode(true);
+    EXPECT_EQ(&canvas(), design);
+    EXPECT_NE(canvas().find(name), nullptr);
+    EXPECT_TRUE(window->history().stack().canUndo());
+    EXPECT_TRUE(window->isDirty());
+
+    // A file opened in run mode is built once too, and what the design held is gone.
+    window->setDesignMode(false);
+    ASSERT_TRUE(window->openFile(path));
+    EXPECT_EQ(canvases(), "runForm");
+    EXPECT_EQ(canvas().find(name), nullptr);
+    window->setDesignMode(true);
+    EXPECT_EQ(canvas().controls().size(), form::sampleForm().controls.size());
+    EXPECT_FALSE(window->history().stack().canUndo());
+}
+
 TEST(ExampleForms, SampleFileIsTheBuiltInSampleAndEveryExampleOpensCleanly) {
     const QDir dir(QStringLiteral(QUORVEL_EXAMPLE_FORMS));
     auto sample = formfile::load(dir.filePath("sample.json").toStdString());

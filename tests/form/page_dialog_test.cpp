@@ -12,7 +12,7 @@
 #include "proppage/quorvel_prprts.h"
 #include "qt/page/property_dialog.h"
 #include "qt/page/surface_widget.h"
-#include "qt/resources/pictures.h"
+#include "qtgui/resources/pictures.h"
 #include "support.h"
 
 namespace quorvel::formtest {

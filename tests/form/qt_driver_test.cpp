@@ -12,8 +12,8 @@
 #include "automation/interpreter.h"
 #include "qt/page/property_dialog.h"
 #include "qt/page/surface_widget.h"
-#include "qt/qt_convert.h"
 #include "qt_driver.h"
+#include "qtgui/qt_convert.h"
 
 namespace quorvel::formtest {
 namespace {

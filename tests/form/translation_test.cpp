@@ -1,29 +1,37 @@
 // The page and the about box in every catalogue: translated, no text wider than its widget,
-// mirrored in the right-to-left languages, retranslated when the language changes while open.
+// mirrored in the right-to-left languages; they and quorvel-form's dialogs retranslated when the
+// language changes while they are open.
 // Each rendering is saved as i18n/<dialog>-<language>.png in the test's folder, to be looked at.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include "../support/when_modal.h"
 #include "about/frm_about.h"
 #include "form_window.h"
+#include "property_sheet.h"
 #include "proppage/quorvel_prprts.h"
 #include "qt/page/property_dialog.h"
 #include "qt/page/surface_widget.h"
-#include "qt/quorvel_translations.h"
-#include "qt/resources/pictures.h"
+#include "qtgui/quorvel_translations.h"
+#include "qtgui/resources/pictures.h"
+#include "quorvel/version.h"
 #include "sample_form.h"
 #include "support.h"
 
@@ -336,6 +344,121 @@ TEST_F(Translated, FormWindowFollowsItsLanguageMenu) {
     EXPECT_TRUE(window.windowTitle().endsWith(" [design] - quorvel-form"));
     EXPECT_EQ(sheet->horizontalHeaderItem(0)->text(), "Property");
 }
+
+// The entry of quorvel-form's menus that reads `text` (English).
+QAction* menuEntry(const QMainWindow& w, const QString& text) {
+    for (QAction* a : w.menuBar()->findChildren<QAction*>())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+// A dialog of quorvel-form open while the language changes: what opens it, and its texts.
+struct OpenDialog {
+    const char* name;
+    // Opens the dialog; a modal one returns once it is closed.
+    std::function<void(form::FormWindow&)> open;
+    std::function<QStringList(QWidget*)> texts;
+    // Its texts once German is chosen.
+    QStringList german;
+    friend void PrintTo(const OpenDialog& d, std::ostream* os) { *os << d.name; }
+};
+
+QStringList messageTexts(QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box == nullptr) return {QStringLiteral("not a message box")};
+    QStringList out{box->windowTitle(), box->text()};
+    if (!box->informativeText().isEmpty()) out << box->informativeText();
+    return out;
+}
+
+QStringList fileDialogTexts(QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    if (dialog == nullptr) return {QStringLiteral("not a file dialog")};
+    return QStringList{dialog->windowTitle()} + dialog->nameFilters();
+}
+
+void trigger(form::FormWindow& w, const char* entry) {
+    QAction* a = menuEntry(w, QString::fromUtf8(entry));
+    ASSERT_NE(a, nullptr) << entry;
+    a->trigger();
+}
+
+class OpenDialogs : public Translated, public ::testing::WithParamInterface<OpenDialog> {};
+
+TEST_P(OpenDialogs, FollowALanguageChangeWhileOpen) {
+    const OpenDialog& d = GetParam();
+    form::FormWindow window(form::sampleForm(), QString(), true, nullptr, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    bool seen = false;
+    QStringList before, shown;
+    testsupport::whenModal([&](QWidget* modal) {
+        before = d.texts(modal);
+        choose(QStringLiteral("de"));
+        shown = d.texts(modal);
+        seen = true;
+        modal->close();
+    });
+    d.open(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen; }, 5000));
+    // English while it opened; German once the change arrived.
+    EXPECT_NE(before, d.german);
+    EXPECT_EQ(shown, d.german);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, OpenDialogs,
+    ::testing::Values(
+        OpenDialog{"CaptionNames",
+                   [](form::FormWindow& w) {
+                       w.canvas().select(w.canvas().controls().front().get(), false);
+                       auto* more = w.propertySheet().findChild<QToolButton*>("more");
+                       ASSERT_NE(more, nullptr);
+                       more->click();
+                   },
+                   [](QWidget* w) {
+                       QStringList out{w->windowTitle()};
+                       for (const QLabel* l : w->findChildren<QLabel*>())
+                           out << l->text();
+                       auto* table = w->findChild<QTableWidget*>("itemTable");
+                       for (int i = 0; table != nullptr && i < table->columnCount(); ++i)
+                           out << table->horizontalHeaderItem(i)->text();
+                       return out;
+                   },
+                   {"CaptionNames",
+                    "Eine Beschriftung je Zeile, in der Reihenfolge der Einträge (zeilenweise):",
+                    "Jeder Eintrag:", "Beschriftung", "Aktiviert", "Sichtbar", "Kurzinfo",
+                    "Hilfetext"}},
+        OpenDialog{
+            "AboutQuorvelForm",
+            [](form::FormWindow& w) { (void)w.showProgramAbout(); },
+            messageTexts,
+            {"Über quorvel-form",
+             "<h3>quorvel-form " QUORVEL_VERSION_STRING
+             "</h3><p>Der Formular-Container der Quorvel-Optionsgruppe: Formulare "
+             "ausführen und entwerfen, die Eigenschaften ihrer Steuerelemente bearbeiten "
+             "und sie als Formulardateien speichern.</p>",
+             QStringLiteral("Quorvel-Bibliothek %1, Qt %2. Veröffentlicht unter der "
+                            "MIT-Lizenz.")
+                 .arg(QString::fromLatin1(quorvel::version()), QString::fromLatin1(qVersion()))}},
+        OpenDialog{"UnsavedChanges",
+                   [](form::FormWindow& w) {
+                       ASSERT_NE(w.addControl(), nullptr);
+                       // Closing asks; the closed question is a Cancel and the window stays.
+                       EXPECT_FALSE(w.close());
+                   },
+                   messageTexts,
+                   {"Ungespeicherte Änderungen",
+                    "Das Formular hat Änderungen, die nicht gespeichert sind. Speichern?"}},
+        OpenDialog{"OpenForm",
+                   [](form::FormWindow& w) { trigger(w, "&Open..."); },
+                   fileDialogTexts,
+                   {"Formular öffnen", "Quorvel-Formulare (*.json)", "Alle Dateien (*)"}},
+        OpenDialog{"SaveFormAs",
+                   [](form::FormWindow& w) { trigger(w, "Save &As..."); },
+                   fileDialogTexts,
+                   {"Formular speichern unter", "Quorvel-Formulare (*.json)", "Alle Dateien (*)"}}),
+    [](const ::testing::TestParamInfo<OpenDialog>& info) { return info.param.name; });
 
 } // namespace
 } // namespace quorvel::formtest

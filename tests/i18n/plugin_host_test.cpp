@@ -2,11 +2,13 @@
 // plugin loader may. The library installs the catalogue of the default locale (he_IL: Hebrew)
 // on the main thread: the language change arrives there, and every text after it is Hebrew.
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLibrary>
 #include <QLocale>
 #include <QThread>
+#include <QTimer>
 
+#include <functional>
 #include <iostream>
 #include <thread>
 
@@ -18,11 +20,13 @@ public:
         if (o == qApp && e->type() == QEvent::LanguageChange) {
             ++count;
             if (QThread::currentThread() != qApp->thread()) ++elsewhere;
+            if (arrived) arrived();
         }
         return false;
     }
     int count = 0;
     int elsewhere = 0;
+    std::function<void()> arrived;
 };
 } // namespace
 
@@ -47,10 +51,15 @@ int main(int argc, char** argv) {
         std::cerr << "the plugin did not load: " << plugin.errorString().toStdString() << "\n";
         return 1;
     }
-    QElapsedTimer waited;
-    waited.start();
-    while (changes.count == 0 && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The install is queued to this thread: the change arrives once its events run. The timer
+    // only ends a wait for a change that never comes.
+    if (changes.count == 0) {
+        QEventLoop loop;
+        changes.arrived = [&loop] { loop.quit(); };
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        changes.arrived = nullptr;
+    }
 
     int failures = 0;
     auto expect = [&](bool ok, const char* what) {

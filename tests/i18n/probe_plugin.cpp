@@ -2,7 +2,7 @@
 #include <QByteArray>
 
 #include "host/text.h"
-#include "qt/translate.h"
+#include "qtgui/translate.h"
 
 extern "C" Q_DECL_EXPORT const char* quorvelProbeSettings() {
     static QByteArray text;

@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "host/text.h"
+#include "qtgui/translate.h"
 #include "quorvel_translations.h"
-#include "qt/translate.h"
 
 int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));

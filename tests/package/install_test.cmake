@@ -9,6 +9,7 @@ endif()
 
 set(lib ${PREFIX}/${LIBDIR})
 foreach(f libquorvel_core.so libquorvel_qt.so libquorvel_qt.so.0.2 libquorvel_qt.so.0.2.0
+          libquorvel_qtgui.so libquorvel_qtgui.so.0.2
           pkgconfig/quorvel-qt.pc pkgconfig/quorvel-core.pc cmake/Quorvel/QuorvelConfig.cmake)
   if(NOT EXISTS ${lib}/${f})
     message(FATAL_ERROR "not installed: ${lib}/${f}")
@@ -27,14 +28,14 @@ endif()
 if(PLUGIN_DIR AND NOT EXISTS ${PREFIX}/${PLUGIN_DIR}/libquorvel_designer.so)
   message(FATAL_ERROR "the Designer plugin is not in ${PREFIX}/${PLUGIN_DIR}")
 endif()
-foreach(f version.h qt_export.h core_export.h QuorvelWidget quorvel_widget.h model/quorvel.h
-        host/memory/site.h)
+foreach(f version.h qt_export.h qtgui_export.h core_export.h QuorvelWidget quorvel_widget.h
+        quorvel_translations.h model/quorvel.h host/memory/site.h)
   if(NOT EXISTS ${PREFIX}/include/quorvel/${f})
     message(FATAL_ERROR "not installed: include/quorvel/${f}")
   endif()
 endforeach()
 # The tree's internals are not: the widget's private headers, the containers' parts.
-foreach(f qt headless automation formfile qt_convert.h)
+foreach(f qt qtgui headless automation formfile qt_convert.h)
   if(EXISTS ${PREFIX}/include/quorvel/${f})
     message(FATAL_ERROR "installed, though internal: include/quorvel/${f}")
   endif()
@@ -49,22 +50,28 @@ if(DOCS AND NOT EXISTS ${PREFIX}/share/doc/Quorvel/api/classQuorvelWidget.html)
   message(FATAL_ERROR "the API reference is not installed")
 endif()
 
-# The widget's public API is exported, its internals are not.
-execute_process(COMMAND nm -D -C --defined-only ${lib}/libquorvel_qt.so
-                OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "nm failed: ${rc}")
-endif()
-foreach(wanted "QuorvelWidget::setCols(int)" "QuorvelWidget::staticMetaObject"
-               "quorvel::resources::image(")
-  string(FIND "${symbols}" "${wanted}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "libquorvel_qt.so does not export ${wanted}")
+# The widget's public API is exported, its internals are not; the pictures and the choice of
+# language are the QtGui library's, which both backends share.
+function(exported lib wanted internal)
+  execute_process(COMMAND nm -D -C --defined-only ${lib}
+                  OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm ${lib} failed: ${rc}")
   endif()
-endforeach()
-foreach(internal "quorvel::qt::SceneIndex" "QuorvelWidget::Private" "quorvel::qt::setAnnounceHook")
-  string(FIND "${symbols}" "${internal}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "libquorvel_qt.so exports the internal ${internal}")
-  endif()
-endforeach()
+  foreach(w ${wanted})
+    string(FIND "${symbols}" "${w}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${lib} does not export ${w}")
+    endif()
+  endforeach()
+  foreach(i ${internal})
+    string(FIND "${symbols}" "${i}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${lib} exports the internal ${i}")
+    endif()
+  endforeach()
+endfunction()
+exported(${lib}/libquorvel_qt.so "QuorvelWidget::setCols(int);QuorvelWidget::staticMetaObject"
+  "quorvel::qt::SceneIndex;QuorvelWidget::Private;quorvel::qt::setAnnounceHook")
+exported(${lib}/libquorvel_qtgui.so
+  "quorvel::resources::image(;quorvel::qt::setLanguage(QString const&)" "QuorvelWidget")

@@ -2,7 +2,7 @@
 #include <QAccessible>
 
 #include "qt/accessible.h"
-#include "qt/quorvel_translations.h"
+#include "qtgui/quorvel_translations.h"
 #include "support.h"
 
 namespace quorvel::qttest {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "host/color.h"
-#include "qt/qt_convert.h"
+#include "qtgui/qt_convert.h"
 
 namespace quorvel::qt {
 namespace {

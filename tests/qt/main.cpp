@@ -1,7 +1,7 @@
 // Runs the widget tests inside a QApplication, on the offscreen platform unless told otherwise.
 #include <QApplication>
 
-#include "qt/quorvel_translations.h"
+#include "qtgui/quorvel_translations.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <QWhatsThis>
 
 #include "host/dispatch.h"
-#include "qt/qt_convert.h"
+#include "qtgui/qt_convert.h"
 #include "support.h"
 
 namespace quorvel::qttest {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "qt/resources/pictures.h"
+#include "qtgui/resources/pictures.h"
 #include "support.h"
 
 namespace quorvel::qttest {

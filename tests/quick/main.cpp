@@ -1,7 +1,6 @@
 // Runs the Qt Quick tests offscreen with the software scene graph unless told otherwise, inside
-// a QApplication: the tests link Qt Widgets (through the Qt library), and QTest's helpers then
-// take qApp for one.
-#include <QApplication>
+// a QGuiApplication, as a Qt Quick program has: nothing here links Qt Widgets.
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +9,7 @@
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_QUICK_BACKEND", "software", 0);
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "qt/resources/pictures.h"
+#include "qtgui/resources/pictures.h"
 
 namespace {
 

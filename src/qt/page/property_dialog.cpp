@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "qt/page/surface_widget.h"
-#include "qt/quorvel_translations.h"
-#include "qt/translate.h"
+#include "qtgui/quorvel_translations.h"
+#include "qtgui/translate.h"
 
 namespace quorvel::qt::page {
 

@@ -17,9 +17,9 @@
 #include "host/bag.h"
 #include "host/keys.h"
 #include "qt/page/units.h"
-#include "qt/qt_convert.h"
-#include "qt/resources/pictures.h"
-#include "qt/translate.h"
+#include "qtgui/qt_convert.h"
+#include "qtgui/resources/pictures.h"
+#include "qtgui/translate.h"
 
 namespace quorvel::qt::page {
 

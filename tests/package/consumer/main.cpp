@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <quorvel/quorvel_translations.h>
 
 #include "choosers.h"
 #include "quorvel/version.h"
@@ -31,6 +32,11 @@ int main(int argc, char** argv) {
     w->resize(w->sizeHint());
     const QImage shot = w->grab().toImage();
     if (shot.isNull() || w->captionRect(2).isEmpty()) return fail("nothing painted");
+    // The catalogues ship with the libraries, and a call chooses one.
+    if (!quorvel::qt::setLanguage(QStringLiteral("de")) ||
+        quorvel::qt::language() != QLatin1String("de"))
+        return fail("setLanguage(\"de\") did not install the German catalogue");
+    quorvel::qt::setLanguage(QString());
     std::puts("consumer: ok");
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <QuorvelWidget>
 #include <cstdio>
+#include <quorvel/quorvel_translations.h>
 
 #include "quorvel/version.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     w.setCols(2);
     w.setValue(4);
     if (w.value() != 4) return 1;
+    // The choice of language, from the library both backends share.
+    if (!quorvel::qt::availableLanguages().contains(QStringLiteral("de"))) return 1;
     std::printf("%s\n", quorvel::version());
     return 0;
 }

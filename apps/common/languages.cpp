@@ -3,12 +3,13 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QWidget>
 
-#include "qt/quorvel_translations.h"
+#include "qtgui/quorvel_translations.h"
 
 // Q_INIT_RESOURCE declares the registration function where it is used: outside any namespace.
-static void registerFormCatalogues() {
-    Q_INIT_RESOURCE(quorvel_form_i18n);
+static void registerContainerCatalogues() {
+    Q_INIT_RESOURCE(quorvel_container_i18n);
 }
 
 namespace quorvel::form {
@@ -35,14 +36,35 @@ void installQtCatalogue() {
     }
 }
 
+// Calls its function on each LanguageChange its widget receives.
+class LanguageFollower final : public QObject {
+public:
+    LanguageFollower(QWidget* widget, std::function<void()> setTexts)
+        : QObject(widget), setTexts_(std::move(setTexts)) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == parent() && e->type() == QEvent::LanguageChange) setTexts_();
+        return false;
+    }
+
+private:
+    std::function<void()> setTexts_;
+};
+
 } // namespace
+
+void keepTranslated(QWidget* widget, std::function<void()> setTexts) {
+    setTexts();
+    new LanguageFollower(widget, std::move(setTexts));
+}
 
 void addCatalogues() {
     static bool added = false;
     if (added) return;
     added = true;
-    registerFormCatalogues();
-    qt::addCatalogueDomain(QStringLiteral("quorvel_form"));
+    registerContainerCatalogues();
+    qt::addCatalogueDomain(QStringLiteral("quorvel_container"));
 }
 
 bool chooseLanguage(const QString& name) {

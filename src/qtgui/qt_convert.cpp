@@ -1,4 +1,4 @@
-#include "qt/qt_convert.h"
+#include "qtgui/qt_convert.h"
 
 #include <QKeyEvent>
 
@@ -176,11 +176,6 @@ Qt::MouseButton mouseButton(int16_t button) {
     default:
         return Qt::NoButton;
     }
-}
-
-int16_t mirroredKey(int16_t code) {
-    using namespace host::vk;
-    return code == kLeft ? kRight : code == kRight ? kLeft : code;
 }
 
 namespace {
@@ -365,6 +360,16 @@ int keyAscii(const QKeyEvent& e) {
     if (ch == 127) return -1;
     // The character in the Latin-1 range that the 8-bit KeyAscii can carry; others read as '?'.
     return ch <= 0xFF ? int{ch} : int{'?'};
+}
+
+keys::KeyEvent keyEvent(const QKeyEvent& e) {
+    keys::KeyEvent k;
+    k.code = virtualKey(e);
+    k.shift = shiftMask(e.modifiers());
+    k.meta = e.modifiers().testFlag(Qt::MetaModifier);
+    k.ascii = keyAscii(e);
+    k.autoRepeat = e.isAutoRepeat();
+    return k;
 }
 
 // ---- the inverses: the key that gives a code or types a character ----------------------------

@@ -4,12 +4,12 @@
 #include <QString>
 
 #include "host/text.h"
-#include "quorvel/qt_export.h"
+#include "quorvel/qtgui_export.h"
 
 namespace quorvel::qt {
 
 // The message looked up in the installed catalogues (its English source where none has it) with
 // its arguments, themselves translated, filled in; a literal as written.
-QUORVEL_QT_EXPORT QString translate(const host::Text& t);
+QUORVEL_QTGUI_EXPORT QString translate(const host::Text& t);
 
 } // namespace quorvel::qt

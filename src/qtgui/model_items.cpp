@@ -1,4 +1,4 @@
-#include "qt/model_items.h"
+#include "qtgui/model_items.h"
 
 #include "model/quorvel.h"
 

@@ -1,4 +1,4 @@
-#include "qt/resources/pictures.h"
+#include "qtgui/resources/pictures.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "qt/quorvel_translations.h"
+#include "qtgui/quorvel_translations.h"
 
 #include <memory>
 #include <mutex>
@@ -12,7 +12,7 @@
 #include <QThread>
 #include <QTranslator>
 
-#include "qt/translate.h"
+#include "qtgui/translate.h"
 
 // Q_INIT_RESOURCE declares the registration function where it is used: outside any namespace.
 static void registerLibraryCatalogues() {

@@ -6,7 +6,7 @@
 // needs to.
 #pragma once
 
-#include "quorvel/qt_export.h"
+#include "quorvel/qtgui_export.h"
 
 #include <QImage>
 #include <QString>
@@ -16,15 +16,15 @@
 namespace quorvel::resources {
 
 // Registers the embedded pictures. Safe to call any number of times, from any thread.
-QUORVEL_QT_EXPORT void init();
+QUORVEL_QTGUI_EXPORT void init();
 
 // The picture a scene image shows; a null image for Picture::None.
-QUORVEL_QT_EXPORT QImage image(quorvel::host::Picture p);
+QUORVEL_QTGUI_EXPORT QImage image(quorvel::host::Picture p);
 
 // The resource path of a picture, e.g. ":/quorvel/glyph-unselected.png"; empty for Picture::None.
-QUORVEL_QT_EXPORT QString path(quorvel::host::Picture p);
+QUORVEL_QTGUI_EXPORT QString path(quorvel::host::Picture p);
 
 // The 16 x 15 toolbox picture of the control, opaque RGB.
-QUORVEL_QT_EXPORT QImage toolboxImage();
+QUORVEL_QTGUI_EXPORT QImage toolboxImage();
 
 } // namespace quorvel::resources

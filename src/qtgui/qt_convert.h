@@ -2,7 +2,7 @@
 // variants) and Qt's (pixels, QColor and QPalette, QFont, Qt::Key, QVariant).
 #pragma once
 
-#include "quorvel/qt_export.h"
+#include "quorvel/qtgui_export.h"
 
 #include <QColor>
 #include <QFont>
@@ -18,6 +18,7 @@
 #include "host/font.h"
 #include "host/scene.h"
 #include "host/variant.h"
+#include "input/key_rules.h"
 
 class QKeyEvent;
 
@@ -32,7 +33,7 @@ inline double twipsToPx(double twips, double dpi) {
 inline double pxToTwips(double px, double dpi) {
     return px * kTwipsPerInch / dpi;
 }
-QUORVEL_QT_EXPORT QRectF twipsToPx(const host::RectF& r, double dpiX, double dpiY);
+QUORVEL_QTGUI_EXPORT QRectF twipsToPx(const host::RectF& r, double dpiX, double dpiY);
 
 // The largest pixel coordinate that Qt's integer geometry takes (QWIDGETSIZE_MAX): a scene
 // extent far beyond it (1e30 twips) would overflow when rounded to a QRect and adjusted.
@@ -45,58 +46,58 @@ inline double clampPx(double px) {
 
 // The palette colour that stands for a system colour index; unknown indices are black, as the
 // platform gives them.
-QUORVEL_QT_EXPORT QColor systemColor(uint32_t index, const QPalette& palette);
+QUORVEL_QTGUI_EXPORT QColor systemColor(uint32_t index, const QPalette& palette);
 // An OLE_COLOR resolved against a palette (system colours follow the palette).
-QUORVEL_QT_EXPORT QColor toQColor(host::OleColor c, const QPalette& palette);
+QUORVEL_QTGUI_EXPORT QColor toQColor(host::OleColor c, const QPalette& palette);
 // An opaque RGB OLE_COLOR (the alpha channel is dropped).
-QUORVEL_QT_EXPORT host::OleColor toOleColor(const QColor& c);
+QUORVEL_QTGUI_EXPORT host::OleColor toOleColor(const QColor& c);
 // The ambient colour a container with this palette and colour offers: the system colour whose
 // palette colour it is (so it keeps following the palette), else its RGB value.
-QUORVEL_QT_EXPORT host::OleColor ambientOleColor(const QColor& c, const QPalette& palette,
-                                                 bool foreground);
+QUORVEL_QTGUI_EXPORT host::OleColor ambientOleColor(const QColor& c, const QPalette& palette,
+                                                    bool foreground);
 
-QUORVEL_QT_EXPORT QFont toQFont(const host::Font& f);
-QUORVEL_QT_EXPORT host::Font toHostFont(const QFont& f);
+QUORVEL_QTGUI_EXPORT QFont toQFont(const host::Font& f);
+QUORVEL_QTGUI_EXPORT host::Font toHostFont(const QFont& f);
 
 // Bit masks of the control's mouse and key events.
-QUORVEL_QT_EXPORT int16_t buttonMask(Qt::MouseButtons buttons);
-QUORVEL_QT_EXPORT int16_t shiftMask(Qt::KeyboardModifiers modifiers);
+QUORVEL_QTGUI_EXPORT int16_t buttonMask(Qt::MouseButtons buttons);
+QUORVEL_QTGUI_EXPORT int16_t shiftMask(Qt::KeyboardModifiers modifiers);
 
 // The masks back as Qt's flags.
-QUORVEL_QT_EXPORT Qt::MouseButtons mouseButtons(int16_t mask);
-QUORVEL_QT_EXPORT Qt::KeyboardModifiers keyboardModifiers(int16_t mask);
+QUORVEL_QTGUI_EXPORT Qt::MouseButtons mouseButtons(int16_t mask);
+QUORVEL_QTGUI_EXPORT Qt::KeyboardModifiers keyboardModifiers(int16_t mask);
 // The one button of a Button argument (1, 2 or 4); Qt::NoButton for any other value.
-QUORVEL_QT_EXPORT Qt::MouseButton mouseButton(int16_t button);
+QUORVEL_QTGUI_EXPORT Qt::MouseButton mouseButton(int16_t button);
 
 // The Qt key of a virtual-key code (Qt::Key_unknown for codes without one); the keypad's
 // digits and operators give the plain keys.
-QUORVEL_QT_EXPORT Qt::Key qtKey(int16_t code);
-// Left and Right exchanged, other codes unchanged: the arrows of a mirrored widget.
-QUORVEL_QT_EXPORT int16_t mirroredKey(int16_t code);
+QUORVEL_QTGUI_EXPORT Qt::Key qtKey(int16_t code);
 
 // The virtual-key code of a key (0 for keys the platform has no code for).
-QUORVEL_QT_EXPORT int16_t virtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
-QUORVEL_QT_EXPORT int16_t virtualKey(const QKeyEvent& e);
+QUORVEL_QTGUI_EXPORT int16_t virtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
+QUORVEL_QTGUI_EXPORT int16_t virtualKey(const QKeyEvent& e);
 // The character code a key press types, or -1 for keys that type none.
-QUORVEL_QT_EXPORT int keyAscii(const QKeyEvent& e);
+QUORVEL_QTGUI_EXPORT int keyAscii(const QKeyEvent& e);
+// A key event in the control's terms, for the key rules every backend follows.
+QUORVEL_QTGUI_EXPORT keys::KeyEvent keyEvent(const QKeyEvent& e);
 
 // A key as a person presses it: the Qt key, its modifiers, and the text it types.
-struct QUORVEL_QT_EXPORT QtKey {
+struct QUORVEL_QTGUI_EXPORT QtKey {
     int key = 0;
     Qt::KeyboardModifiers modifiers;
     QString text;
 };
 // The key of a virtual-key code with a Shift mask (key 0 when no key has that code): the
 // inverse of virtualKey, the plain key before the keypad's.
-QUORVEL_QT_EXPORT QtKey keyForCode(int16_t code, int16_t shift);
+QUORVEL_QTGUI_EXPORT QtKey keyForCode(int16_t code, int16_t shift);
 // The key that types the character `ascii`: the inverse of keyAscii.
-QUORVEL_QT_EXPORT QtKey keyForCharacter(int16_t ascii);
+QUORVEL_QTGUI_EXPORT QtKey keyForCharacter(int16_t ascii);
 
 // Variants: the control's values as QVariants and back. Booleans become bool, colours the
 // 32 bits of a Long (an int), fonts QFont. A QVariant integer that fits 16 bits becomes an
 // Integer, a larger one a Long; an unsigned one (an OLE_COLOR in a uint) keeps its 32 bits.
-QUORVEL_QT_EXPORT QVariant toQVariant(const host::Variant& v);
+QUORVEL_QTGUI_EXPORT QVariant toQVariant(const host::Variant& v);
 // A QVariant of a type the control has no counterpart for is a type mismatch.
-QUORVEL_QT_EXPORT host::Result<host::Variant> toHostVariant(const QVariant& v);
+QUORVEL_QTGUI_EXPORT host::Result<host::Variant> toHostVariant(const QVariant& v);
 
 } // namespace quorvel::qt

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "quorvel/qt_export.h"
+#include "quorvel/qtgui_export.h"
 
 namespace quorvel::qt {
 
@@ -22,20 +22,20 @@ namespace quorvel::qt {
 /// English. Widgets that are open are told (QEvent::LanguageChange) and show the new language.
 /// False, with English installed, when no catalogue of that language ships. Call it on the main
 /// thread.
-QUORVEL_QT_EXPORT bool setLanguage(const QString& name);
+QUORVEL_QTGUI_EXPORT bool setLanguage(const QString& name);
 /// The same for the first of `locale`'s UI languages that has a catalogue.
-QUORVEL_QT_EXPORT bool setLanguage(const QLocale& locale);
+QUORVEL_QTGUI_EXPORT bool setLanguage(const QLocale& locale);
 /// The language whose catalogues are installed ("de", "pseudo"); empty for English.
-QUORVEL_QT_EXPORT QString language();
+QUORVEL_QTGUI_EXPORT QString language();
 /// The languages that ship, "pseudo" among them (longer, accented, bracketed texts that show
 /// where a translation would be cut).
-QUORVEL_QT_EXPORT QStringList availableLanguages();
+QUORVEL_QTGUI_EXPORT QStringList availableLanguages();
 /// The direction the installed catalogue's language is written in; the application's layout
 /// direction when the texts are English.
-QUORVEL_QT_EXPORT Qt::LayoutDirection textDirection();
+QUORVEL_QTGUI_EXPORT Qt::LayoutDirection textDirection();
 
 /// A component with catalogues of its own (the Designer plugin, quorvel-form) adds them here, as
 /// ":/quorvel/i18n/<domain>_<language>.qm" resources; they follow every choice of language.
-QUORVEL_QT_EXPORT void addCatalogueDomain(const QString& domain);
+QUORVEL_QTGUI_EXPORT void addCatalogueDomain(const QString& domain);
 
 } // namespace quorvel::qt

@@ -4,7 +4,7 @@
 // the widget and the QML type; needs only QtCore and QtGui.
 #pragma once
 
-#include "quorvel/qt_export.h"
+#include "quorvel/qtgui_export.h"
 
 #include <QAbstractItemModel>
 #include <QObject>
@@ -23,9 +23,9 @@ class Quorvel;
 
 namespace quorvel::qt {
 
-class QUORVEL_QT_EXPORT ModelItems final : public QObject,
-                                           public RowSource,
-                                           public ItemFeed::Listener {
+class QUORVEL_QTGUI_EXPORT ModelItems final : public QObject,
+                                              public RowSource,
+                                              public ItemFeed::Listener {
     Q_OBJECT
 public:
     // The roles an item reads, each settable by the role's name in the model's roleNames().
