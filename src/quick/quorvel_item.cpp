@@ -29,6 +29,16 @@ using quorvel::QuorvelMember;
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;
 
+// The enums name the control's own values of its two enumerated properties.
+static_assert(static_cast<int>(QuorvelItem::BorderStyle::NoBorder) ==
+                  quorvel::kBorderStyleValues[0].value &&
+              static_cast<int>(QuorvelItem::BorderStyle::Single) ==
+                  quorvel::kBorderStyleValues[1].value);
+static_assert(static_cast<int>(QuorvelItem::Appearance::Flat) ==
+                  quorvel::kAppearanceValues[0].value &&
+              static_cast<int>(QuorvelItem::Appearance::ThreeD) ==
+                  quorvel::kAppearanceValues[1].value);
+
 namespace {
 template <class T> T valueOr(const host::Result<T>& r, T fallback = T{}) {
     return r.ok() ? *r : fallback;
@@ -242,15 +252,17 @@ QuorvelItem::Private::Metrics QuorvelItem::Private::metrics() const {
     Metrics m;
     const QQuickWindow* w = item->window();
     m.dpr = w != nullptr ? w->effectiveDevicePixelRatio() : qGuiApp->devicePixelRatio();
-    m.mirror = mirrored ? std::round(item->width()) : 0.0;
+    m.grid = styled() ? 1.0 : m.dpr;
+    m.mirror = mirrored ? std::round(item->width() * m.grid) / m.grid : 0.0;
     return m;
 }
 
 QRectF QuorvelItem::Private::pixelRect(const host::RectF& t, const Metrics& m) {
-    // On whole pixels, as a QML programmer places items: the style's items keep their own
-    // sizes at every scale, and what is hit is what is drawn.
+    // On the look's grid: the style's items keep their own sizes at every scale, the classic
+    // look's pictures lie where the widget's do, and what is hit is what is drawn.
     const QRectF r = qtc::twipsToPx(t, m.dpiX, m.dpiY);
-    auto snap = [](qreal v) { return qreal(qRound(qtc::clampPx(v))); };
+    const double grid = m.grid;
+    auto snap = [grid](qreal v) { return qreal(qRound(qtc::clampPx(v) * grid)) / grid; };
     const qreal left = snap(r.left()), top = snap(r.top());
     const qreal right = snap(r.right()), bottom = snap(r.bottom());
     if (m.mirror > 0) return {m.mirror - right, top, right - left, bottom - top};
