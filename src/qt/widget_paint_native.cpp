@@ -395,8 +395,7 @@ void QuorvelWidget::Private::NativeItems::paint(int i) {
     c.cell = c.box & frameRect;
     c.text = QRectF(c.cell.left(), lineTop, c.cell.width(), lineHeight);
     c.caption = QString::fromStdString(label->Caption());
-    const auto icon = d.icons.constFind(i);
-    if (icon != d.icons.constEnd()) c.icon = &*icon;
+    c.icon = d.icons.image(d.q, i);
     if (on && !c.caption.isEmpty()) usePen(*label);
 
     // Enabled text that fits is drawn as a glyph run where it can. Alone in its cell, with
