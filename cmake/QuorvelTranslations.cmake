@@ -1,17 +1,24 @@
 # Catalogues: Qt .ts sources in the tree, compiled with lrelease and embedded as resources
 # under :/quorvel/i18n/<domain>_<language>.qm.
 #
-#   quorvel_catalogues(<out-var> DOMAIN <domain> TS <file.ts>...)
+#   quorvel_catalogues(<out-var> DOMAIN <domain> [TS <file.ts>...])
 #
-# sets <out-var> to the generated resource source, to be compiled into the target that loads
+# (without TS: translations/<domain>_<language>.ts of the calling folder, for each of
+# QUORVEL_LANGUAGES) sets <out-var> to the generated resource source, to be compiled into the target that loads
 # them; that target calls Q_INIT_RESOURCE(<domain>_i18n) once before it loads one.
 #
 # The lupdate run that checks every shown text is marked and in every catalogue is the test
 # i18n.catalogues (tests/i18n).
+set(QUORVEL_LANGUAGES de fr es ar he pseudo)
 function(quorvel_catalogues out)
   cmake_parse_arguments(arg "" "DOMAIN" "TS" ${ARGN})
-  if(NOT arg_DOMAIN OR NOT arg_TS)
-    message(FATAL_ERROR "quorvel_catalogues: DOMAIN and TS are required")
+  if(NOT arg_DOMAIN)
+    message(FATAL_ERROR "quorvel_catalogues: DOMAIN is required")
+  endif()
+  if(NOT arg_TS)
+    foreach(language ${QUORVEL_LANGUAGES})
+      list(APPEND arg_TS ${CMAKE_CURRENT_SOURCE_DIR}/translations/${arg_DOMAIN}_${language}.ts)
+    endforeach()
   endif()
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/i18n_${arg_DOMAIN})
   file(MAKE_DIRECTORY ${dir})

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSize>
 
 #include "host/variant.h"
 #include "qt/page/modal_dialog.h"
@@ -36,6 +38,13 @@ QString formShotRefusal(const formfile::Form& form, double dpr) {
     return QStringLiteral("the form is %1 x %2 twips (%3 x %4 pixels); %5")
         .arg(QString::fromStdString(host::formatSingle(form.width)),
              QString::fromStdString(host::formatSingle(form.height)), pixels(w), pixels(h), why);
+}
+
+std::string scriptShotRefusal(QSize pixels, double dpr) {
+    const QString why = shotRefusal(pixels.width() * dpr, pixels.height() * dpr);
+    if (why.isEmpty()) return {};
+    return "the form is " + std::to_string(pixels.width()) + " x " +
+           std::to_string(pixels.height()) + " pixels; " + why.toStdString();
 }
 
 bool surfacePoint(const QRectF& all, const QRectF* frame, QPointF& at) {

@@ -10,10 +10,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "automation/driver.h"
 #include "formfile/formfile.h"
 #include "host/form.h"
 #include "host/status.h"
 
+class QSize;
 class QWidget;
 
 namespace quorvel::form {
@@ -28,6 +30,10 @@ QString shotRefusal(double width, double height);
 // Why a screenshot of `form` is refused ("the form is W x H twips (w x h pixels); ..."), or
 // empty when it fits; `dpr` is the device pixels per pixel.
 QString formShotRefusal(const formfile::Form& form, double dpr);
+
+// Why a screenshot of a script's form of `pixels` is refused ("the form is W x H pixels; ..."),
+// or empty when it fits; `dpr` is the device pixels per pixel.
+std::string scriptShotRefusal(QSize pixels, double dpr);
 
 // Where a script clicks the control's own surface: outside the frame, the middle of the widest
 // strip between the frame and the control's edge, at a pixel centre. `all` is the control's
@@ -46,5 +52,14 @@ void clickWidget(QWidget* w, QPointF at = {-1, -1});
 // Shows `form` as a real modal dialog and answers it as a person does, with a click on its
 // default button once it is up (closed through its window frame when it has none).
 host::Status showModalAnswered(host::ModalForm& form, std::function<void()> unloaded);
+
+// A Qt container's driver: modal forms are real modal dialogs, answered by a click on their
+// default button once they are up.
+class ContainerDriver : public automation::Driver {
+public:
+    host::Status showModal(host::ModalForm& form, std::function<void()> unloaded) override {
+        return showModalAnswered(form, std::move(unloaded));
+    }
+};
 
 } // namespace quorvel::form

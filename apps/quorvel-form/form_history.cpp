@@ -165,8 +165,9 @@ bool FormHistory::checkpoint(const QString& text, const QString& mergeKey) {
         return false;
     }
     Shared before = std::exchange(snapshot_, now);
-    stack_.push(new Step(*this, std::move(before), std::move(now), text, mergeKey,
-                         fresh + sizeof(Kept) + was.controls.size() * sizeof(void*)));
+    stack_.push(
+        new Step(*this, std::move(before), std::move(now), text, mergeKey,
+                 fresh + sizeof(Kept) + was.controls.size() * sizeof(Controls::value_type)));
     trim();
     notify();
     return true;

@@ -123,9 +123,8 @@ void QtDriver::fitForm(QSize minimum) {
 Reply QtDriver::screenshot(const std::string& path) {
     fitForm();
     const double dpr = form_->devicePixelRatioF();
-    if (QString why = shotRefusal(form_->width() * dpr, form_->height() * dpr); !why.isEmpty())
-        return Reply::failure("the form is " + std::to_string(form_->width()) + " x " +
-                              std::to_string(form_->height()) + " pixels; " + why.toStdString());
+    if (std::string why = scriptShotRefusal(form_->size(), dpr); !why.empty())
+        return Reply::failure(why);
     const QPixmap shot = form_->grab();
     if (!shot.save(QString::fromStdString(path), "PNG"))
         return Reply::failure("cannot write " + path);

@@ -1,27 +1,17 @@
 #include "script_runner.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QPainter>
 #include <QScrollArea>
-#include <QSocketNotifier>
 #include <QVBoxLayout>
 
-#include "automation/files/form_bag_files.h"
-#include "automation/interpreter.h"
+#include "command_line.h"
 #include "design_commands.h"
 #include "form_window.h"
 #include "qt_driver.h"
+#include "script_session.h"
 
 namespace quorvel::form {
 
@@ -69,64 +59,20 @@ private:
     FormWindow* window_;
 };
 
-// Standard input read as it arrives, each line run as soon as it is whole, the event loop
-// running in between: while a pipe waits for its writer the windows take input, repaint and
-// answer assistive technologies.
-void runFromStandardInput(automation::Interpreter& interp) {
-    QEventLoop loop;
-    QSocketNotifier notifier(STDIN_FILENO, QSocketNotifier::Read);
-    bool done = false;
-    auto end = [&] {
-        done = true;
-        notifier.setEnabled(false);
-        loop.quit();
-    };
-    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
-        // A command may run a nested event loop (a dialog the script answers): no more input
-        // is taken until it is done.
-        notifier.setEnabled(false);
-        char buf[64 * 1024];
-        const ssize_t got = ::read(STDIN_FILENO, buf, sizeof buf);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
-            notifier.setEnabled(true);
-            return;
-        }
-        if (got < 0) {
-            interp.readFailed(std::string("could not be read: ") + std::strerror(errno));
-            return end();
-        }
-        if (got == 0 || !interp.feed(std::string_view(buf, static_cast<size_t>(got)))) return end();
-        notifier.setEnabled(true);
-    });
-    if (!done) loop.exec();
-    interp.finish();
-}
-
 } // namespace
 
 int runScript(const QString& file, const QString& formPath) {
     std::unique_ptr<FormWindow> designer;
     if (!formPath.isEmpty()) {
         auto loaded = formfile::load(formPath.toStdString());
-        if (!loaded) {
-            std::cerr << "quorvel-form: " << loaded.error().message << "\n";
-            return 1;
-        }
+        if (!loaded) return fail(QString::fromStdString(loaded.error().message));
         designer = std::make_unique<FormWindow>(std::move(loaded).value(),
                                                 QFileInfo(formPath).absoluteFilePath(), true,
                                                 nullptr, false);
     }
 
-    std::ifstream in;
-    const bool stdinScript = file == QStringLiteral("-");
-    if (!stdinScript) {
-        std::error_code ec;
-        in.open(file.toStdString(), std::ios::binary);
-        if (!in || std::filesystem::is_directory(file.toStdString(), ec)) {
-            std::cerr << "quorvel-form: cannot open " << file.toStdString() << "\n";
-            return 1;
-        }
-    }
+    ScriptSession session;
+    if (!session.open(file)) return 1;
 
     // The window a person would watch: the script's form.
     QWidget window;
@@ -151,19 +97,9 @@ int runScript(const QString& file, const QString& formPath) {
         designerDriver = std::make_unique<DesignerDriver>(qtDriver, *designer);
         driver = designerDriver.get();
     }
-    automation::Interpreter interp(*driver, std::cout);
-    automation::FormBagFiles files;
-    interp.setBagFiles(&files);
-    if (designer != nullptr) addDesignCommands(interp.commands(), *designer);
-    if (stdinScript)
-        runFromStandardInput(interp);
-    else
-        interp.run(in);
-    if (!interp.readFailure().empty())
-        std::cerr << "quorvel-form: "
-                  << (stdinScript ? std::string("standard input") : file.toStdString()) << ": "
-                  << interp.readFailure() << "; the script stopped there\n";
-    return interp.exitStatus();
+    return session.run(*driver, [&](automation::Interpreter& interp) {
+        if (designer != nullptr) addDesignCommands(interp.commands(), *designer);
+    });
 }
 
 } // namespace quorvel::form

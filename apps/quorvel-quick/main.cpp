@@ -5,66 +5,39 @@
 //   quorvel-quick --screenshot PNG [FORM] renders the form to a PNG file and exits
 //   quorvel-quick --script FILE           runs a script of the automation language through
 //                                         real Qt Quick events and prints its transcript
+//   quorvel-quick --lang LANGUAGE ...     shows the texts in LANGUAGE
 //   quorvel-quick --version               prints the version
-#include <iostream>
-#include <memory>
-#include <string_view>
-
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QQuickWindow>
 
-#include "qt_container.h"
+#include "command_line.h"
 #include "quick_form.h"
-#include "quorvel/version.h"
-#include "sample_form.h"
 #include "script_runner.h"
 
 namespace {
 
-int fail(const QString& message) {
-    std::cerr << "quorvel-quick: " << message.toStdString() << "\n";
-    return 1;
-}
-
-// --version and --help need no display: they are answered before the GUI starts.
-bool onlyAsksForInformation(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "--version" || a == "-v" || a == "--help" || a == "-h" || a == "--help-all")
-            return true;
-    }
-    return false;
-}
-
 // Renders the form's window offscreen and writes it; 1 when it cannot, or when a control
 // could not read its settings (the picture is not the saved form then).
-int screenshot(const quorvel::formfile::Form& form, const QString& name, const QString& png) {
+int screenshot(const quorvel::form::CommandLineForm& form, const QString& png) {
     quorvel::quick::QuickForm view(false);
     QStringList problems;
-    view.load(form, &problems);
+    view.load(form.form, &problems);
     view.window().show();
     QCoreApplication::processEvents();
     const QImage shot = view.window().grabWindow();
-    if (shot.isNull() || !shot.save(png, "PNG")) return fail(QStringLiteral("cannot write ") + png);
+    if (shot.isNull() || !shot.save(png, "PNG"))
+        return quorvel::form::fail(QStringLiteral("cannot write ") + png);
     for (const QString& problem : problems)
-        std::cerr << "quorvel-quick: " << name.toStdString() << ": " << problem.toStdString()
-                  << "\n";
+        quorvel::form::fail(form.name() + QStringLiteral(": ") + problem);
     return problems.isEmpty() ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::unique_ptr<QCoreApplication> app;
-    if (onlyAsksForInformation(argc, argv))
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    else
-        app = std::make_unique<QApplication>(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("quorvel-quick"));
-    QCoreApplication::setOrganizationName(QStringLiteral("quorvel"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(quorvel::version()));
+    using namespace quorvel::form;
+    auto app = startApplication<QApplication>(argc, argv, QStringLiteral("quorvel-quick"));
     // Without a display there is no GPU to render with: the software scene graph draws.
     if (QGuiApplication::platformName() == QStringLiteral("offscreen") &&
         qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
@@ -75,52 +48,37 @@ int main(int argc, char** argv) {
         QStringLiteral("The Qt Quick container of the Quorvel control."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption shot(QStringLiteral("screenshot"),
-                                  QStringLiteral("Render the form to a PNG file and exit."),
-                                  QStringLiteral("PNG"));
-    const QCommandLineOption script(
-        QStringLiteral("script"),
-        QStringLiteral("Run a script of the automation language (- for standard input) and exit."),
-        QStringLiteral("FILE"));
-    parser.addOptions({shot, script});
+    const ContainerOptions options = containerOptions();
+    parser.addOptions({options.screenshot, options.script, options.lang});
     parser.addPositionalArgument(QStringLiteral("FORM"),
                                  QStringLiteral("A form file; the built-in sample without it."));
     parser.process(*app);
+    if (!chooseLanguage(parser, options.lang)) return 1;
 
-    if (parser.positionalArguments().size() > 1)
-        return fail(QStringLiteral("one form file at most"));
-    if (parser.isSet(script)) {
+    if (parser.isSet(options.script)) {
         // The script works on controls of its own; a form file goes with the designer's
         // scripts, which this container has not.
+        if (parser.positionalArguments().size() > 1)
+            return fail(QStringLiteral("one form file at most"));
         if (!parser.positionalArguments().isEmpty())
             return fail(QStringLiteral("--script runs on the script's own controls and takes no "
                                        "form file (quorvel-form FORM --script works a form in "
                                        "its designer)"));
-        return quorvel::quick::runScript(parser.value(script));
+        return quorvel::quick::runScript(parser.value(options.script));
     }
 
-    quorvel::formfile::Form form = quorvel::form::sampleForm();
-    QString path;
-    if (parser.positionalArguments().size() == 1) {
-        path = parser.positionalArguments().front();
-        auto loaded = quorvel::formfile::load(path.toStdString());
-        if (!loaded) return fail(QString::fromStdString(loaded.error().message));
-        form = std::move(loaded).value();
-        path = QFileInfo(path).absoluteFilePath();
-    }
-    const QString name = path.isEmpty() ? QStringLiteral("the sample form") : path;
-
-    if (parser.isSet(shot)) {
-        const QString why = quorvel::form::formShotRefusal(form, qApp->devicePixelRatio());
-        if (!why.isEmpty()) return fail(name + QStringLiteral(": ") + why);
-        return screenshot(form, name, parser.value(shot));
+    CommandLineForm form;
+    if (!loadForm(parser.positionalArguments(), form)) return 1;
+    if (parser.isSet(options.screenshot)) {
+        if (!screenshotFits(form, qApp->devicePixelRatio())) return 1;
+        return screenshot(form, parser.value(options.screenshot));
     }
 
     quorvel::quick::QuickForm view(true);
     QStringList problems;
-    view.load(form, &problems);
+    view.load(form.form, &problems);
     for (const QString& problem : problems)
         view.log(problem);
     view.window().show();
-    return QApplication::exec();
+    return QCoreApplication::exec();
 }

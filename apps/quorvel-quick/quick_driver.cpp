@@ -182,9 +182,8 @@ Reply QuickDriver::screenshot(const std::string& path) {
     const QSize size(static_cast<int>(std::ceil(want.width())),
                      static_cast<int>(std::ceil(want.height())));
     const double dpr = form_->window().devicePixelRatio();
-    if (QString why = form::shotRefusal(size.width() * dpr, size.height() * dpr); !why.isEmpty())
-        return Reply::failure("the form is " + std::to_string(size.width()) + " x " +
-                              std::to_string(size.height()) + " pixels; " + why.toStdString());
+    if (std::string why = form::scriptShotRefusal(size, dpr); !why.empty())
+        return Reply::failure(why);
     fitForm();
     // The window's new size reaches its scene before the grab renders it.
     QCoreApplication::processEvents();
@@ -192,10 +191,6 @@ Reply QuickDriver::screenshot(const std::string& path) {
     if (shot.isNull() || !shot.save(QString::fromStdString(path), "PNG"))
         return Reply::failure("cannot write " + path);
     return Reply::ok();
-}
-
-host::Status QuickDriver::showModal(host::ModalForm& form, std::function<void()> unloaded) {
-    return form::showModalAnswered(form, std::move(unloaded));
 }
 
 } // namespace quorvel::quick

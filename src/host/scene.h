@@ -201,6 +201,11 @@ template <class T> bool sameValue(const T& a, const T& b) {
     return a == b;
 }
 
+// Passed with a value its caller has already checked (a size with validSize, a font's size
+// finite) to a setter that would check it: the set alone.
+struct Checked {};
+inline constexpr Checked checked{};
+
 // Geometry and state common to every child control. Lengths are twips, relative to the parent.
 class QUORVEL_CORE_EXPORT Child {
 public:
@@ -230,6 +235,12 @@ public:
     }
     template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetHeight(float v) {
         return validSize(v) ? set<H>(height_, v) : Status(Err::InvalidPropertyValue);
+    }
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetWidth(float v, Checked) {
+        return set<H>(width_, v);
+    }
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetHeight(float v, Checked) {
+        return set<H>(height_, v);
     }
     template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetVisible(bool v) {
         return set<H>(visible_, v);
@@ -319,6 +330,9 @@ public:
     // A font whose size is no finite number is refused (380).
     template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetFont(const Font& v) {
         return std::isfinite(v.size) ? set<H>(font_, v) : Status(Err::InvalidPropertyValue);
+    }
+    template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetFont(const Font& v, Checked) {
+        return set<H>(font_, v);
     }
     template <Hooks H = Hooks::On> [[gnu::always_inline]] Status SetForeColor(OleColor v) {
         return set<H>(foreColor_, v);

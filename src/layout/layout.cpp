@@ -1,6 +1,7 @@
 // The layout: corrects out-of-range settings, sizes the frame when auto-aligned, makes one item
 // per grid cell and places every item. The Show handler, and the rebuild after a setter.
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "host/arith.h"
@@ -191,9 +192,28 @@ void Quorvel::ItemLookChanged(int item) {
     lookChanged_.push_back(item);
 }
 
-template <host::Hooks H>
+bool Quorvel::checkedGrid(const ItemGrid& grid) const {
+    return host::validSize(grid.glyphWidth) && host::validSize(grid.glyphHeight) &&
+           host::validSize(grid.labelWidth) && host::validSize(grid.labelHeight) &&
+           std::isfinite(Label1_[0].FontValue().size);
+}
+
+template <host::Hooks H, bool Checked>
 [[gnu::always_inline]] inline Status Quorvel::PlaceItem(const ItemGrid& grid, int i, float y,
                                                         double x, bool selected) {
+    // The sets that check their value, unless the loop checked it once.
+    auto setWidth = [](host::Child& c, float v) {
+        if constexpr (Checked)
+            return c.template SetWidth<H>(v, host::checked);
+        else
+            return c.template SetWidth<H>(v);
+    };
+    auto setHeight = [](host::Child& c, float v) {
+        if constexpr (Checked)
+            return c.template SetHeight<H>(v, host::checked);
+        else
+            return c.template SetHeight<H>(v);
+    };
     const bool e = grid.enabled;
     const host::Image& origin = Image1_[0];
     const host::Label& label0 = Label1_[0];
@@ -212,20 +232,23 @@ template <host::Hooks H>
     QV_TRY(g1.template SetLeft<H>(left));
     QV_TRY(g2.template SetLeft<H>(left));
     QV_TRY(g3.template SetLeft<H>(left));
-    QV_TRY(g1.template SetHeight<H>(grid.glyphHeight));
-    QV_TRY(g1.template SetWidth<H>(grid.glyphWidth));
-    QV_TRY(g2.template SetHeight<H>(grid.glyphHeight));
-    QV_TRY(g2.template SetWidth<H>(grid.glyphWidth));
-    QV_TRY(g3.template SetHeight<H>(grid.glyphHeight));
-    QV_TRY(g3.template SetWidth<H>(grid.glyphWidth));
+    QV_TRY(setHeight(g1, grid.glyphHeight));
+    QV_TRY(setWidth(g1, grid.glyphWidth));
+    QV_TRY(setHeight(g2, grid.glyphHeight));
+    QV_TRY(setWidth(g2, grid.glyphWidth));
+    QV_TRY(setHeight(g3, grid.glyphHeight));
+    QV_TRY(setWidth(g3, grid.glyphWidth));
 
     QV_TRY(label.template SetTop<H>(label0.Top() + y));
-    QV_TRY(label.template SetHeight<H>(grid.labelHeight));
+    QV_TRY(setHeight(label, grid.labelHeight));
     QV_TRY(label.template SetLeft<H>(static_cast<float>(x + grid.labelLeft)));
-    QV_TRY(label.template SetWidth<H>(grid.labelWidth));
+    QV_TRY(setWidth(label, grid.labelWidth));
     if (i + 1 > kMaxItems) return Err::Subscript;
     QV_TRY(label.template SetCaption<H>(ItemCaptions_[i + 1]));
-    QV_TRY(label.template SetFont<H>(label0.FontValue()));
+    if constexpr (Checked)
+        QV_TRY(label.template SetFont<H>(label0.FontValue(), host::checked));
+    else
+        QV_TRY(label.template SetFont<H>(label0.FontValue()));
     // A hidden item draws nothing; a disabled one in an enabled control shows the disabled glyph
     // and a greyed caption (in a disabled control every item does).
     const bool hidden = !items_.visible(i);
@@ -249,6 +272,7 @@ Result<float> Quorvel::RowTop(const ItemGrid& grid, int16_t r) {
     QV_ASSIGN(const int16_t y, mul16(r, grid.rowStep));
     return static_cast<float>(y);
 }
+template <bool Checked>
 Status Quorvel::PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int keep) {
     const host::Scene& scene = host_.scene();
     const bool extents = run.extentsWanted();
@@ -267,13 +291,14 @@ Status Quorvel::PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int ke
             // Told even when placing failed half way.
             if (extents && run.keeping()) [[unlikely]] {
                 const std::array<host::RectF, 4> before = extentsOf(i);
-                const Status placed = PlaceItem<host::Hooks::Off>(grid, i, y, x, i == keep);
+                const Status placed =
+                    PlaceItem<host::Hooks::Off, Checked>(grid, i, y, x, i == keep);
                 if (scene.revision != revision)
                     run.changed(i, before, extentsOf(i), Frame1_.Left(), Frame1_.Top());
                 QV_TRY(placed);
                 continue;
             }
-            const Status placed = PlaceItem<host::Hooks::Off>(grid, i, y, x, i == keep);
+            const Status placed = PlaceItem<host::Hooks::Off, Checked>(grid, i, y, x, i == keep);
             if (scene.revision != revision) run.changed(i);
             QV_TRY(placed);
         }
@@ -368,16 +393,25 @@ template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::Change
         // Items move or appear unless the last complete loop placed as many from the same cells
         // and origin.
         run->begin(host_.scene().revision, !moved.has_value() || *moved);
-        const Status placed = PlaceGathered(*run, grid, keep);
+        const Status placed = checkedGrid(grid) ? PlaceGathered<true>(*run, grid, keep)
+                                                : PlaceGathered<false>(*run, grid, keep);
         run->end(host_.scene().revision);
         QV_TRY(placed);
     } else {
-        int i = 0;
-        for (int16_t r = 0; r < rows; ++r) {
-            QV_ASSIGN(const float y, rowTop(r));
-            for (int16_t c = 0; c < cols; ++c, ++i)
-                QV_TRY(PlaceItem<H>(grid, i, y, static_cast<double>(c) * grid.colStep, i == keep));
-        }
+        auto placeAll = [&]<bool Checked>() -> Status {
+            int i = 0;
+            for (int16_t r = 0; r < rows; ++r) {
+                QV_ASSIGN(const float y, rowTop(r));
+                for (int16_t c = 0; c < cols; ++c, ++i)
+                    QV_TRY((PlaceItem<H, Checked>(grid, i, y, static_cast<double>(c) * grid.colStep,
+                                                  i == keep)));
+            }
+            return {};
+        };
+        if (checkedGrid(grid))
+            QV_TRY(placeAll.template operator()<true>());
+        else
+            QV_TRY(placeAll.template operator()<false>());
     }
     selectedLook_ = selected;
     placed_ = placedItems(grid);

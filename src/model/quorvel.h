@@ -288,13 +288,18 @@ private:
     };
     PlacedItems placedItems(const ItemGrid& grid) const;
     bool samePlacement(const PlacedItems& placed, const ItemGrid& grid) const;
-    // `selected`: the item step 8 gives the selected look.
-    template <host::Hooks H>
+    // `selected`: the item step 8 gives the selected look. `Checked`: the grid's sizes and item
+    // 0's font were checked once for the whole loop (checkedGrid), so the sets skip their checks.
+    template <host::Hooks H, bool Checked = false>
     Status PlaceItem(const ItemGrid& grid, int i, float y, double x, bool selected);
+    // Whether every size the item loop sets and the font it copies would pass the setters'
+    // checks.
+    bool checkedGrid(const ItemGrid& grid) const;
     // A row's top: 16-bit in the properties' cells.
     static Result<float> RowTop(const ItemGrid& grid, int16_t r);
     // The loop over every item without per-set hooks, the items that changed gathered in `run`;
     // `keep` as PlaceItem's `selected`.
+    template <bool Checked>
     [[gnu::noinline]] Status PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int keep);
     // Whether the placement was from the same cells and origin, for as many items.
     bool sameCells(const PlacedItems& placed, const ItemGrid& grid) const;

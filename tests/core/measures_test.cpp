@@ -2,6 +2,9 @@
 // the insets, and a new answer taken when the look says its measures changed.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -142,6 +145,54 @@ TEST(LayoutMeasures, TheQueryCarriesTheSettingsAndCaptions) {
     ASSERT_TRUE(s.q.Show().ok());
     EXPECT_NE(source.asked.captions.revision, before);
     EXPECT_EQ(source.captionsSeen[2], "West");
+}
+
+// Hears the item loop as one run, as a backend does.
+struct RunObserver final : host::SceneObserver {
+    host::ChangeRun run{4};
+    host::ChangeRun* changeRun() override { return &run; }
+    void childChanged(const host::Child&, const RectF&, const RectF&) override {}
+};
+
+TEST(LayoutMeasures, AnAnswerWithoutValidSizesIsRefusedAndNoneIsStored) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        void (*spoil)(Measures&, float nan, float inf);
+    } cases[] = {
+        {"indicator width NaN", [](Measures& m, float n, float) { m.indicator.width = n; }},
+        {"indicator height infinite", [](Measures& m, float, float i) { m.indicator.height = i; }},
+        {"indicator height negative", [](Measures& m, float, float) { m.indicator.height = -15; }},
+        {"caption height NaN", [](Measures& m, float n, float) { m.caption.height = n; }},
+        {"caption height negative", [](Measures& m, float, float) { m.caption.height = -1; }},
+    };
+    auto valid = [](float v) { return std::isfinite(v) && v >= 0; };
+    for (const Case& c : cases) {
+        // With no observer the loop runs quiet; with one that takes runs it gathers the changes.
+        for (const bool observed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (observed ? ", observed" : ", quiet"));
+            Shown s;
+            ASSERT_TRUE(s.q.SetCols(3).ok());
+            ASSERT_TRUE(s.q.SetRows(2).ok());
+            RunObserver observer;
+            if (observed) s.q.userControl().scene().observer = &observer;
+            FixedSource source;
+            source.answer = styleAnswer();
+            c.spoil(source.answer, nan, inf);
+            s.q.userControl().setMeasureSource(&source);
+            EXPECT_EQ(s.q.Show().code(), 380);
+            for (int i = 0; i < 6; ++i) {
+                const std::array<const host::Child*, 4> children{
+                    &s.q.Image1()[i], &s.q.Image2()[i], &s.q.Image3()[i], &s.q.Label1()[i]};
+                for (const host::Child* child : children) {
+                    EXPECT_TRUE(valid(child->Width())) << "item " << i;
+                    EXPECT_TRUE(valid(child->Height())) << "item " << i;
+                }
+            }
+            s.q.userControl().scene().observer = nullptr;
+        }
+    }
 }
 
 TEST(LayoutMeasures, ClassicAnswerIsThePropertiesOwnCells) {

@@ -2,7 +2,7 @@
 // with settings (recent files, window geometry) in a folder of their own.
 #include <QApplication>
 
-#include "languages.h"
+#include "form_catalogues.h"
 #include "qtgui/quorvel_translations.h"
 #include <QTemporaryDir>
 
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     // English whatever the machine\'s locale: the tests read the texts.
-    quorvel::form::addCatalogues();
+    quorvel::form::addFormCatalogues();
     quorvel::qt::setLanguage(QString());
     QApplication::setOrganizationName(QStringLiteral("quorvel-tests"));
     QApplication::setApplicationName(QStringLiteral("quorvel-form"));

@@ -33,7 +33,8 @@ ALIASES = "QT_TRANSLATE_NOOP+=QV_TRANSLATE_NOOP,QT_TRANSLATE_N_NOOP+=QV_TRANSLAT
 DOMAINS = {
     "quorvel": (["src/host", "src/proppage", "src/about", "src/qtgui", "src/qt", "src/quick"], "src/qtgui/translations"),
     "quorvel_designer": (["designer"], "designer/translations"),
-    "quorvel_form": (["apps/quorvel-form", "apps/common"], "apps/quorvel-form/translations"),
+    "quorvel_form": (["apps/quorvel-form"], "apps/quorvel-form/translations"),
+    "quorvel_container": (["apps/common", "apps/quorvel-quick"], "apps/common/translations"),
 }
 
 # Files whose literals are no text a person reads in a window: the automation language's words
@@ -44,6 +45,11 @@ NOT_SHOWN = {
     "apps/quorvel-form/script_runner.cpp": "automation output",
     "apps/quorvel-form/screenshots.cpp": "automation output and the command line",
     "apps/quorvel-form/main.cpp": "the command line",
+    "apps/common/command_line.cpp": "the command line",
+    "apps/common/script_session.cpp": "automation output",
+    "apps/quorvel-quick/main.cpp": "the command line",
+    "apps/quorvel-quick/quick_driver.cpp": "automation output",
+    "apps/quorvel-quick/script_runner.cpp": "automation output",
 }
 # A literal on the line after this comment is no shown text either.
 NOT_TRANSLATED = "// not translated"

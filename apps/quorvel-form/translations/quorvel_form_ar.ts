@@ -490,15 +490,4 @@
         <translation>%1: سيحتوي النموذج على %2 خلية؛ يتسع النموذج لـ %3 على الأكثر</translation>
     </message>
 </context>
-<context>
-    <name>quorvel::form::QtContainer</name>
-    <message>
-        <source>%1: %2 reading its settings</source>
-        <translation>%1: %2 عند قراءة إعداداته</translation>
-    </message>
-    <message>
-        <source>: its caption list holds fewer captions than its Rows x Cols cells</source>
-        <translation>: قائمة تسمياته أقل من خلاياه Rows x Cols</translation>
-    </message>
-</context>
 </TS>

@@ -490,15 +490,4 @@
         <translation>%1: das Formular hätte %2 Zellen; ein Formular fasst höchstens %3</translation>
     </message>
 </context>
-<context>
-    <name>quorvel::form::QtContainer</name>
-    <message>
-        <source>%1: %2 reading its settings</source>
-        <translation>%1: %2 beim Lesen der Einstellungen</translation>
-    </message>
-    <message>
-        <source>: its caption list holds fewer captions than its Rows x Cols cells</source>
-        <translation>: die Beschriftungsliste enthält weniger Beschriftungen als Rows x Cols Zellen</translation>
-    </message>
-</context>
 </TS>

@@ -490,15 +490,4 @@
         <translation>%1: el formulario tendría %2 celdas; un formulario admite como máximo %3</translation>
     </message>
 </context>
-<context>
-    <name>quorvel::form::QtContainer</name>
-    <message>
-        <source>%1: %2 reading its settings</source>
-        <translation>%1: %2 al leer su configuración</translation>
-    </message>
-    <message>
-        <source>: its caption list holds fewer captions than its Rows x Cols cells</source>
-        <translation>: su lista de rótulos tiene menos rótulos que sus Rows x Cols celdas</translation>
-    </message>
-</context>
 </TS>

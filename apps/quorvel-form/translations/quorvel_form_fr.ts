@@ -490,15 +490,4 @@
         <translation>%1 : le formulaire compterait %2 cellules ; un formulaire en contient au plus %3</translation>
     </message>
 </context>
-<context>
-    <name>quorvel::form::QtContainer</name>
-    <message>
-        <source>%1: %2 reading its settings</source>
-        <translation>%1 : %2 à la lecture de ses paramètres</translation>
-    </message>
-    <message>
-        <source>: its caption list holds fewer captions than its Rows x Cols cells</source>
-        <translation> : sa liste de libellés en compte moins que ses Rows x Cols cellules</translation>
-    </message>
-</context>
 </TS>

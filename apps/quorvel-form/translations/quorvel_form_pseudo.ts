@@ -490,15 +490,4 @@
         <translation>[%1: ţĥé ƒöŕɱ ŵöûĺđ ĥöĺđ %2 çéĺĺš; à ƒöŕɱ ĥöĺđš àţ ɱöšţ %3 ·············]</translation>
     </message>
 </context>
-<context>
-    <name>quorvel::form::QtContainer</name>
-    <message>
-        <source>%1: %2 reading its settings</source>
-        <translation>[%1: %2 ŕéàđîñĝ îţš šéţţîñĝš ······]</translation>
-    </message>
-    <message>
-        <source>: its caption list holds fewer captions than its Rows x Cols cells</source>
-        <translation>[: îţš çàþţîöñ ĺîšţ ĥöĺđš ƒéŵéŕ çàþţîöñš ţĥàñ îţš Ŕöŵš ẋ Çöĺš çéĺĺš ··················]</translation>
-    </message>
-</context>
 </TS>

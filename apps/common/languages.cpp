@@ -8,8 +8,8 @@
 #include "qtgui/quorvel_translations.h"
 
 // Q_INIT_RESOURCE declares the registration function where it is used: outside any namespace.
-static void registerFormCatalogues() {
-    Q_INIT_RESOURCE(quorvel_form_i18n);
+static void registerContainerCatalogues() {
+    Q_INIT_RESOURCE(quorvel_container_i18n);
 }
 
 namespace quorvel::form {
@@ -63,8 +63,8 @@ void addCatalogues() {
     static bool added = false;
     if (added) return;
     added = true;
-    registerFormCatalogues();
-    qt::addCatalogueDomain(QStringLiteral("quorvel_form"));
+    registerContainerCatalogues();
+    qt::addCatalogueDomain(QStringLiteral("quorvel_container"));
 }
 
 bool chooseLanguage(const QString& name) {
