@@ -48,6 +48,7 @@ CanvasControl::CanvasControl(FormCanvas& canvas, QString name)
     widget_->setObjectName(name_);
     widget_->setLook(qtLook(canvas.look()));
     widget_->hide();
+    widget_->installEventFilter(&canvas);
     if (canvas.mode() == FormCanvas::Mode::Design) {
         // At design time the control gets no input: the overlay above it takes it.
         widget_->setFocusPolicy(Qt::NoFocus);
@@ -71,7 +72,7 @@ void CanvasControl::setName(const QString& name) {
 
 void CanvasControl::moveTo(QPointF twips) {
     position_ = twips;
-    widget_->move(FormCanvas::toPixels(twips));
+    widget_->move(canvas_->pixelPlace(*this));
 }
 
 void CanvasControl::PropertyChanged(std::string_view name) {
@@ -120,6 +121,32 @@ void FormCanvas::setFormSize(QSizeF twips) {
     const QPoint px = toPixels({twips.width(), twips.height()});
     setFixedSize(std::max(px.x(), 1), std::max(px.y(), 1));
     if (overlay_ != nullptr) overlay_->setGeometry(rect());
+    if (mirrored()) placeAll();
+}
+
+QPoint FormCanvas::pixelPlace(const CanvasControl& c) const {
+    const QPoint at = toPixels(c.position());
+    if (!mirrored()) return at;
+    return {width() - at.x() - c.widget().width(), at.y()};
+}
+
+void FormCanvas::placeAll() {
+    for (const auto& c : controls_)
+        c->widget().move(pixelPlace(*c));
+    if (overlay_ != nullptr) overlay_->update();
+}
+
+void FormCanvas::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LayoutDirectionChange) placeAll();
+}
+
+bool FormCanvas::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Resize && mirrored()) {
+        for (const auto& c : controls_)
+            if (&c->widget() == watched) c->widget().move(pixelPlace(*c));
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 CanvasControl* FormCanvas::find(const QString& name) const {
@@ -345,17 +372,21 @@ CanvasControl* DesignOverlay::controlAt(QPoint pos) const {
 }
 
 QRect DesignOverlay::handleOf(const CanvasControl& c) const {
+    // At the corner where the control's right edge is shown: its left one when mirrored.
     const QRect g = c.widget().geometry();
-    return {g.right() - kHandle / 2, g.bottom() - kHandle / 2, kHandle + 1, kHandle + 1};
+    const int x = canvas_->mirrored() ? g.left() : g.right();
+    return {x - kHandle / 2, g.bottom() - kHandle / 2, kHandle + 1, kHandle + 1};
 }
 
 void DesignOverlay::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // A light grid, as form designers show.
     p.setPen(QColor(0, 0, 0, 60));
+    // From the edge the controls' Left counts from.
+    const bool mirrored = canvas_->mirrored();
     for (int x = 8; x < width(); x += 8)
         for (int y = 8; y < height(); y += 8)
-            p.drawPoint(x, y);
+            p.drawPoint(mirrored ? width() - x : x, y);
     const auto& sel = canvas_->selection();
     for (size_t i = 0; i < sel.size(); ++i) {
         const QRect g = sel[i]->widget().geometry().adjusted(-1, -1, 0, 0);
@@ -429,14 +460,18 @@ void DesignOverlay::mouseMoveEvent(QMouseEvent* e) {
     const auto& sel = canvas_->selection();
     if (drag_ == Drag::None) {
         const bool onHandle = sel.size() == 1 && handleOf(*sel[0]).contains(pos);
-        setCursor(onHandle ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
+        const Qt::CursorShape resize =
+            canvas_->mirrored() ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
+        setCursor(onHandle ? resize : Qt::ArrowCursor);
         return;
     }
     const QPoint delta = pos - pressPos_;
     if (!moved_ && delta.manhattanLength() < 2) return;
     moved_ = true;
     const bool snap = canvas_->snapToGrid() && !(e->modifiers() & Qt::AltModifier);
-    const QPointF d = FormCanvas::toTwips(QPointF(delta));
+    // In the form's coordinates: the pointer going left goes towards a mirrored form's right.
+    QPointF d = FormCanvas::toTwips(QPointF(delta));
+    if (canvas_->mirrored()) d.setX(-d.x());
     if (drag_ == Drag::Move && startPositions_.size() == sel.size()) {
         // The held control lands on the grid; the rest of the selection keeps its distance.
         const auto it = std::find(sel.begin(), sel.end(), anchor_);
@@ -446,7 +481,8 @@ void DesignOverlay::mouseMoveEvent(QMouseEvent* e) {
         const QPointF step = to - anchor_->position();
         canvas_->moveSelection(step);
     } else if (drag_ == Drag::Resize && sel.size() == 1 && anchor_ == sel[0]) {
-        // The bottom-right corner follows the pointer, on the grid, inside the form.
+        // The corner on the right edge (in the form's coordinates) follows the pointer, on the
+        // grid, inside the form.
         const QPointF at = anchor_->position();
         const QSizeF form = canvas_->formSize();
         double right = snapped(at.x() + startSize_.width() + d.x(), snap);
@@ -495,6 +531,8 @@ void DesignOverlay::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (sel.empty()) return;
+    // The arrows point where the control goes on the screen.
+    if (canvas_->mirrored()) dx = -dx;
     // A grid step, or a pixel with Ctrl; Shift resizes the first selected control instead.
     const double step = (e->modifiers() & Qt::ControlModifier) ? 15.0 : FormCanvas::kGrid;
     if (e->modifiers() & Qt::ShiftModifier) {

@@ -160,6 +160,12 @@ public:
     // Twips and the canvas's pixels.
     static QPoint toPixels(QPointF twips);
     static QPointF toTwips(QPointF pixels);
+    // A right-to-left canvas shows the form mirrored, as a right-to-left window places its
+    // children: a control's Left counts from the form's right edge. The form's coordinates,
+    // what is saved and what scripts say are the same in both directions.
+    bool mirrored() const { return isRightToLeft(); }
+    // Where `c`'s widget sits on the canvas, in pixels.
+    QPoint pixelPlace(const CanvasControl& c) const;
 
 signals:
     void selectionChanged();
@@ -174,9 +180,15 @@ signals:
     void propertiesRequested();
     void contextMenuRequested(QPoint globalPos);
 
+protected:
+    void changeEvent(QEvent* e) override;
+    // A mirrored control that changes its width keeps its right edge where its Left puts it.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     friend class CanvasControl;
     friend class DesignOverlay;
+    void placeAll();
     void reportLine(CanvasControl& c, const QString& line);
     host::Status showModal(host::ModalForm& form);
     void controlChanged(CanvasControl& c, std::string_view name);
@@ -216,7 +228,8 @@ protected:
 
 private:
     enum class Drag { None, Move, Resize };
-    // The resize handle at the bottom-right corner of a selected control.
+    // The resize handle at the bottom corner of a selected control on its right edge (in the
+    // form's coordinates: the bottom-left one on the screen when mirrored).
     QRect handleOf(const CanvasControl& c) const;
 
     FormCanvas* canvas_;

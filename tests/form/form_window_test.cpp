@@ -193,6 +193,94 @@ TEST_F(Window, DesignMovesAndResizesWithTheMouseOnTheGrid) {
     EXPECT_EQ(c.control().Frame1().Width(), right - left);
 }
 
+// A right-to-left window shows the form mirrored, as it lays out its other children: a
+// control's Left counts from the form's right edge, and the mouse and the arrow keys work on what
+// is shown. The form's coordinates stay as they are.
+struct Direction {
+    const char* name;
+    Qt::LayoutDirection direction;
+    // Pixel x of a control Left px from the form's edge and `width` px wide, on the 8040-twip
+    // (536 px) sample form.
+    int shownX(int left, int width) const {
+        return direction == Qt::RightToLeft ? 536 - left - width : left;
+    }
+    // Pixels towards the form's far side from the edge Left counts from.
+    int away(int pixels) const { return direction == Qt::RightToLeft ? -pixels : pixels; }
+    friend void PrintTo(const Direction& d, std::ostream* os) { *os << d.name; }
+};
+
+class Directions : public Window, public ::testing::WithParamInterface<Direction> {
+protected:
+    // The direction changes with the window open: what is shown follows.
+    void openIn(bool design) {
+        open(design);
+        window->setLayoutDirection(GetParam().direction);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_P(Directions, TheRunningFormPlacesItsControlsFromItsLeadingEdge) {
+    const Direction& d = GetParam();
+    openIn(false);
+    EXPECT_EQ(canvas().mirrored(), d.direction == Qt::RightToLeft);
+    // Size: Left 240 twips (16 px), 4320 (288 px) wide; Locked: 3840 (256 px), 3060 (204 px).
+    EXPECT_EQ(control("Size").widget().x(), d.shownX(16, 288));
+    EXPECT_EQ(control("Locked").widget().x(), d.shownX(256, 204));
+    EXPECT_EQ(control("Locked").widget().y(), 96);
+    EXPECT_EQ(control("Locked").position(), QPointF(3840, 1440));
+    // A wider form (9000 twips, 600 px): a mirrored form's controls keep their distance from
+    // its right edge.
+    canvas().setFormSize(QSizeF(9000, 2880));
+    EXPECT_EQ(control("Locked").widget().x(),
+              d.direction == Qt::RightToLeft ? 600 - 256 - 204 : 256);
+}
+
+TEST_P(Directions, DesignMovesAndResizesWhereTheMouseAndTheArrowsGo) {
+    const Direction& d = GetParam();
+    openIn(true);
+    CanvasControl& c = control("Extras");
+    // Left 240 twips (16 px), Top 1440 (96 px), 3300 (220 px) wide.
+    EXPECT_EQ(c.widget().geometry(), QRect(d.shownX(16, 220), 96, 220, 73));
+    QWidget* overlay = canvas().overlay();
+
+    // 21 x 10 pixels away from the edge Left counts from: 315 x 150 twips, on the grid.
+    const QPoint from = c.widget().geometry().center();
+    const QPoint to = from + QPoint(d.away(21), 10);
+    QTest::mousePress(overlay, Qt::LeftButton, {}, from);
+    QTest::mouseMove(overlay, from + QPoint(d.away(10), 4));
+    QTest::mouseMove(overlay, to);
+    QTest::mouseRelease(overlay, Qt::LeftButton, {}, to);
+    EXPECT_EQ(c.position(), QPointF(600, 1560)); // 555 and 1590 to the 120-twip grid
+    EXPECT_EQ(c.widget().x(), d.shownX(40, 220));
+
+    // The handle sits at the bottom corner of the control's right edge in the form (its left
+    // one on the screen when mirrored); 30 pixels further out, 450 twips, take that edge from
+    // 3900 to 4350, 4320 on the grid.
+    const QRect g = c.widget().geometry();
+    const QPoint corner = d.direction == Qt::RightToLeft ? g.bottomLeft() : g.bottomRight();
+    QTest::mousePress(overlay, Qt::LeftButton, {}, corner);
+    QTest::mouseMove(overlay, corner + QPoint(d.away(5), 0));
+    QTest::mouseMove(overlay, corner + QPoint(d.away(30), 0));
+    QTest::mouseRelease(overlay, Qt::LeftButton, {}, corner + QPoint(d.away(30), 0));
+    EXPECT_EQ(c.control().userControl().Width(), 4320 - 600);
+    EXPECT_EQ(c.position().x(), 600);
+    // 248 px wide: mirrored, it grew to the left and its right edge stayed.
+    EXPECT_EQ(c.widget().x(), d.shownX(40, 248));
+
+    // The left arrow moves it a grid step to the left on the screen: towards a mirrored form's
+    // right edge, where its Left counts from, so its Left grows.
+    overlay->setFocus();
+    QTest::keyClick(overlay, Qt::Key_Left);
+    EXPECT_EQ(c.position().x(), d.direction == Qt::RightToLeft ? 720 : 480);
+    EXPECT_EQ(c.widget().x(), d.direction == Qt::RightToLeft ? 536 - 48 - 248 : 32);
+    EXPECT_EQ(window->currentForm().controls[2].left, c.position().x());
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, Directions,
+                         ::testing::Values(Direction{"LeftToRight", Qt::LeftToRight},
+                                           Direction{"RightToLeft", Qt::RightToLeft}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(Window, AddedControlIsNewlyPlacedAtTheDesignSize) {
     open(true);
     CanvasControl& c = *window->addControl();
