@@ -8,12 +8,14 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "automation/inspection.h"
 #include "automation/targets.h"
 #include "formfile/formfile.h"
 #include "headless/control.h"
@@ -22,6 +24,8 @@
 #include "host/form.h"
 #include "host/memory/site.h"
 #include "host/site.h"
+#include "host/text.h"
+#include "model/properties.h"
 #include "model/quorvel.h"
 
 namespace py = pybind11;
@@ -97,6 +101,20 @@ std::string utf8(const py::handle& h) {
     std::string out(PyBytes_AsString(b), static_cast<size_t>(PyBytes_Size(b)));
     Py_DECREF(b);
     return out;
+}
+
+// The core's English words for an error of `member` ("Cols: error 6 (overflow)"); a number no
+// status holds has none.
+py::str errorMessage(const py::int_& number, const std::string& member) {
+    int overflow = 0;
+    const long long n = PyLong_AsLongLongAndOverflow(number.ptr(), &overflow);
+    if (overflow == 0 && n >= INT_MIN && n <= INT_MAX)
+        return text(host::errorText(host::Status::fromCode(static_cast<int>(n)), member).english());
+    PyErr_Clear();
+    host::Text error(host::Msg::ErrorNumber, {host::Text::literal(std::string(py::repr(number)))});
+    if (member.empty()) return text(error.english());
+    return text(
+        host::Text(host::Msg::ErrorOfMember, {host::Text::literal(member), error}).english());
 }
 
 // ---- values -------------------------------------------------------------------------------------
@@ -442,98 +460,34 @@ int memberIndex(const Quorvel& q, automation::ItemArray array, long long index) 
     return static_cast<int>(index);
 }
 
-// ---- inspection: the fields of the automation language's `inspect` --------------------------
+// ---- inspection: the fields of the automation language's `inspect` ---------------------------
 
-void geometry(py::dict& d, const host::Child& c) {
-    d["left"] = c.Left();
-    d["top"] = c.Top();
-    d["width"] = c.Width();
-    d["height"] = c.Height();
-    d["visible"] = c.Visible();
-    d["enabled"] = c.Enabled();
-}
-
-py::object inspect(Control& c, const std::string& target, std::optional<long long> index) {
-    const Quorvel& q = c.q();
-    auto is = [&](const char* name) { return host::equalsIgnoreCase(target, name); };
-    auto noIndex = [&] {
-        if (index) throw py::value_error("inspect(\"" + target + "\") takes no index");
-    };
-    auto needIndex = [&] {
-        if (!index) throw py::value_error("inspect(\"" + target + "\") needs an index");
-        return *index;
-    };
-    py::dict d;
-    if (is("control")) {
-        noIndex();
-        const host::UserControl& uc = q.userControl();
-        d["width"] = uc.Width();
-        d["height"] = uc.Height();
-        d["enabled"] = uc.Enabled();
-        return d;
-    }
-    if (is("Frame1")) {
-        noIndex();
-        geometry(d, q.Frame1());
-        d["caption"] = text(q.Frame1().Caption());
-        d["border"] = q.Frame1().BorderStyle();
-        d["appearance"] = q.Frame1().Appearance();
-        return d;
-    }
-    if (is("state")) {
-        noIndex();
-        auto value = q.Value();
-        if (!value.ok()) raiseQuorvelError(value.status().code(), "Value");
-        d["CurrentItem"] = q.CurrentItem();
-        d["FocusItem"] = q.FocusItem();
-        d["Value"] = *value;
-        d["items"] = q.Image1().Count();
-        return d;
-    }
-    if (is("item")) {
-        const long long k = needIndex();
-        if (k < INT16_MIN || k > INT16_MAX)
-            raiseQuorvelError(static_cast<int>(host::Err::Subscript), "item");
-        const auto i = static_cast<int16_t>(k);
-        auto enabled = q.ItemEnabled(i);
-        if (!enabled.ok()) raiseQuorvelError(enabled.status().code(), "item");
-        const ItemStates& states = q.itemStates();
-        d["enabled"] = *enabled != 0;
-        d["visible"] = states.visible(i);
-        d["tooltip"] = text(states.toolTip(i));
-        d["helptext"] = text(states.helpText(i));
-        return d;
-    }
-    if (is("ItemCaptions")) {
-        const long long k = needIndex();
-        if (k < 0 || k > kMaxItems)
-            raiseQuorvelError(static_cast<int>(host::Err::Subscript), "ItemCaptions");
-        auto caption = q.ItemCaptions(static_cast<int>(k));
-        if (!caption.ok()) raiseQuorvelError(caption.status().code(), "ItemCaptions");
-        return text(*caption);
-    }
-    auto array = automation::itemArrayNamed(target);
-    if (!array)
-        throw py::value_error("no inspect target \"" + target +
+py::object inspect(Control& c, const std::string& name, std::optional<long long> index) {
+    const auto target = automation::inspectTargetNamed(name);
+    if (!target)
+        throw py::value_error("no inspect target \"" + name +
                               "\" (control, Frame1, state, Image1, Image2, Image3, Label1, "
                               "item, ItemCaptions)");
-    const int i = memberIndex(q, *array, needIndex());
-    switch (*array) {
-    case automation::ItemArray::Image1:
-        geometry(d, q.Image1()[i]);
-        break;
-    case automation::ItemArray::Image2:
-        geometry(d, q.Image2()[i]);
-        break;
-    case automation::ItemArray::Image3:
-        geometry(d, q.Image3()[i]);
-        break;
-    case automation::ItemArray::Label1:
-        geometry(d, q.Label1()[i]);
-        d["border"] = q.Label1()[i].BorderStyle();
-        d["caption"] = text(q.Label1()[i].Caption());
-        break;
-    }
+    if (!automation::inspectTakesIndex(*target) && index)
+        throw py::value_error("inspect(\"" + name + "\") takes no index");
+    if (automation::inspectTakesIndex(*target) && !index)
+        throw py::value_error("inspect(\"" + name + "\") needs an index");
+    // An index beyond 32 bits names no member: as a Double it converts to none.
+    host::Variant at;
+    if (index)
+        at = *index >= INT32_MIN && *index <= INT32_MAX
+                 ? host::Variant::long32(static_cast<int32_t>(*index))
+                 : host::Variant::dbl(static_cast<double>(*index));
+    auto r = automation::inspect(c.q(), *target, at);
+    // The state fails when Value does; the others name what was inspected.
+    if (!r.ok())
+        raiseQuorvelError(r.status().code(), *target == automation::InspectTarget::State
+                                                 ? "Value"
+                                                 : automation::inspectTargetName(*target));
+    if (r->isValue()) return toPython(r->fields.front().value);
+    py::dict d;
+    for (const automation::InspectField& f : r->fields)
+        d[py::str(f.name.data(), f.name.size())] = toPython(f.value);
     return d;
 }
 
@@ -842,6 +796,18 @@ PYBIND11_MODULE(_core, m) {
                 params.append(text(std::string(p)));
             out.append(py::make_tuple(text(std::string(e.name)), params));
         }
+        return out;
+    });
+
+    // For the package's own modules: the error words, the design size and the facades' names.
+    m.def("_error_text", &errorMessage, "number"_a, "member"_a = "");
+    m.attr("_design_size") = py::make_tuple(kDesignWidth, kDesignHeight);
+    m.def("_facades", [] {
+        py::list out;
+        for (const Property& p : quorvelProperties())
+            out.append(py::make_tuple(text(std::string(p.name)), text(std::string(p.facade))));
+        for (const ItemProperty& p : quorvelItemProperties())
+            out.append(py::make_tuple(text(std::string(p.name)), text(std::string(p.facade))));
         return out;
     });
 

@@ -10,18 +10,6 @@ from ._version import __version__
 
 __all__ = ["QuorvelError", "FormError", "__version__"]
 
-# What the control's error numbers mean.
-_MESSAGES = {
-    5: "invalid procedure call or argument",
-    6: "overflow",
-    9: "subscript out of range",
-    13: "type mismatch",
-    380: "invalid property value",
-    383: "set by the items' model",
-    424: "object required",
-    438: "object doesn't support this property or method",
-}
-
 
 class QuorvelError(Exception):
     """The control refused an operation.
@@ -37,8 +25,9 @@ class QuorvelError(Exception):
         self.member = str(member)
 
     def __str__(self):
-        what = _MESSAGES.get(self.number, "error")
-        return f"{self.member}: error {self.number} ({what})"
+        # The control's own words for its errors, as its containers show them.
+        from ._core import _error_text
+        return _error_text(self.number, self.member)
 
 
 class FormError(Exception):

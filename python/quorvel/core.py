@@ -88,12 +88,13 @@ class Control(_Control):
 
 @dataclass
 class FormControl:
-    """One control of a form: its name, its place in twips and its settings."""
+    """One control of a form: its name, its place in twips and its settings (a new control has
+    the control's design size)."""
     name: str
     left: float = 0.0
     top: float = 0.0
-    width: float = 2100.0
-    height: float = 645.0
+    width: float = _core._design_size[0]
+    height: float = _core._design_size[1]
     bag: dict = field(default_factory=dict)
 
 

@@ -19,23 +19,74 @@ QuorvelEventHandler and sets it with setEventHandler: its methods get the contro
 arguments (event.keyCode = 0 reaches the control); they must not keep the object.
 """
 
+import functools
+
 from PyQt6 import QtWidgets  # noqa: F401  (loads the PyQt6 modules the bindings import)
 
-from . import QuorvelError  # noqa: F401  (part of this module's interface)
+from . import QuorvelError
+from ._core import _facades, members
 from ._qt import (QuorvelEventHandler, QuorvelKeyEvent, QuorvelKeyPressEvent, QuorvelMouseEvent,
                   QuorvelWidget)
 
 __all__ = ["QuorvelWidget", "QuorvelEventHandler", "QuorvelMouseEvent", "QuorvelKeyEvent",
            "QuorvelKeyPressEvent", "QuorvelError"]
 
-# The Qt properties that are Python properties. `font` and `enabled` are QWidget's own
-# (font(), setFont(), isEnabled(), setEnabled()).
-_PROPERTIES = ("look", "captionNames", "captions", "cols", "rows", "colWidth", "rowHeight",
-               "value", "checkedIndex", "caption", "autoAlign", "foreColor", "backColor",
-               "borderStyle", "appearance", "xDistance", "yDistance", "leftTitle",
-               "clearValueKey", "clearValue")
+# The widget's setters and methods that report a refusal through its error(code, where)
+# signal; each raises it as QuorvelError. The others cannot fail or return what failed.
+_RAISING = ("setItemEnabled", "setItemVisible", "setItemToolTip", "setItemWhatsThis",
+            "setItemIcon", "setModel", "setRootIndex", "setCaptionNames", "setCaptions",
+            "setCols", "setRows", "setColWidth", "setRowHeight", "setValue", "setCheckedIndex",
+            "setCaption", "setAutoAlign", "setForeColor", "setBackColor", "setBorderStyle",
+            "setAppearance", "setXDistance", "setYDistance", "setLeftTitle", "setClearValueKey",
+            "setClearValue", "captionsEdit", "showAboutBox")
+
+# The control's member a failure names, by what the widget calls it: its facade name ("setCols"
+# and "cols" are Cols, "setXDistance" X_Distance, "captionsEdit" CaptionsEdit), from the
+# control's own tables; then the widget's names for members under another name.
+_MEMBERS = {facade.lower(): name for name, facade in _facades()}
+_MEMBERS.update((name.lower(), name) for name, _ in members())
+_OTHER_NAMES = {"setCaptions": "CaptionNames", "setCheckedIndex": "Value",
+                "setItemWhatsThis": "ItemHelpText", "setItemIcon": "ItemIcon"}
 
 
+def _member(where):
+    if where in _OTHER_NAMES:
+        return _OTHER_NAMES[where]
+    bare = where[3:] if where.startswith("set") else where
+    return _MEMBERS.get(bare.lower(), where)
+
+
+def _raising(name):
+    call = getattr(QuorvelWidget, name)
+
+    @functools.wraps(call)
+    def raising(self, *args, **kwargs):
+        refused = []
+
+        def report(code, where):
+            if not refused:
+                refused.append((code, where))
+
+        self.error.connect(report)
+        try:
+            result = call(self, *args, **kwargs)
+        finally:
+            self.error.disconnect(report)
+        if refused:
+            code, where = refused[0]
+            raise QuorvelError(code, _member(where))
+        return result
+
+    setattr(QuorvelWidget, name, raising)
+
+
+for _name in _RAISING:
+    _raising(_name)
+
+
+# The Qt properties that are Python properties: those whose getter the bindings keep as
+# `_name`. `font` and `enabled` are QWidget's own (font(), setFont(), isEnabled(),
+# setEnabled()).
 def _add_property(name):
     getter = getattr(QuorvelWidget, "_" + name)
     setter = getattr(QuorvelWidget, "set" + name[0].upper() + name[1:])
@@ -43,6 +94,9 @@ def _add_property(name):
     setattr(QuorvelWidget, name, property(getter, setter, doc=doc))
 
 
-for _name in _PROPERTIES:
-    _add_property(_name)
-del _name
+_meta = QuorvelWidget.staticMetaObject
+for _index in range(_meta.propertyOffset(), _meta.propertyCount()):
+    _name = _meta.property(_index).name()
+    if hasattr(QuorvelWidget, "_" + _name):
+        _add_property(_name)
+del _meta, _index, _name

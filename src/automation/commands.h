@@ -63,8 +63,6 @@ void addInspectCommands(CommandTable& table); // inspect
 void addBagCommands(CommandTable& table);     // bag
 void addPageCommands(CommandTable& table);    // page
 void addItemCommands(CommandTable& table);    // getitem, putitem
-// `inspect item I`: one item's own state.
-Reply inspectItem(const quorvel::Quorvel& q, const host::Variant& index);
 // All of them.
 void addStandardCommands(CommandTable& table);
 

@@ -1,4 +1,4 @@
-// The per-item members by name (getitem, putitem) and `inspect item I`.
+// The per-item members by name (getitem, putitem).
 #include "automation/format.h"
 #include "automation/interpreter.h"
 
@@ -43,17 +43,6 @@ Parsed<Action> parsePutItem(const CommandLine& line) {
 }
 
 } // namespace
-
-Reply inspectItem(const Quorvel& q, const host::Variant& index) {
-    auto i = index.toInteger();
-    if (!i.ok()) return Reply::from(host::Err::Subscript);
-    auto enabled = q.ItemEnabled(*i);
-    if (!enabled.ok()) return Reply::from(enabled.status());
-    const ItemStates& s = q.itemStates();
-    return Reply::line("item(" + std::to_string(*i) + ") enabled=" + formatBoolean(*enabled) +
-                       " visible=" + formatBoolean(s.visible(*i) ? host::kTrue : host::kFalse) +
-                       " tooltip=" + quote(s.toolTip(*i)) + " helptext=" + quote(s.helpText(*i)));
-}
 
 void addItemCommands(CommandTable& table) {
     table.add("getitem", parseGetItem);

@@ -68,12 +68,15 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     // ---- units --------------------------------------------------------------------------------
     // What turns twips into the item's pixels: the screen's logical resolution, the device
     // pixel ratio, and the mirror (the item's whole-pixel width when mirrored, else 0).
+    // The grid edges are put on: device pixels in the classic look (as the widget puts them),
+    // whole logical pixels in the style look (as a QML programmer places the style's items).
     struct Metrics {
         double dpiX = 96, dpiY = 96, dpr = 1;
         double mirror = 0;
+        double grid = 1; // grid lines per logical pixel
     };
     Metrics metrics() const;
-    // A child's extent in the item's pixels, its edges on the device pixel grid: what is drawn
+    // A child's extent in the item's pixels, its edges on the look's grid: what is drawn
     // and what is hit.
     static QRectF pixelRect(const quorvel::host::RectF& twips, const Metrics& m);
     QRectF pixelRect(const quorvel::host::RectF& twips) const {

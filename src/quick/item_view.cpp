@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QQmlProperty>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
 
 #include <algorithm>
 #include <cmath>
@@ -96,9 +98,8 @@ void QuorvelItem::Private::syncFrame(const Metrics& m) {
                             qmlContext(frameView));
         if (mirror.isValid()) mirror.write(mirrored);
     } else {
-        static_cast<ClassicFrame*>(frameView)->place(r, visibleArea(), m.dpr);
+        static_cast<ClassicFrame*>(frameView)->place(r, visibleArea(), m);
         frameView->setVisible(frame.Visible() && !r.isEmpty());
-        frameView->update();
     }
     content->setPosition(r.topLeft());
     content->setSize(r.size());
@@ -134,9 +135,9 @@ void QuorvelItem::Private::dropAllViews() {
 
 void QuorvelItem::Private::syncItems(const Metrics& m) {
     itemsDirty = false;
-    // What comes into view of the frame (a scroll, a larger window) is painted too.
+    // The title's part that comes into view (a scroll, a larger window) is painted too.
     if (auto* classic = dynamic_cast<ClassicFrame*>(frameView); classic != nullptr && !frameDirty)
-        classic->place(pixelRect(q.Frame1().bounds(), m), visibleArea(), m.dpr);
+        classic->place(pixelRect(q.Frame1().bounds(), m), visibleArea(), m);
     const bool all = std::exchange(allItemsDirty, false);
     std::vector<int> changed;
     if (!all && !changes.empty()) router.itemsIn(changes, changed);
@@ -168,6 +169,12 @@ void QuorvelItem::Private::syncItems(const Metrics& m) {
         qi->setPosition(cell.topLeft() - frame.topLeft());
         qi->setSize(cell.size());
         const bool repaint = fresh || all || std::binary_search(changed.begin(), changed.end(), i);
+        if (auto* c = dynamic_cast<ClassicCell*>(v)) {
+            const auto* f = dynamic_cast<const ClassicFrame*>(frameView);
+            const bool alone =
+                f != nullptr && f->plain().contains(QRectF(cell).translated(-frame.topLeft()));
+            c->setBackground(alone ? f->background() : QColor());
+        }
         v->show(state, repaint);
     }
     for (ItemView* v : std::as_const(views)) {
@@ -206,105 +213,286 @@ void outline(QPainter& p, const QRectF& r, const QColor& color, qreal px) {
     p.fillRect(QRectF(r.right() - px, r.top(), px, r.height()), color);
 }
 
+// Picture `id` at `device` pixels (its own size when empty), scaled as the widget scales it:
+// its own size and whole multiples of it stay sharp, other sizes are scaled smoothly. Painted
+// items paint on the render thread: each thread keeps its own few sizes.
+QImage pictureAt(host::Picture id, QSize device) {
+    thread_local QHash<quint64, QImage> cache;
+    const quint64 key = (quint64{static_cast<uint8_t>(id)} << 48) |
+                        (quint64(quint32(device.width()) & 0xFFFFFF) << 24) |
+                        (quint32(device.height()) & 0xFFFFFF);
+    if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    QImage out = quorvel::resources::image(id);
+    if (!out.isNull() && !device.isEmpty() && device != out.size()) {
+        const bool multiple = device.width() % out.width() == 0 &&
+                              device.height() % out.height() == 0 &&
+                              device.width() / out.width() == device.height() / out.height();
+        out = out.scaled(device, Qt::IgnoreAspectRatio,
+                         multiple ? Qt::FastTransformation : Qt::SmoothTransformation);
+    }
+    if (cache.size() > 64) cache.clear(); // a zoom shows many sizes in a row
+    cache.insert(key, out);
+    return out;
+}
+
+QSize pictureSize(host::Picture id) {
+    return pictureAt(id, {}).size();
+}
+
+// The colours the classic look draws with: a disabled control's are the palette's disabled
+// ones, as a disabled widget's palette gives them.
+QPalette drawingPalette(const QuorvelItem::Private& d) {
+    QPalette pal = d.palette();
+    if (!d.item->isEnabled()) pal.setCurrentColorGroup(QPalette::Disabled);
+    return pal;
+}
+
 } // namespace
 
-ClassicFrame::ClassicFrame(QuorvelItem::Private& d, QQuickItem* parent)
-    : QQuickPaintedItem(parent), d_(d) {}
+namespace {
+// The device-pixel rectangle around `r`, from whole device pixels of its corner `o`.
+QRectF onDevicePixels(const QRectF& r, const QPointF& o, qreal dpr) {
+    const auto down = [dpr](qreal v) { return std::floor(v * dpr) / dpr; };
+    const auto up = [dpr](qreal v) { return std::ceil(v * dpr) / dpr; };
+    return QRectF(QPointF(o.x() + down(r.left() - o.x()), o.y() + down(r.top() - o.y())),
+                  QPointF(o.x() + up(r.right() - o.x()), o.y() + up(r.bottom() - o.y())));
+}
+} // namespace
 
-void ClassicFrame::place(const QRectF& whole, const QRectF& area, qreal dpr) {
-    whole_ = whole;
-    const QRectF shown = whole & area;
-    QRectF part(whole.topLeft(), QSizeF(0, 0));
-    if (!shown.isEmpty()) {
-        const auto down = [dpr](qreal v) { return std::floor(v * dpr) / dpr; };
-        const auto up = [dpr](qreal v) { return std::ceil(v * dpr) / dpr; };
-        const QPointF o = whole.topLeft();
-        part =
-            QRectF(QPointF(o.x() + down(shown.left() - o.x()), o.y() + down(shown.top() - o.y())),
-                   QPointF(o.x() + up(shown.right() - o.x()), o.y() + up(shown.bottom() - o.y())));
-    }
-    if (part == QRectF(position(), size())) return;
-    setPosition(part.topLeft());
-    setSize(part.size());
+PaintedView::PaintedView(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
+
+void PaintedView::setFill(const QColor& colour) {
+    const QColor c = colour.isValid() && colour.alpha() == 255 ? colour : QColor();
+    if (c == fill_) return;
+    fill_ = c;
+    repaint();
+}
+
+void PaintedView::repaint() {
+    dirty_ = true;
     update();
 }
 
-void ClassicFrame::paint(QPainter* painter) {
-    QPainter& p = *painter;
-    const host::Frame& frame = d_.q.Frame1();
-    const QPalette pal = d_.palette();
-    const QuorvelItem::Private::Metrics m = d_.metrics();
-    // Drawn as the whole frame, of which this item shows a part.
-    p.translate(whole_.topLeft() - position());
-    const QRectF all(0, 0, whole_.width(), whole_.height());
-    p.fillRect(all, qtc::toQColor(frame.BackColor(), pal));
-    if (frame.BorderStyle() == 0) return;
-    const QFont font = qtc::toQFont(frame.FontValue());
-    const QFontMetricsF fm(font);
-    // The border runs through the middle of the title's line, on the device pixel grid.
-    const qreal lineY = std::round(std::floor(fm.height() / 2) * m.dpr) / m.dpr;
-    const QRectF border(0, lineY, all.width(), all.height() - lineY);
-    const qreal px = lineWidth(m.dpr);
-    if (frame.Appearance() != 0) {
-        // Etched: a shadow line with a highlight line beside it.
-        const QRectF outer = border.adjusted(0, 0, -px, -px);
-        outline(p, outer.translated(px, px), pal.color(QPalette::Light), px);
-        outline(p, outer, pal.color(QPalette::Dark), px);
-    } else {
-        outline(p, border, qtc::systemColor(6, pal), px); // the window-frame colour
+void PaintedView::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) repaint();
+}
+
+QSGNode* PaintedView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGImageNode*>(old);
+    QQuickWindow* w = window();
+    const qreal dpr = w != nullptr ? w->effectiveDevicePixelRatio() : 1;
+    // The item lies on whole device pixels: its size in them is whole but for rounding.
+    const auto devicePixels = [dpr](qreal v) { return int(std::ceil(v * dpr - 0.01)); };
+    const QSize device(devicePixels(width()), devicePixels(height()));
+    if (w == nullptr || device.isEmpty()) {
+        delete node;
+        return nullptr;
     }
-    const QString title = QString::fromStdString(frame.Caption());
-    if (title.isEmpty()) return;
-    const qreal pad = std::round(qtc::twipsToPx(30, m.dpiX));
-    const qreal inset = std::round(qtc::twipsToPx(105, m.dpiX));
-    const qreal w = fm.horizontalAdvance(title) + 2 * pad;
-    const qreal left = m.mirror > 0 ? all.right() - inset - w : inset;
-    const QRectF titleRect(left, 0, w, fm.height());
-    p.fillRect(titleRect, qtc::toQColor(frame.BackColor(), pal));
-    const bool on = frame.Enabled() && d_.item->isEnabled();
-    p.setPen(on ? qtc::toQColor(frame.ForeColor(), pal)
-                : pal.color(QPalette::Disabled, QPalette::WindowText));
-    p.setFont(font);
-    p.drawText(titleRect.adjusted(pad, 0, 0, 0),
-               Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine, title);
+    const QRectF rect(0, 0, width(), height());
+    if (node != nullptr && !dirty_ && node->texture()->textureSize() == device) {
+        if (node->rect() != rect) node->setRect(rect);
+        return node;
+    }
+    dirty_ = false;
+    const bool opaque = fill_.isValid();
+    QImage image(device, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        delete node;
+        return nullptr;
+    }
+    image.fill(opaque ? fill_ : QColor(Qt::transparent));
+    {
+        // The drawing's pixels to the image's: a scale and a whole number of device pixels,
+        // exactly, as a widget's painter has them (a translation by a fraction of a pixel
+        // scaled would round glyph positions apart).
+        const QPointF o = corner();
+        QPainter p(&image);
+        p.setTransform(
+            QTransform(dpr, 0, 0, dpr, -std::round(o.x() * dpr), -std::round(o.y() * dpr)));
+        draw(p);
+    }
+    QSGTexture* texture =
+        w->createTextureFromImage(image, opaque ? QQuickWindow::CreateTextureOptions{}
+                                                : QQuickWindow::TextureHasAlphaChannel);
+    if (node == nullptr) {
+        node = w->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Nearest);
+    }
+    node->setTexture(texture);
+    node->setRect(rect);
+    node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(device)));
+    return node;
+}
+
+ClassicTitle::ClassicTitle(QQuickItem* parent) : PaintedView(parent) {}
+
+void ClassicTitle::place(const Look& look, const QRectF& area, qreal dpr) {
+    // The device pixels a fill of the band covers, as the raster engine rounds its edges.
+    const auto round = [dpr](qreal v) { return std::round(v * dpr) / dpr; };
+    const QRectF band(QPointF(round(look.rect.left()), round(look.rect.top())),
+                      QPointF(round(look.rect.right()), round(look.rect.bottom())));
+    const QRectF shown = area.isEmpty() ? QRectF() : onDevicePixels(area, QPointF(0, 0), dpr);
+    const QRectF part = band & shown;
+    setVisible(!part.isEmpty() && !look.text.isEmpty());
+    if (look == look_ && part == QRectF(position(), size())) return;
+    look_ = look;
+    setFill(look.back);
+    setPosition(part.topLeft());
+    setSize(part.size());
+    repaint();
+}
+
+void ClassicTitle::draw(QPainter& p) {
+    // Drawn in the control's pixels, the text in a rectangle on whole ones, as on a widget.
+    const QRectF band = look_.rect.translated(look_.origin);
+    p.fillRect(band, look_.back);
+    p.setPen(look_.pen);
+    p.setFont(look_.font);
+    p.drawText(band.adjusted(look_.pad, 0, 0, 0).toAlignedRect(),
+               Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine, look_.text);
+}
+
+ClassicFrame::ClassicFrame(QuorvelItem::Private& d, QQuickItem* parent)
+    : QQuickItem(parent), d_(d), title_(new ClassicTitle(this)) {
+    setFlag(ItemHasContents);
+}
+
+void ClassicFrame::place(const QRectF& whole, const QRectF& area,
+                         const QuorvelItem::Private::Metrics& m) {
+    setPosition(whole.topLeft());
+    setSize(whole.size());
+    const host::Frame& frame = d_.q.Frame1();
+    const QPalette pal = drawingPalette(d_);
+    std::vector<Fill> fills;
+    const QRectF all(0, 0, whole.width(), whole.height());
+    QRectF plain = all;
+    const QColor back = qtc::toQColor(frame.BackColor(), pal);
+    fills.push_back({all, back});
+    ClassicTitle::Look title;
+    if (frame.BorderStyle() != 0) {
+        const QFont font = qtc::toQFont(frame.FontValue());
+        const QFontMetricsF fm(font);
+        // The border runs through the middle of the title's line, on the device pixel grid.
+        const qreal lineY = std::round(std::floor(fm.height() / 2) * m.dpr) / m.dpr;
+        const QRectF border(0, lineY, all.width(), all.height() - lineY);
+        const qreal px = lineWidth(m.dpr);
+        plain = all.adjusted(2 * px, std::max(fm.height(), lineY + 2 * px), -2 * px, -2 * px);
+        const auto edges = [&fills, px](const QRectF& r, const QColor& c) {
+            fills.push_back({QRectF(r.left(), r.top(), r.width(), px), c});
+            fills.push_back({QRectF(r.left(), r.bottom() - px, r.width(), px), c});
+            fills.push_back({QRectF(r.left(), r.top(), px, r.height()), c});
+            fills.push_back({QRectF(r.right() - px, r.top(), px, r.height()), c});
+        };
+        if (frame.Appearance() != 0) {
+            // Etched: a shadow line with a highlight line beside it.
+            const QRectF outer = border.adjusted(0, 0, -px, -px);
+            edges(outer.translated(px, px), pal.color(QPalette::Light));
+            edges(outer, pal.color(QPalette::Dark));
+        } else {
+            edges(border, qtc::systemColor(6, pal)); // the window-frame colour
+        }
+        title.text = QString::fromStdString(frame.Caption());
+        if (!title.text.isEmpty()) {
+            title.pad = std::round(qtc::twipsToPx(30, m.dpiX));
+            const qreal inset = std::round(qtc::twipsToPx(105, m.dpiX));
+            const qreal w = fm.horizontalAdvance(title.text) + 2 * title.pad;
+            const qreal left = m.mirror > 0 ? all.right() - inset - w : inset;
+            title.rect = QRectF(left, 0, w, fm.height());
+            title.origin = whole.topLeft();
+            title.font = font;
+            title.back = back;
+            const bool on = frame.Enabled() && d_.item->isEnabled();
+            title.pen = on ? qtc::toQColor(frame.ForeColor(), pal)
+                           : pal.color(QPalette::Disabled, QPalette::WindowText);
+        }
+    }
+    // The title is cut at the frame's edges, as a painting of the frame would cut it.
+    title_->place(title, area.translated(-whole.topLeft()) & all, m.dpr);
+    plain_ = plain;
+    if (fills == fills_) return;
+    fills_ = std::move(fills);
+    fillsChanged_ = true;
+    update();
+}
+
+QSGNode* ClassicFrame::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (old != nullptr && !fillsChanged_) return old;
+    fillsChanged_ = false;
+    delete old;
+    if (fills_.empty() || window() == nullptr) return nullptr;
+    auto* root = new QSGNode;
+    for (const Fill& f : fills_) {
+        if (f.rect.isEmpty() || f.color.alpha() == 0) continue;
+        QSGRectangleNode* n = window()->createRectangleNode();
+        n->setRect(f.rect);
+        n->setColor(f.color);
+        root->appendChildNode(n);
+    }
+    return root;
 }
 
 ClassicCell::ClassicCell(QuorvelItem::Private& d, QQuickItem* parent)
-    : QQuickPaintedItem(parent), d_(d) {}
+    : PaintedView(parent), d_(d) {}
 
 void ClassicCell::show(const ItemState& s, bool repaint) {
     if (!repaint && s == shown) return;
     shown = s;
-    update();
+    this->repaint();
 }
 
-void ClassicCell::paint(QPainter* painter) {
-    QPainter& p = *painter;
+void ClassicCell::setBackground(const QColor& colour) {
+    const QColor c = colour.isValid() && colour.alpha() == 255 ? colour : QColor();
+    if (c == background_) return;
+    background_ = c;
+    setFill(c);
+}
+
+QPointF ClassicCell::corner() const {
+    return position() + d_.content->position();
+}
+
+void ClassicCell::draw(QPainter& p) {
     const int i = shown.index;
     const quorvel::Quorvel& q = d_.q;
     const QuorvelItem::Private::Metrics m = d_.metrics();
-    const QPointF origin = position() + d_.content->position();
-    const QPalette pal = d_.palette();
+    const QPalette pal = drawingPalette(d_);
     auto local = [&](const host::RectF& twips) {
-        return QuorvelItem::Private::pixelRect(twips, m).translated(-origin);
+        return QuorvelItem::Private::pixelRect(twips, m);
     };
     auto paintImage = [&](const host::ControlArray<host::Image>& array) {
         if (!array.exists(i)) return;
         const host::Image& img = array[i];
         if (!img.shown()) return;
-        const QImage source = quorvel::resources::image(img.PictureId());
-        if (source.isNull()) return;
         const QRectF r = local(img.bounds());
+        if (r.isEmpty()) return;
         // A stretched picture fills the image; another keeps its own size (15 twips a pixel
         // at 96 dpi) and is cut off at the image's edges.
-        QSizeF size = r.size();
-        if (!img.Stretch())
-            size = QSizeF(qtc::twipsToPx(source.width() * 15.0, m.dpiX),
-                          qtc::twipsToPx(source.height() * 15.0, m.dpiY));
+        QSizeF logical = r.size();
+        if (!img.Stretch()) {
+            const QSize own = pictureSize(img.PictureId());
+            logical = QSizeF(qtc::twipsToPx(own.width() * 15.0, m.dpiX),
+                             qtc::twipsToPx(own.height() * 15.0, m.dpiY));
+        } else if (m.dpr != std::floor(m.dpr)) {
+            // At a fractional scale the image's edges, each on the device pixel grid, round a
+            // device pixel apart from one item to the next: the picture takes the image's own
+            // size instead, the same for every item.
+            const host::RectF b = img.bounds();
+            logical = QSizeF(qtc::twipsToPx(b.width, m.dpiX), qtc::twipsToPx(b.height, m.dpiY));
+        }
+        QImage picture = pictureAt(img.PictureId(), QSize(qRound(logical.width() * m.dpr),
+                                                          qRound(logical.height() * m.dpr)));
+        if (picture.isNull()) return;
+        picture.setDevicePixelRatio(m.dpr);
         p.save();
-        p.setClipRect(r);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, size != QSizeF(source.size()));
-        p.drawImage(QRectF(r.topLeft(), size), source);
+        // Cut off where it reaches past the image (a stretched one passes its edges by less
+        // than a device pixel at most).
+        if (!img.Stretch() && (logical.width() > r.width() || logical.height() > r.height()))
+            p.setClipRect(r);
+        p.drawImage(r.topLeft(), picture);
         p.restore();
     };
     paintImage(q.Image1());
@@ -322,7 +510,9 @@ void ClassicCell::paint(QPainter* painter) {
         const bool on = label.Enabled() && d_.item->isEnabled();
         p.setPen(on ? fore : pal.color(QPalette::Disabled, QPalette::WindowText));
         // The text starts one pixel in, where the focus mark's border leaves room for it.
-        const QRectF text = m.mirror > 0 ? r.adjusted(0, 1, -2, 0) : r.adjusted(2, 1, 0, 0);
+        // Its rectangle on whole pixels, as a widget's text rectangle is.
+        const QRectF text =
+            (m.mirror > 0 ? r.adjusted(0, 1, -2, 0) : r.adjusted(2, 1, 0, 0)).toAlignedRect();
         const Qt::Alignment lead =
             m.mirror > 0 ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft | Qt::AlignAbsolute;
         p.drawText(text, int(lead | Qt::AlignTop | Qt::TextSingleLine),

@@ -242,15 +242,17 @@ QuorvelItem::Private::Metrics QuorvelItem::Private::metrics() const {
     Metrics m;
     const QQuickWindow* w = item->window();
     m.dpr = w != nullptr ? w->effectiveDevicePixelRatio() : qGuiApp->devicePixelRatio();
-    m.mirror = mirrored ? std::round(item->width()) : 0.0;
+    m.grid = styled() ? 1.0 : m.dpr;
+    m.mirror = mirrored ? std::round(item->width() * m.grid) / m.grid : 0.0;
     return m;
 }
 
 QRectF QuorvelItem::Private::pixelRect(const host::RectF& t, const Metrics& m) {
-    // On whole pixels, as a QML programmer places items: the style's items keep their own
-    // sizes at every scale, and what is hit is what is drawn.
+    // On the look's grid: the style's items keep their own sizes at every scale, the classic
+    // look's pictures lie where the widget's do, and what is hit is what is drawn.
     const QRectF r = qtc::twipsToPx(t, m.dpiX, m.dpiY);
-    auto snap = [](qreal v) { return qreal(qRound(qtc::clampPx(v))); };
+    const double grid = m.grid;
+    auto snap = [grid](qreal v) { return qreal(qRound(qtc::clampPx(v) * grid)) / grid; };
     const qreal left = snap(r.left()), top = snap(r.top());
     const qreal right = snap(r.right()), bottom = snap(r.bottom());
     if (m.mirror > 0) return {m.mirror - right, top, right - left, bottom - top};

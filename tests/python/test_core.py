@@ -1,5 +1,9 @@
 # The headless control from Python: the same click sequences and caption splits as the C++
 # tests, events to Python callables, typed bags and the errors.
+import os
+import shlex
+import subprocess
+
 import pytest
 
 import quorvel
@@ -192,6 +196,29 @@ def test_failures_raise_the_error_number_and_member(call, number, member):
     assert str(number) in str(e.value) and member in str(e.value)
 
 
+# The control's own words for each of its error numbers, as its containers show them.
+@pytest.mark.parametrize("number, words", [
+    (5, "invalid procedure call or argument"),
+    (6, "overflow"),
+    (9, "subscript out of range"),
+    (13, "type mismatch"),
+    (380, "invalid property value"),
+    (383, "set by the items' model"),
+    (424, "object required"),
+    (438, "no such property or method"),
+])
+def test_an_error_reads_in_the_controls_words(number, words):
+    assert str(quorvel.QuorvelError(number, "Cols")) == f"Cols: error {number} ({words})"
+
+
+def test_an_error_without_words_reads_as_its_number():
+    assert str(quorvel.QuorvelError(7, "Rows")) == "Rows: error 7"
+    assert str(quorvel.QuorvelError(2 ** 70, "Rows")) == f"Rows: error {2 ** 70}"
+    with pytest.raises(quorvel.QuorvelError) as e:
+        shown().get("NoSuchThing")
+    assert str(e.value) == "NoSuchThing: error 438 (no such property or method)"
+
+
 def test_properties_by_name_and_the_change_reports():
     c = shown()
     changes = []
@@ -222,6 +249,71 @@ def test_inspect_gives_the_fields_of_the_automation_language():
     assert list(c.inspect("state")) == ["CurrentItem", "FocusItem", "Value", "items"]
     with pytest.raises(ValueError):
         c.inspect("Frame2")
+
+
+def test_inspect_gives_what_the_automation_language_prints():
+    """The same control built through quorvel-shell and through Python: every target's fields, in
+    order, with the same values."""
+    shell = os.environ.get("QUORVEL_SHELL")
+    if not shell:
+        pytest.skip("QUORVEL_SHELL is not set (CTest sets it)")
+    targets = [("control", None), ("Frame1", None), ("state", None), ("item", 1), ("Image1", 3),
+               ("Image2", 2), ("Image3", 0), ("Label1", 3), ("ItemCaptions", 2)]
+    script = ["new", "show", "put Cols 2", "put Rows 2", 'put Caption "Size \\"S\\""',
+              'put CaptionNames "Small;Medium;Large;Huge;"', "call CaptionsEdit",
+              'putitem ItemToolTip 1 "Sold out"', "click Label1 2"]
+    script += [f"inspect {t}" + ("" if i is None else f" {i}") for t, i in targets]
+    run = subprocess.run([shell], input="\n".join(script) + "\n", capture_output=True,
+                         text=True, timeout=60)
+    assert run.returncode == 0, run.stdout + run.stderr
+    printed = run.stdout.splitlines()[-len(targets):]
+
+    c = shown(2, 2, Caption='Size "S"', CaptionNames="Small;Medium;Large;Huge;")
+    c.call("CaptionsEdit")
+    c.put_item("ItemToolTip", 1, "Sold out")
+    c.click("Label1", 2)
+    for (target, index), line in zip(targets, printed):
+        got = c.inspect(target, index)
+        words = shlex.split(line)
+        if target == "ItemCaptions":
+            assert words == [f"ItemCaptions({index})", "=", got]
+            continue
+        assert words[0] == target + ("" if index is None else f"({index})")
+        fields = [w.split("=", 1) for w in words[1:]]
+        assert [name for name, _ in fields] == list(got), line
+        for name, text in fields:
+            value = got[name]
+            if isinstance(value, bool):
+                assert text == str(value), (line, name)
+            elif isinstance(value, (int, float)):
+                assert float(text) == value, (line, name)
+            else:
+                assert text == value, (line, name)
+
+
+# The values as the automation language's inspect gives them, in Python's types: twips as float,
+# flags as bool, numbers as int. A new control on the in-memory host, 2100 x 645 twips, one item.
+@pytest.mark.parametrize("target, index, fields", [
+    ("control", None, {"width": 2100.0, "height": 645.0, "enabled": True}),
+    ("state", None, {"CurrentItem": 0, "FocusItem": 0, "Value": 0, "items": 1}),
+    ("item", 0, {"enabled": True, "visible": True, "tooltip": "", "helptext": ""}),
+    ("image1", 0, {"visible": True, "enabled": True}),
+    ("image2", 0, {"visible": False}),  # nothing chosen: the chosen glyph is hidden
+])
+def test_inspect_gives_typed_values(target, index, fields):
+    c = shown()
+    got = c.inspect(target, index)
+    assert {k: got[k] for k in fields} == fields
+    assert all(type(got[k]) is type(v) for k, v in fields.items())
+
+
+@pytest.mark.parametrize("target, index, message", [
+    ("state", 0, 'inspect("state") takes no index'),
+    ("Label1", None, 'inspect("Label1") needs an index'),
+])
+def test_inspect_says_when_an_index_is_wrong(target, index, message):
+    with pytest.raises(ValueError, match=message.replace("(", r"\(").replace(")", r"\)")):
+        shown().inspect(target, index)
 
 
 def test_bags_keep_their_types():

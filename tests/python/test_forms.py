@@ -73,6 +73,8 @@ def test_a_form_built_in_python_round_trips():
     assert again.controls[0].bag["Width"] == Value("Single", 0.1)
     assert again.controls[1].bag == {"Value": Value("Integer", 2),
                                      "Caption": Value("String", "Milk")}
+    # A control given no size has the control's design size, 2100 x 645 twips.
+    assert (again.controls[1].width, again.controls[1].height) == (2100.0, 645.0)
 
 
 def test_a_refused_save_leaves_the_previous_file(tmp_path):

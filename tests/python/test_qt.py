@@ -187,6 +187,36 @@ def test_errors_raise_quorvel_error(form, action, number, member):
     assert group.cols == 3  # nothing changed
 
 
+# Each setter that the control can refuse, called as a method: the error names the control's
+# member, whatever the widget calls it. Pixels beyond 16 bits of twips overflow.
+@pytest.mark.parametrize("setter, args, number, member", [
+    ("setCols", (40000,), 6, "Cols"),
+    ("setRows", (40000,), 6, "Rows"),
+    ("setColWidth", (10 ** 6,), 6, "ColWidth"),
+    ("setRowHeight", (10 ** 6,), 6, "RowHeight"),
+    ("setValue", (40000,), 6, "Value"),
+    ("setCheckedIndex", (-2,), 380, "Value"),
+    ("setXDistance", (10 ** 6,), 6, "X_Distance"),
+    ("setYDistance", (10 ** 6,), 6, "Y_Distance"),
+    ("setLeftTitle", (10 ** 6,), 6, "Left_Title"),
+    ("setClearValueKey", (Qt.Key.Key_unknown,), 380, "ClearValueKey"),
+    ("setItemEnabled", (-1, False), 9, "ItemEnabled"),
+    ("setItemVisible", (10000, False), 9, "ItemVisible"),
+    ("setItemToolTip", (-1, "tip"), 9, "ItemToolTip"),
+    ("setItemWhatsThis", (-1, "help"), 9, "ItemHelpText"),
+    ("setCaptions", (["one"],), 5, "CaptionsEdit"),
+])
+def test_every_refused_setter_names_the_controls_member(form, setter, args, number, member):
+    _, group = form
+    with pytest.raises(quorvel.QuorvelError) as e:
+        getattr(group, setter)(*args)
+    assert (e.value.number, e.value.member) == (number, member)
+    assert str(e.value).startswith(f"{member}: error {number} (")
+    # One refusal raises once: the next call that succeeds raises nothing.
+    group.setCols(3)
+    assert group.cols == 3
+
+
 def test_the_grid_too_large_for_the_caption_table_is_subscript_error(qtbot):
     group = QuorvelWidget()
     qtbot.addWidget(group)

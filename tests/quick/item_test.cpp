@@ -135,14 +135,17 @@ TEST(QuickProperties, TheClassicLookHasTheControlsOwnGeometry) {
     View v(kGrid);
     QuorvelItem* g = v.group();
     ASSERT_NE(g, nullptr);
-    // Twips as the control lays them out, 15 to a pixel, whole pixels.
+    // Twips as the control lays them out, 15 to a pixel, each edge on the nearest device
+    // pixel (as the widget puts them).
+    const qreal dpr = v.view.effectiveDevicePixelRatio();
+    const auto device = [dpr](double twips) { return qRound(twips / 15.0 * dpr) / dpr; };
     for (int k : {0, 1, 3, 4}) { // the two columns inside the 300 pixels
         SCOPED_TRACE(k);
         const host::RectF t = g->control().Label1()[k].bounds();
         const QRectF px = g->captionRect(k);
-        EXPECT_EQ(px.left(), qRound(t.left / 15.0));
-        EXPECT_EQ(px.top(), qRound(t.top / 15.0));
-        EXPECT_EQ(px.right(), qRound((t.left + t.width) / 15.0));
+        EXPECT_DOUBLE_EQ(px.left(), device(t.left));
+        EXPECT_DOUBLE_EQ(px.top(), device(t.top));
+        EXPECT_DOUBLE_EQ(px.right(), device(t.left + t.width));
         EXPECT_EQ(g->itemAt(px.center().x(), px.center().y()), k);
     }
     EXPECT_EQ(g->twipsToPixels({1500, 300}), QPointF(100, 20));

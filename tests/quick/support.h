@@ -6,6 +6,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -62,9 +63,16 @@ public:
         }
         return nullptr;
     }
-    // Lets the control bring its items up to date (its polish) and the window draw a frame.
+    // Lets the controls bring their items up to date (their polish) and the window draw a
+    // frame: what was posted is delivered, a frame asked for and waited for (its polish and
+    // sync run before it), and what that frame posted (a queued implicit size) delivered and
+    // polished too.
     void settle() {
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents();
+        QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
+        view.update();
+        EXPECT_TRUE(swapped.wait(5000)) << "no frame";
+        QCoreApplication::sendPostedEvents();
         if (QQuickItem* root = view.rootObject()) {
             QList<QuorvelItem*> groups = root->findChildren<QuorvelItem*>();
             if (auto* g = qobject_cast<QuorvelItem*>(root)) groups << g;

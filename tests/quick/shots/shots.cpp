@@ -5,6 +5,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdio>
@@ -28,7 +29,14 @@ int main(int argc, char** argv) {
         if (auto* g = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("group")))
             g->forceActiveFocus(Qt::TabFocusReason);
     }
-    QTest::qWait(50);
+    // What the focus and the first frame post (the controls' polish, a queued implicit size)
+    // is shown before the grab: a frame drawn and waited for, twice.
+    for (int i = 0; i < 2; ++i) {
+        QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
+        view.update();
+        if (!swapped.wait(5000)) return 1;
+        QCoreApplication::sendPostedEvents();
+    }
     const QImage shot = view.grabWindow();
     return shot.save(args[2]) ? 0 : 1;
 }
