@@ -27,6 +27,16 @@ using quorvel::QuorvelMember;
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;
 
+// The enums name the control's own values of its two enumerated properties.
+static_assert(static_cast<int>(QuorvelWidget::BorderStyle::NoBorder) ==
+                  quorvel::kBorderStyleValues[0].value &&
+              static_cast<int>(QuorvelWidget::BorderStyle::Single) ==
+                  quorvel::kBorderStyleValues[1].value);
+static_assert(static_cast<int>(QuorvelWidget::Appearance::Flat) ==
+                  quorvel::kAppearanceValues[0].value &&
+              static_cast<int>(QuorvelWidget::Appearance::ThreeD) ==
+                  quorvel::kAppearanceValues[1].value);
+
 QuorvelWidget::Private::Private(QuorvelWidget* w, host::Site* site)
     : widget(w), delegate(site), q(*this), router(q.userControl(), q.pointerScene()) {
     router.setGeometry(&geometry);

@@ -29,6 +29,16 @@ using quorvel::QuorvelMember;
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;
 
+// The enums name the control's own values of its two enumerated properties.
+static_assert(static_cast<int>(QuorvelItem::BorderStyle::NoBorder) ==
+                  quorvel::kBorderStyleValues[0].value &&
+              static_cast<int>(QuorvelItem::BorderStyle::Single) ==
+                  quorvel::kBorderStyleValues[1].value);
+static_assert(static_cast<int>(QuorvelItem::Appearance::Flat) ==
+                  quorvel::kAppearanceValues[0].value &&
+              static_cast<int>(QuorvelItem::Appearance::ThreeD) ==
+                  quorvel::kAppearanceValues[1].value);
+
 namespace {
 template <class T> T valueOr(const host::Result<T>& r, T fallback = T{}) {
     return r.ok() ? *r : fallback;
