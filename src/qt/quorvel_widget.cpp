@@ -130,6 +130,9 @@ void QuorvelWidget::Private::emitKey(host::EventId id, QuorvelKeyEvent& e) {
 
 host::Font QuorvelWidget::Private::AmbientFont() const {
     if (delegate != nullptr) return delegate->AmbientFont();
+    // Under a style sheet, the container's font with the sheet's rules for the widget over it.
+    if (widget->testAttribute(Qt::WA_StyleSheet) && !widget->testAttribute(Qt::WA_SetFont))
+        return qtc::toHostFont(widget->font());
     const QWidget* parent = widget->parentWidget();
     return qtc::toHostFont(parent != nullptr ? parent->font() : QApplication::font());
 }
