@@ -246,6 +246,12 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
                      const QRectF& frameRect);
     void paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,
                       const QRectF& frameRect);
+    // The classic look's frame: the group's background, its border and title (`greyed` under a
+    // disabled window).
+    void paintClassicFrame(QPainter& p, const QRegion& exposed, const Metrics& m,
+                           const QRectF& frameRect, bool greyed);
+    // The classic look's items, one pass over those a paint meets.
+    struct ClassicItems;
     // The frame and title of the native look, where the style puts a group box's.
     void paintNativeFrame(QPainter& p, const QRegion& exposed, const Metrics& m,
                           const QRectF& frameRect);
