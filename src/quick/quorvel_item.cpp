@@ -688,6 +688,12 @@ QQmlComponent* QuorvelItem::delegate() const {
 }
 
 void QuorvelItem::setLook(Look look) {
+    // As the control's own enumerated properties do: a value the enum does not name (a number
+    // given in QML) is refused and the look stays.
+    if (look != Look::Style && look != Look::Classic) {
+        report(static_cast<int>(host::Err::InvalidPropertyValue), "setLook");
+        return;
+    }
     if (look == d->look) return;
     d->look = look;
     d->dropAllViews();
