@@ -12,6 +12,7 @@
 
 #include "model/quorvel.h"
 #include "model/readable_items.h"
+#include "qtgui/qt_convert.h"
 #include "qtgui/translate.h"
 
 namespace {
@@ -42,19 +43,6 @@ using readable::itemOfChild;
 
 QString toQString(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// The Qt names of the actions; any other name is no action.
-QString actionName(readable::Action a) {
-    switch (a) {
-    case readable::Action::Toggle:
-        return QAccessibleActionInterface::toggleAction();
-    case readable::Action::Press:
-        return QAccessibleActionInterface::pressAction();
-    case readable::Action::SetFocus:
-        return QAccessibleActionInterface::setFocusAction();
-    }
-    return {};
 }
 
 } // namespace
@@ -148,13 +136,13 @@ public:
         QStringList names;
         if (isValid())
             for (readable::Action a : readable::itemActions(reading()))
-                names.append(actionName(a));
+                names.append(quorvel::qt::accessibleAction(a));
         return names;
     }
     void doAction(const QString& name) override {
         if (!isValid()) return;
         for (readable::Action a : readable::itemActions(reading())) {
-            if (name != actionName(a)) continue;
+            if (name != quorvel::qt::accessibleAction(a)) continue;
             if (a == readable::Action::SetFocus)
                 widget_->focusItem(index_);
             else

@@ -12,6 +12,7 @@
 #include "host/text.h"
 #include "model/quorvel.h"
 #include "model/readable_items.h"
+#include "qtgui/qt_convert.h"
 #include "qtgui/translate.h"
 #include "quick/item_accessible.h"
 #include "quick/item_private.h"
@@ -22,19 +23,6 @@ namespace readable = quorvel::readable;
 using readable::childOfItem;
 using readable::itemCount;
 using readable::itemOfChild;
-
-// The Qt names of the actions; any other name is no action.
-QString actionName(readable::Action a) {
-    switch (a) {
-    case readable::Action::Toggle:
-        return QAccessibleActionInterface::toggleAction();
-    case readable::Action::Press:
-        return QAccessibleActionInterface::pressAction();
-    case readable::Action::SetFocus:
-        return QAccessibleActionInterface::setFocusAction();
-    }
-    return {};
-}
 
 QRect onScreen(const QQuickItem* item, const QRectF& r) {
     if (item->window() == nullptr) return {};
@@ -116,14 +104,14 @@ public:
         QStringList names;
         if (isValid())
             for (readable::Action a : readable::itemActions(reading()))
-                names.append(actionName(a));
+                names.append(quorvel::qt::accessibleAction(a));
         return names;
     }
     void doAction(const QString& name) override {
         if (!isValid()) return;
         QuorvelItem::Private& d = *item_->d;
         for (readable::Action a : readable::itemActions(reading())) {
-            if (name != actionName(a)) continue;
+            if (name != quorvel::qt::accessibleAction(a)) continue;
             if (a == readable::Action::SetFocus) {
                 if (!item_->hasActiveFocus()) item_->forceActiveFocus(Qt::OtherFocusReason);
                 d.run("FocusOn", [&] { return d.q.FocusOn(static_cast<int16_t>(index_)); });
