@@ -177,7 +177,7 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
                     query.captions.revision,
                     query.captions.items,
                     q.userControl().measuresRevision(),
-                    !icons.isEmpty(),
+                    !icons.empty(),
                     mt.dpiX,
                     mt.dpiY,
                     style};
@@ -192,7 +192,7 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
     // A radio button's size for the widest caption, with room for an icon when an item has
     // one, as a radio button measures itself.
     QStyleOptionButton radio = radioOption(captionFont);
-    const bool withIcons = !icons.isEmpty();
+    const bool withIcons = !icons.empty();
     const QSize iconSize = radio.iconSize;
     auto hintFor = [&](const QString& caption) {
         QStyleOptionButton o = radio;

@@ -414,8 +414,7 @@ void QuorvelWidget::Private::NativeItems::drawSheetItem(int i, const quorvel::It
     o.palette = pal;
     o.palette.setCurrentColorGroup(on ? pal.currentColorGroup() : QPalette::Disabled);
     o.palette.setColor(QPalette::WindowText, nativeColor(look.caption->ForeColor(), pal, true));
-    const auto icon = d.icons.constFind(i);
-    if (icon != d.icons.constEnd()) o.icon = *icon;
+    if (const QIcon* icon = d.icons.image(d.q, i)) o.icon = *icon;
     o.iconSize = iconSize;
     const QFont font = d.itemFont(d.labelFont(look.caption->FontValue()));
     p.setFont(font);
@@ -457,8 +456,7 @@ void QuorvelWidget::Private::NativeItems::paint(int i) {
     c.cell = c.box & frameRect;
     c.text = QRectF(c.cell.left(), lineTop, c.cell.width(), lineHeight);
     c.caption = QString::fromStdString(label->Caption());
-    const auto icon = d.icons.constFind(i);
-    if (icon != d.icons.constEnd()) c.icon = &*icon;
+    c.icon = d.icons.image(d.q, i);
     if (on && !c.caption.isEmpty()) usePen(*label);
 
     // Enabled text that fits is drawn as a glyph run where it can. Alone in its cell, with

@@ -21,6 +21,8 @@
 #include "host/site.h"
 #include "host/usercontrol.h"
 #include "model/ambient_follow.h"
+#include "model/choice_watch.h"
+#include "model/item_icons.h"
 #include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/caption_text.h"
@@ -244,6 +246,12 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
                      const QRectF& frameRect);
     void paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,
                       const QRectF& frameRect);
+    // The classic look's frame: the group's background, its border and title (`greyed` under a
+    // disabled window).
+    void paintClassicFrame(QPainter& p, const QRegion& exposed, const Metrics& m,
+                           const QRectF& frameRect, bool greyed);
+    // The classic look's items, one pass over those a paint meets.
+    struct ClassicItems;
     // The frame and title of the native look, where the style puts a group box's.
     void paintNativeFrame(QPainter& p, const QRegion& exposed, const Metrics& m,
                           const QRectF& frameRect);
@@ -427,8 +435,8 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // The tool tip and What's This of the item under a help event's point; false when the
     // widget's own handling should see the event.
     bool itemHelpEvent(QEvent* e);
-    // The items' icons, by item index: the facade's own, the control knows nothing of them.
-    QHash<int, QIcon> icons;
+    // The images of the items' icons, by the ids the control's item state holds.
+    quorvel::ItemIcons<QIcon, qint64> icons;
     // The items' model, while one was set (after q: it goes first).
     std::unique_ptr<quorvel::qt::ModelItems> modelItems;
     QVariant lastCurrentValue;
@@ -441,8 +449,8 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // The Qt property index of each control property (row k), found once; 0: not looked up.
     std::array<int, 19> notifyIndex{};
 
-    int lastValue = 0;
-    int announcedFocus = -1;
+    // The choice and the focus mark last told to the program and assistive technology.
+    quorvel::ChoiceWatch choices;
     // The item the focus goes to when it arrives (-1: the chosen one, as the control decides).
     int pendingFocus = -1;
     bool itemChangesPending = false;

@@ -4,12 +4,137 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 controls</source>
-        <translation>%1 Steuerelemente</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n controls</source>
+        <translation>
+            <numerusform>%n Steuerelement</numerusform>
+            <numerusform>%n Steuerelemente</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuorvelSystemColors</name>
+    <message>
+        <source>Scroll Bars</source>
+        <translation>Bildlaufleisten</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Active Title Bar</source>
+        <translation>Aktive Titelleiste</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar</source>
+        <translation>Inaktive Titelleiste</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>Window Background</source>
+        <translation>Fensterhintergrund</translation>
+    </message>
+    <message>
+        <source>Window Frame</source>
+        <translation>Fensterrahmen</translation>
+    </message>
+    <message>
+        <source>Menu Text</source>
+        <translation>Menütext</translation>
+    </message>
+    <message>
+        <source>Window Text</source>
+        <translation>Fenstertext</translation>
+    </message>
+    <message>
+        <source>Active Title Bar Text</source>
+        <translation>Text der aktiven Titelleiste</translation>
+    </message>
+    <message>
+        <source>Active Border</source>
+        <translation>Aktiver Rahmen</translation>
+    </message>
+    <message>
+        <source>Inactive Border</source>
+        <translation>Inaktiver Rahmen</translation>
+    </message>
+    <message>
+        <source>Application Workspace</source>
+        <translation>Arbeitsbereich der Anwendung</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <source>Highlight Text</source>
+        <translation>Markierter Text</translation>
+    </message>
+    <message>
+        <source>Button Face</source>
+        <translation>Schaltflächenoberfläche</translation>
+    </message>
+    <message>
+        <source>Button Shadow</source>
+        <translation>Schaltflächenschatten</translation>
+    </message>
+    <message>
+        <source>Disabled Text</source>
+        <translation>Deaktivierter Text</translation>
+    </message>
+    <message>
+        <source>Button Text</source>
+        <translation>Schaltflächentext</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar Text</source>
+        <translation>Text der inaktiven Titelleiste</translation>
+    </message>
+    <message>
+        <source>Button Highlight</source>
+        <translation>Schaltflächenglanzlicht</translation>
+    </message>
+    <message>
+        <source>Button Dark Shadow</source>
+        <translation>Dunkler Schaltflächenschatten</translation>
+    </message>
+    <message>
+        <source>Button Light</source>
+        <translation>Helle Schaltflächenkante</translation>
+    </message>
+    <message>
+        <source>ToolTip Text</source>
+        <translation>Kurzinfotext</translation>
+    </message>
+    <message>
+        <source>ToolTip</source>
+        <translation>Kurzinfo</translation>
+    </message>
+</context>
+<context>
+    <name>QuorvelValueNames</name>
+    <message>
+        <source>None</source>
+        <translation>Kein</translation>
+    </message>
+    <message>
+        <source>Fixed Single</source>
+        <translation>Fest einfach</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Flach</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
     </message>
 </context>
 <context>
@@ -70,6 +195,35 @@
     </message>
 </context>
 <context>
+    <name>quorvel::form::FontButton</name>
+    <message>
+        <source>%1, %2 pt</source>
+        <extracomment>A font button&apos;s text: the font&apos;s name and its size in points.</extracomment>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>fett</translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation>kursiv</translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation>unterstrichen</translation>
+    </message>
+    <message>
+        <source>strikethrough</source>
+        <translation>durchgestrichen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A font&apos;s description and one more of its styles (&quot;Arial, 10 pt&quot; and &quot;bold&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::form::FormCanvas</name>
     <message>
         <source>%1: %2 writing its settings</source>
@@ -87,16 +241,12 @@
         <translation>die Zwischenablage enthält keine Steuerelemente</translation>
     </message>
     <message>
-        <source>the clipboard's controls are too large</source>
+        <source>the clipboard&apos;s controls are too large</source>
         <translation>die Steuerelemente in der Zwischenablage sind zu groß</translation>
     </message>
 </context>
 <context>
     <name>quorvel::form::FormWindow</name>
-    <message>
-        <source>The form holds %1 controls, as many as it can</source>
-        <translation>Das Formular enthält %1 Steuerelemente, so viele, wie es fassen kann</translation>
-    </message>
     <message>
         <source>Add %1</source>
         <translation>%1 hinzufügen</translation>
@@ -122,10 +272,6 @@
         <translation>Duplizieren</translation>
     </message>
     <message>
-        <source>%1: the form holds at most %2 controls</source>
-        <translation>%1: das Formular fasst höchstens %2 Steuerelemente</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -144,10 +290,6 @@
     <message>
         <source>Add the missing captions of %1</source>
         <translation>Fehlende Beschriftungen von %1 ergänzen</translation>
-    </message>
-    <message>
-        <source>%1 has %2 captions for its %3 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
-        <translation>%1 hat %2 Beschriftungen für seine %3 Zellen (Rows x Cols). So gespeichert, lassen sich seine Einstellungen nicht laden (Fehler 5, ungültiger Prozeduraufruf oder ungültiges Argument).</translation>
     </message>
     <message>
         <source>Add the missing captions</source>
@@ -314,7 +456,7 @@
         <translation>Über quorvel-form</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls' properties, save them as form files.&lt;/p&gt;</source>
+        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls&apos; properties, save them as form files.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;Der Formular-Container der Quorvel-Optionsgruppe: Formulare ausführen und entwerfen, die Eigenschaften ihrer Steuerelemente bearbeiten und sie als Formulardateien speichern.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -387,7 +529,7 @@
     </message>
     <message>
         <source>%1%2 - %3 [%4] - quorvel-form</source>
-        <extracomment>The window's title: the form's caption and " - " (or nothing), the file's name, "*" when it has unsaved changes, the mode ("design" or "run").</extracomment>
+        <extracomment>The window&apos;s title: the form&apos;s caption and &quot; - &quot; (or nothing), the file&apos;s name, &quot;*&quot; when it has unsaved changes, the mode (&quot;design&quot; or &quot;run&quot;).</extracomment>
         <translation>%1%2 - %3 [%4] - quorvel-form</translation>
     </message>
     <message>
@@ -430,6 +572,27 @@
         <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
         <translation>Das Formular hätte %1 Zellen; ein Formular fasst höchstens %2: die Änderung wird rückgängig gemacht</translation>
     </message>
+    <message numerus="yes">
+        <source>The form holds %n controls, as many as it can</source>
+        <translation>
+            <numerusform>Das Formular enthält %n Steuerelement, mehr fasst es nicht</numerusform>
+            <numerusform>Das Formular enthält %n Steuerelemente, mehr fasst es nicht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the form holds at most %n controls</source>
+        <translation>
+            <numerusform>%1: das Formular fasst höchstens %n Steuerelement</numerusform>
+            <numerusform>%1: das Formular fasst höchstens %n Steuerelemente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n captions for its %2 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
+        <translation>
+            <numerusform>%1 hat %n Beschriftung für seine %2 Zellen (Rows x Cols). So gespeichert, lassen sich seine Einstellungen nicht laden (Fehler 5, ungültiger Prozeduraufruf oder ungültiges Argument).</numerusform>
+            <numerusform>%1 hat %n Beschriftungen für seine %2 Zellen (Rows x Cols). So gespeichert, lassen sich seine Einstellungen nicht laden (Fehler 5, ungültiger Prozeduraufruf oder ungültiges Argument).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quorvel::form::PropertySheet</name>
@@ -446,7 +609,7 @@
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <source>The form's own; sizes in twips</source>
+        <source>The form&apos;s own; sizes in twips</source>
         <translation>Die des Formulars; Größen in Twips</translation>
     </message>
     <message>
@@ -462,7 +625,7 @@
         <translation>Nativ</translation>
     </message>
     <message>
-        <source>How the form's controls are drawn: their own pictures, or the style of the platform's widgets</source>
+        <source>How the form&apos;s controls are drawn: their own pictures, or the style of the platform&apos;s widgets</source>
         <translation>Wie die Steuerelemente des Formulars gezeichnet werden: mit ihren eigenen Bildern oder im Stil der Bedienelemente der Plattform</translation>
     </message>
     <message>
@@ -474,11 +637,11 @@
         <translation>%1 bearbeiten</translation>
     </message>
     <message>
-        <source>Shows the control's about box</source>
+        <source>Shows the control&apos;s about box</source>
         <translation>Zeigt das Info-Fenster des Steuerelements</translation>
     </message>
     <message>
-        <source>Set the form's %1</source>
+        <source>Set the form&apos;s %1</source>
         <translation>%1 des Formulars setzen</translation>
     </message>
     <message>

@@ -4,12 +4,137 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 controls</source>
-        <translation>[%1 çöñţŕöĺš ···]</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>[Ṁöṽé ··]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n controls</source>
+        <translation>
+            <numerusform>[%n çöñţŕöĺš ···]</numerusform>
+            <numerusform>[%n çöñţŕöĺš ···]</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuorvelSystemColors</name>
+    <message>
+        <source>Scroll Bars</source>
+        <translation>[Šçŕöĺĺ Ɓàŕš ····]</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>[Đéšķţöþ ···]</translation>
+    </message>
+    <message>
+        <source>Active Title Bar</source>
+        <translation>[Àçţîṽé Ţîţĺé Ɓàŕ ·····]</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar</source>
+        <translation>[Îñàçţîṽé Ţîţĺé Ɓàŕ ······]</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>[Ṁéñû Ɓàŕ ···]</translation>
+    </message>
+    <message>
+        <source>Window Background</source>
+        <translation>[Ŵîñđöŵ Ɓàçķĝŕöûñđ ······]</translation>
+    </message>
+    <message>
+        <source>Window Frame</source>
+        <translation>[Ŵîñđöŵ Ƒŕàɱé ····]</translation>
+    </message>
+    <message>
+        <source>Menu Text</source>
+        <translation>[Ṁéñû Ţéẋţ ···]</translation>
+    </message>
+    <message>
+        <source>Window Text</source>
+        <translation>[Ŵîñđöŵ Ţéẋţ ····]</translation>
+    </message>
+    <message>
+        <source>Active Title Bar Text</source>
+        <translation>[Àçţîṽé Ţîţĺé Ɓàŕ Ţéẋţ ······]</translation>
+    </message>
+    <message>
+        <source>Active Border</source>
+        <translation>[Àçţîṽé Ɓöŕđéŕ ····]</translation>
+    </message>
+    <message>
+        <source>Inactive Border</source>
+        <translation>[Îñàçţîṽé Ɓöŕđéŕ ·····]</translation>
+    </message>
+    <message>
+        <source>Application Workspace</source>
+        <translation>[Àþþĺîçàţîöñ Ŵöŕķšþàçé ·······]</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>[Ĥîĝĥĺîĝĥţ ···]</translation>
+    </message>
+    <message>
+        <source>Highlight Text</source>
+        <translation>[Ĥîĝĥĺîĝĥţ Ţéẋţ ·····]</translation>
+    </message>
+    <message>
+        <source>Button Face</source>
+        <translation>[Ɓûţţöñ Ƒàçé ····]</translation>
+    </message>
+    <message>
+        <source>Button Shadow</source>
+        <translation>[Ɓûţţöñ Šĥàđöŵ ····]</translation>
+    </message>
+    <message>
+        <source>Disabled Text</source>
+        <translation>[Đîšàƀĺéđ Ţéẋţ ····]</translation>
+    </message>
+    <message>
+        <source>Button Text</source>
+        <translation>[Ɓûţţöñ Ţéẋţ ····]</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar Text</source>
+        <translation>[Îñàçţîṽé Ţîţĺé Ɓàŕ Ţéẋţ ·······]</translation>
+    </message>
+    <message>
+        <source>Button Highlight</source>
+        <translation>[Ɓûţţöñ Ĥîĝĥĺîĝĥţ ·····]</translation>
+    </message>
+    <message>
+        <source>Button Dark Shadow</source>
+        <translation>[Ɓûţţöñ Đàŕķ Šĥàđöŵ ······]</translation>
+    </message>
+    <message>
+        <source>Button Light</source>
+        <translation>[Ɓûţţöñ Ĺîĝĥţ ····]</translation>
+    </message>
+    <message>
+        <source>ToolTip Text</source>
+        <translation>[ŢööĺŢîþ Ţéẋţ ····]</translation>
+    </message>
+    <message>
+        <source>ToolTip</source>
+        <translation>[ŢööĺŢîþ ···]</translation>
+    </message>
+</context>
+<context>
+    <name>QuorvelValueNames</name>
+    <message>
+        <source>None</source>
+        <translation>[Ñöñé ··]</translation>
+    </message>
+    <message>
+        <source>Fixed Single</source>
+        <translation>[Ƒîẋéđ Šîñĝĺé ····]</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>[Ƒĺàţ ··]</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>[3Đ ··]</translation>
     </message>
 </context>
 <context>
@@ -70,6 +195,35 @@
     </message>
 </context>
 <context>
+    <name>quorvel::form::FontButton</name>
+    <message>
+        <source>%1, %2 pt</source>
+        <extracomment>A font button&apos;s text: the font&apos;s name and its size in points.</extracomment>
+        <translation>[%1, %2 þţ ··]</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>[ƀöĺđ ··]</translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation>[îţàĺîç ··]</translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation>[ûñđéŕĺîñé ···]</translation>
+    </message>
+    <message>
+        <source>strikethrough</source>
+        <translation>[šţŕîķéţĥŕöûĝĥ ·····]</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A font&apos;s description and one more of its styles (&quot;Arial, 10 pt&quot; and &quot;bold&quot;).</extracomment>
+        <translation>[%1, %2 ··]</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::form::FormCanvas</name>
     <message>
         <source>%1: %2 writing its settings</source>
@@ -93,10 +247,6 @@
 </context>
 <context>
     <name>quorvel::form::FormWindow</name>
-    <message>
-        <source>The form holds %1 controls, as many as it can</source>
-        <translation>[Ţĥé ƒöŕɱ ĥöĺđš %1 çöñţŕöĺš, àš ɱàñý àš îţ çàñ ···········]</translation>
-    </message>
     <message>
         <source>Add %1</source>
         <translation>[Àđđ %1 ··]</translation>
@@ -122,10 +272,6 @@
         <translation>[Đûþĺîçàţé ···]</translation>
     </message>
     <message>
-        <source>%1: the form holds at most %2 controls</source>
-        <translation>[%1: ţĥé ƒöŕɱ ĥöĺđš àţ ɱöšţ %2 çöñţŕöĺš ·········]</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>[%1 %2 ··]</translation>
     </message>
@@ -144,10 +290,6 @@
     <message>
         <source>Add the missing captions of %1</source>
         <translation>[Àđđ ţĥé ɱîššîñĝ çàþţîöñš öƒ %1 ········]</translation>
-    </message>
-    <message>
-        <source>%1 has %2 captions for its %3 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
-        <translation>[%1 ĥàš %2 çàþţîöñš ƒöŕ îţš %3 çéĺĺš (Ŕöŵš ẋ Çöĺš). Šàṽéđ ĺîķé ţĥîš, îţš šéţţîñĝš ƒàîĺ ţö ĺöàđ (éŕŕöŕ 5, îñṽàĺîđ þŕöçéđûŕé çàĺĺ öŕ àŕĝûɱéñţ). ··································]</translation>
     </message>
     <message>
         <source>Add the missing captions</source>
@@ -429,6 +571,27 @@
     <message>
         <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
         <translation>[Ţĥé ƒöŕɱ ŵöûĺđ ĥöĺđ %1 çéĺĺš; à ƒöŕɱ ĥöĺđš àţ ɱöšţ %2: ţĥé çĥàñĝé îš ûñđöñé ··················]</translation>
+    </message>
+    <message numerus="yes">
+        <source>The form holds %n controls, as many as it can</source>
+        <translation>
+            <numerusform>[Ţĥé ƒöŕɱ ĥöĺđš %n çöñţŕöĺš, àš ɱàñý àš îţ çàñ ···········]</numerusform>
+            <numerusform>[Ţĥé ƒöŕɱ ĥöĺđš %n çöñţŕöĺš, àš ɱàñý àš îţ çàñ ···········]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the form holds at most %n controls</source>
+        <translation>
+            <numerusform>[%1: ţĥé ƒöŕɱ ĥöĺđš àţ ɱöšţ %n çöñţŕöĺš ·········]</numerusform>
+            <numerusform>[%1: ţĥé ƒöŕɱ ĥöĺđš àţ ɱöšţ %n çöñţŕöĺš ·········]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n captions for its %2 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
+        <translation>
+            <numerusform>[%1 ĥàš %n çàþţîöñš ƒöŕ îţš %2 çéĺĺš (Ŕöŵš ẋ Çöĺš). Šàṽéđ ĺîķé ţĥîš, îţš šéţţîñĝš ƒàîĺ ţö ĺöàđ (éŕŕöŕ 5, îñṽàĺîđ þŕöçéđûŕé çàĺĺ öŕ àŕĝûɱéñţ). ··································]</numerusform>
+            <numerusform>[%1 ĥàš %n çàþţîöñš ƒöŕ îţš %2 çéĺĺš (Ŕöŵš ẋ Çöĺš). Šàṽéđ ĺîķé ţĥîš, îţš šéţţîñĝš ƒàîĺ ţö ĺöàđ (éŕŕöŕ 5, îñṽàĺîđ þŕöçéđûŕé çàĺĺ öŕ àŕĝûɱéñţ). ··································]</numerusform>
+        </translation>
     </message>
 </context>
 <context>
