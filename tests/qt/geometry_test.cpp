@@ -65,16 +65,8 @@ TEST(NativeGeometry, MatchesTheGroupBoxOfRadioButtonsInEveryStyleFontAndDirectio
             window.setFont(font);
             window.setLayoutDirection(r.direction);
             if (r.dark) window.setPalette(darkPalette());
-            // The properties' cells at their floors: the style's measures decide.
-            auto* g = new QuorvelWidget(&window);
+            QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
             g->setStyle(style.get());
-            g->setCaption("Title");
-            g->setCols(2);
-            g->setRows(2);
-            g->setControlProperty("ColWidth", 300);
-            g->setControlProperty("RowHeight", 200);
-            g->setCaptions(kCaptions);
-            g->setValue(1);
             GroupPeer peer("Title", kCaptions, &window);
             peer.box.setStyle(style.get());
             for (QRadioButton* b : peer.buttons)
@@ -117,15 +109,8 @@ TEST(NativeGeometry, GivenMoreRoomTheCellsSpreadAsTheGridLayoutsDo) {
                 QWidget window;
                 window.setStyle(style.get());
                 window.setLayoutDirection(direction);
-                auto* g = new QuorvelWidget(&window);
+                QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
                 g->setStyle(style.get());
-                g->setCaption("Title");
-                g->setCols(2);
-                g->setRows(2);
-                g->setControlProperty("ColWidth", 300);
-                g->setControlProperty("RowHeight", 200);
-                g->setCaptions(kCaptions);
-                g->setValue(1);
                 g->setAutoAlign(r.autoAlign);
                 GroupPeer peer("Title", kCaptions, &window);
                 peer.box.setStyle(style.get());
