@@ -10,7 +10,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "automation/driver.h"
 #include "formfile/formfile.h"
 #include "host/form.h"
 #include "host/status.h"
@@ -52,14 +51,5 @@ void clickWidget(QWidget* w, QPointF at = {-1, -1});
 // Shows `form` as a real modal dialog and answers it as a person does, with a click on its
 // default button once it is up (closed through its window frame when it has none).
 host::Status showModalAnswered(host::ModalForm& form, std::function<void()> unloaded);
-
-// A Qt container's driver: modal forms are real modal dialogs, answered by a click on their
-// default button once they are up.
-class ContainerDriver : public automation::Driver {
-public:
-    host::Status showModal(host::ModalForm& form, std::function<void()> unloaded) override {
-        return showModalAnswered(form, std::move(unloaded));
-    }
-};
 
 } // namespace quorvel::form

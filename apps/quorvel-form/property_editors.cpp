@@ -24,31 +24,34 @@ namespace quorvel::form {
 
 namespace {
 
-constexpr std::array<const char*, 25> kSystemColors = {"Scroll Bars",
-                                                       "Desktop",
-                                                       "Active Title Bar",
-                                                       "Inactive Title Bar",
-                                                       "Menu Bar",
-                                                       "Window Background",
-                                                       "Window Frame",
-                                                       "Menu Text",
-                                                       "Window Text",
-                                                       "Active Title Bar Text",
-                                                       "Active Border",
-                                                       "Inactive Border",
-                                                       "Application Workspace",
-                                                       "Highlight",
-                                                       "Highlight Text",
-                                                       "Button Face",
-                                                       "Button Shadow",
-                                                       "Disabled Text",
-                                                       "Button Text",
-                                                       "Inactive Title Bar Text",
-                                                       "Button Highlight",
-                                                       "Button Dark Shadow",
-                                                       "Button Light",
-                                                       "ToolTip Text",
-                                                       "ToolTip"};
+// The system colours by index, named as a colour chooser names them.
+constexpr std::array<const char*, 25> kSystemColors = {
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Scroll Bars"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Desktop"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Active Title Bar"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Inactive Title Bar"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Menu Bar"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Window Background"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Window Frame"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Menu Text"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Window Text"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Active Title Bar Text"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Active Border"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Inactive Border"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Application Workspace"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Highlight"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Highlight Text"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Button Face"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Button Shadow"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Disabled Text"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Button Text"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Inactive Title Bar Text"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Button Highlight"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Button Dark Shadow"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "Button Light"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "ToolTip Text"),
+    QT_TRANSLATE_NOOP("QuorvelSystemColors", "ToolTip"),
+};
 
 QIcon swatch(host::OleColor c, const QPalette& palette) {
     QPixmap px(16, 12);
@@ -62,7 +65,9 @@ QIcon swatch(host::OleColor c, const QPalette& palette) {
 } // namespace
 
 QString systemColorName(uint32_t index) {
-    return index < kSystemColors.size() ? QString::fromLatin1(kSystemColors[index]) : QString();
+    return index < kSystemColors.size()
+               ? QCoreApplication::translate("QuorvelSystemColors", kSystemColors[index])
+               : QString();
 }
 
 QString colorText(host::OleColor c) {
@@ -130,17 +135,20 @@ FontButton::FontButton(QWidget* parent) : QToolButton(parent) {
 
 void FontButton::setHostFont(const host::Font& f) {
     font_ = f;
+    //: A font button's text: the font's name and its size in points.
     QString text =
-        QStringLiteral("%1, %2 pt")
+        tr("%1, %2 pt")
             .arg(QString::fromStdString(f.name))
             .arg(QString::fromStdString(automation::formatValue(host::Variant::dbl(f.size))));
-    const std::pair<bool, const char*> styles[] = {{f.bold, "bold"},
-                                                   {f.italic, "italic"},
-                                                   {f.underline, "underline"},
-                                                   {f.strikethrough, "strikethrough"}};
+    const std::pair<bool, const char*> styles[] = {{f.bold, QT_TR_NOOP("bold")},
+                                                   {f.italic, QT_TR_NOOP("italic")},
+                                                   {f.underline, QT_TR_NOOP("underline")},
+                                                   {f.strikethrough, QT_TR_NOOP("strikethrough")}};
     for (const auto& [on, word] : styles)
-        if (on) text += QStringLiteral(", ") + QLatin1String(word);
+        //: A font's description and one more of its styles ("Arial, 10 pt" and "bold").
+        if (on) text = tr("%1, %2").arg(text, tr(word));
     setText(text);
+    // The value as a script writes it (the automation language's literal).
     setToolTip(QString::fromStdString(automation::formatFont(f)));
 }
 

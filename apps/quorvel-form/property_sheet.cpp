@@ -42,12 +42,21 @@ std::pair<int, int> rangeOf(const host::MemberInfo& m) {
     return {p->range.least, p->range.most};
 }
 
+// The names of the enumerated properties' values in the property table, for the catalogue.
+[[maybe_unused]] constexpr const char* kValueNames[] = {
+    QT_TRANSLATE_NOOP("QuorvelValueNames", "None"),
+    QT_TRANSLATE_NOOP("QuorvelValueNames", "Fixed Single"),
+    QT_TRANSLATE_NOOP("QuorvelValueNames", "Flat"), QT_TRANSLATE_NOOP("QuorvelValueNames", "3D")};
+
 QList<std::pair<int, QString>> choicesOf(const host::MemberInfo& m) {
     QList<std::pair<int, QString>> out;
     if (const Property* p = findProperty(m.dispid))
-        for (const NamedValue& v : p->values)
-            out.append({v.value, QStringLiteral("%1 - %2").arg(v.value).arg(QString::fromUtf8(
-                                     v.name.data(), static_cast<qsizetype>(v.name.size())))});
+        for (const NamedValue& v : p->values) {
+            const std::string name(v.name);
+            out.append(
+                {v.value, QStringLiteral("%1 - %2").arg(v.value).arg(
+                              QCoreApplication::translate("QuorvelValueNames", name.c_str()))});
+        }
     return out;
 }
 

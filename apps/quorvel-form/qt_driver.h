@@ -5,11 +5,11 @@
 
 #include <QWidget>
 
-#include "qt_container.h"
+#include "automation/driver.h"
 
 namespace quorvel::form {
 
-class QtDriver final : public ContainerDriver {
+class QtDriver final : public automation::Driver {
 public:
     // Controls go onto `form`, one below the other.
     explicit QtDriver(QWidget& form) : form_(&form) {}
@@ -19,6 +19,8 @@ public:
     // The page in a "Quorvel Properties" dialog beside the form; each page command acts on
     // the dialog's widgets.
     std::unique_ptr<automation::PlacedPage> openPage() override;
+    // A real modal dialog, answered by a click on its default button once it is up.
+    host::Status showModal(host::ModalForm& form, std::function<void()> unloaded) override;
 
     QWidget& form() const { return *form_; }
     // Grows the form to hold every control (and at least `minimum`).

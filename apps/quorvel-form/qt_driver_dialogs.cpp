@@ -168,4 +168,8 @@ std::unique_ptr<automation::PlacedPage> QtDriver::openPage() {
     return std::make_unique<DialogPage>();
 }
 
+host::Status QtDriver::showModal(host::ModalForm& form, std::function<void()> unloaded) {
+    return showModalAnswered(form, std::move(unloaded));
+}
+
 } // namespace quorvel::form

@@ -7,8 +7,8 @@
 //                                         real Qt Quick events and prints its transcript
 //   quorvel-quick --lang LANGUAGE ...     shows the texts in LANGUAGE
 //   quorvel-quick --version               prints the version
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 #include "command_line.h"
@@ -37,7 +37,7 @@ int screenshot(const quorvel::form::CommandLineForm& form, const QString& png) {
 
 int main(int argc, char** argv) {
     using namespace quorvel::form;
-    auto app = startApplication<QApplication>(argc, argv, QStringLiteral("quorvel-quick"));
+    auto app = startApplication<QGuiApplication>(argc, argv, QStringLiteral("quorvel-quick"));
     // Without a display there is no GPU to render with: the software scene graph draws.
     if (QGuiApplication::platformName() == QStringLiteral("offscreen") &&
         qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))

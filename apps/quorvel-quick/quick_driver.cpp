@@ -19,6 +19,7 @@
 #include "model/quorvel.h"
 #include "qt_container.h"
 #include "qtgui/qt_convert.h"
+#include "quick_modal.h"
 
 namespace quorvel::quick {
 
@@ -191,6 +192,10 @@ Reply QuickDriver::screenshot(const std::string& path) {
     if (shot.isNull() || !shot.save(QString::fromStdString(path), "PNG"))
         return Reply::failure("cannot write " + path);
     return Reply::ok();
+}
+
+host::Status QuickDriver::showModal(host::ModalForm& form, std::function<void()> unloaded) {
+    return showModalAnswered(form, &form_->window(), std::move(unloaded));
 }
 
 } // namespace quorvel::quick

@@ -4,12 +4,12 @@
 // to the item that has the active focus).
 #pragma once
 
-#include "qt_container.h"
+#include "automation/driver.h"
 #include "quick_form.h"
 
 namespace quorvel::quick {
 
-class QuickDriver final : public form::ContainerDriver {
+class QuickDriver final : public automation::Driver {
 public:
     // Controls go onto `form`'s surface, one below the other.
     explicit QuickDriver(QuickForm& form) : form_(&form) {}
@@ -17,6 +17,8 @@ public:
     std::unique_ptr<automation::PlacedControl> place(host::Site& site) override;
     // The form as the window shows it.
     automation::Reply screenshot(const std::string& path) override;
+    // A modal Qt Quick dialog, answered by a click on its default button once it is up.
+    host::Status showModal(host::ModalForm& form, std::function<void()> unloaded) override;
 
     // Grows the form, and its window, to hold every shown control (at least 320 x 200
     // pixels), so that every point of a control can be reached through the window.

@@ -1,5 +1,7 @@
 #include "quick_form.h"
 
+#include "quick_modal.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +12,6 @@
 
 #include "automation/format.h"
 #include "model/quorvel.h"
-#include "qt/page/modal_dialog.h"
 #include "qt_container.h"
 #include "qtgui/qt_convert.h"
 
@@ -63,7 +64,7 @@ host::OleColor FormControl::AmbientBackColor() const {
 }
 
 host::Status FormControl::ShowModal(host::ModalForm& form) {
-    return qt::page::showModal(form);
+    return showModal(form, &form_->window());
 }
 
 // ---- the form ----------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "automation/targets.h"
 #include "formfile/formfile.h"
 #include "headless/control.h"
+#include "host/arith.h"
 #include "host/bag.h"
 #include "host/dispatch.h"
 #include "host/form.h"
@@ -702,6 +703,11 @@ PYBIND11_MODULE(_core, m) {
         .def(
             "resize",
             [](Control& c, float width, float height) {
+                // Refused whole: with a size that is no size (negative, not finite) neither
+                // width nor height changes.
+                const auto refused = [] { return host::Status(host::Err::InvalidPropertyValue); };
+                if (!host::validSize(width)) c.run("Width", refused);
+                if (!host::validSize(height)) c.run("Height", refused);
                 c.run("Width", [&] { return c.q().userControl().SetWidth(width); });
                 c.run("Height", [&] { return c.q().userControl().SetHeight(height); });
             },

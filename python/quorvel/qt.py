@@ -19,11 +19,9 @@ QuorvelEventHandler and sets it with setEventHandler: its methods get the contro
 arguments (event.keyCode = 0 reaches the control); they must not keep the object.
 """
 
-import functools
-
 from PyQt6 import QtWidgets  # noqa: F401  (loads the PyQt6 modules the bindings import)
 
-from . import QuorvelError
+from . import QuorvelError  # noqa: F401  (part of this module's interface)
 from ._core import _facades, members
 from ._qt import (QuorvelEventHandler, QuorvelKeyEvent, QuorvelKeyPressEvent, QuorvelMouseEvent,
                   QuorvelWidget)
@@ -31,18 +29,10 @@ from ._qt import (QuorvelEventHandler, QuorvelKeyEvent, QuorvelKeyPressEvent, Qu
 __all__ = ["QuorvelWidget", "QuorvelEventHandler", "QuorvelMouseEvent", "QuorvelKeyEvent",
            "QuorvelKeyPressEvent", "QuorvelError"]
 
-# The widget's setters and methods that report a refusal through its error(code, where)
-# signal; each raises it as QuorvelError. The others cannot fail or return what failed.
-_RAISING = ("setItemEnabled", "setItemVisible", "setItemToolTip", "setItemWhatsThis",
-            "setItemIcon", "setModel", "setRootIndex", "setCaptionNames", "setCaptions",
-            "setCols", "setRows", "setColWidth", "setRowHeight", "setValue", "setCheckedIndex",
-            "setCaption", "setAutoAlign", "setForeColor", "setBackColor", "setBorderStyle",
-            "setAppearance", "setXDistance", "setYDistance", "setLeftTitle", "setClearValueKey",
-            "setClearValue", "captionsEdit", "showAboutBox")
-
-# The control's member a failure names, by what the widget calls it: its facade name ("setCols"
-# and "cols" are Cols, "setXDistance" X_Distance, "captionsEdit" CaptionsEdit), from the
-# control's own tables; then the widget's names for members under another name.
+# The control's member a refusal names, by the widget's function that reported it (the bindings
+# ask): the member whose facade name it carries ("setCols" Cols, "setXDistance" X_Distance,
+# "captionsEdit" CaptionsEdit), from the control's own tables, or the widget's own names for
+# members it calls otherwise; a function of the widget alone names itself ("setModel").
 _MEMBERS = {facade.lower(): name for name, facade in _facades()}
 _MEMBERS.update((name.lower(), name) for name, _ in members())
 _OTHER_NAMES = {"setCaptions": "CaptionNames", "setCheckedIndex": "Value",
@@ -54,34 +44,6 @@ def _member(where):
         return _OTHER_NAMES[where]
     bare = where[3:] if where.startswith("set") else where
     return _MEMBERS.get(bare.lower(), where)
-
-
-def _raising(name):
-    call = getattr(QuorvelWidget, name)
-
-    @functools.wraps(call)
-    def raising(self, *args, **kwargs):
-        refused = []
-
-        def report(code, where):
-            if not refused:
-                refused.append((code, where))
-
-        self.error.connect(report)
-        try:
-            result = call(self, *args, **kwargs)
-        finally:
-            self.error.disconnect(report)
-        if refused:
-            code, where = refused[0]
-            raise QuorvelError(code, _member(where))
-        return result
-
-    setattr(QuorvelWidget, name, raising)
-
-
-for _name in _RAISING:
-    _raising(_name)
 
 
 # The Qt properties that are Python properties: those whose getter the bindings keep as

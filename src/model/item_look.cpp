@@ -21,6 +21,7 @@ ItemLook Quorvel::itemLook(int item, int hovered, int pressed) const {
     look.focusMark = look.caption != nullptr && look.caption->BorderStyle() != 0;
     look.hover = look.enabled && hovered == item;
     look.pressed = look.enabled && pressed == item;
+    look.icon = items_.icon(item);
     return look;
 }
 

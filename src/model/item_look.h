@@ -24,6 +24,8 @@ struct QUORVEL_CORE_EXPORT ItemLook {
     bool focusMark = false;
     // Under the pointer, or pressed by it: only for an item the user can choose.
     bool hover = false, pressed = false;
+    // The id of the icon it shows (ItemStates::icon), 0 for none.
+    int icon = 0;
 
     bool shown() const { return glyphCount > 0 || caption != nullptr; }
     const host::Image* indicator() const {

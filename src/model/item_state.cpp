@@ -110,6 +110,16 @@ bool ItemStates::setText(Texts& t, std::string_view s, int item) {
     return true;
 }
 
+bool ItemStates::setIcon(int item, int id) {
+    if (!inRange(item) || icon(item) == id) return false;
+    const auto k = static_cast<size_t>(item);
+    if (k >= icons_.size()) icons_.resize(k + 1, 0);
+    icons_[k] = id;
+    while (!icons_.empty() && icons_.back() == 0)
+        icons_.pop_back();
+    return true;
+}
+
 std::vector<int> ItemStates::nonDefaultItems() const {
     std::vector<int> items;
     for (size_t i = 0; i < flags_.size(); ++i)
@@ -204,6 +214,7 @@ host::Status ItemStates::load(const SavedItemStates& saved) {
         return host::Err::InvalidPropertyValue;
     next.revision_ = revision_ + 1;
     next.changes_ = {{}, true};
+    next.icons_ = std::move(icons_);
     *this = std::move(next);
     return {};
 }

@@ -1,5 +1,5 @@
-// Per-item state beside the captions: enabled, shown, tool tip and help text. Every item starts
-// enabled, shown and without texts; only items that differ cost anything, and a table where
+// Per-item state beside the captions: enabled, shown, tool tip, help text and icon. Every item
+// starts enabled, shown and without texts; only items that differ cost anything, and a table where
 // every item is at its defaults is empty, so the layout's per-item read is one bounds test.
 #pragma once
 
@@ -36,12 +36,23 @@ public:
 
     std::string toolTip(int item) const { return std::string(toolTips_.find(item)); }
     std::string helpText(int item) const { return std::string(helpTexts_.find(item)); }
+    // The icon the item shows, as the id of an image the backend keeps (model/item_icons.h);
+    // 0 for none. Icons are the backend's: they are neither saved nor replaced by load(), and
+    // they count neither as a change for the layout nor in nonDefaultItems().
+    int icon(int item) const {
+        return item >= 0 && static_cast<size_t>(item) < icons_.size()
+                   ? icons_[static_cast<size_t>(item)]
+                   : 0;
+    }
+    // Some item shows an icon.
+    bool anyIcon() const { return !icons_.empty(); }
 
     // The setters return whether anything changed. `item` must be in range.
     bool setEnabled(int item, bool on) { return setFlag(item, kDisabled, !on); }
     bool setVisible(int item, bool on) { return setFlag(item, kHidden, !on); }
     bool setToolTip(int item, std::string_view s) { return setText(toolTips_, s, item); }
     bool setHelpText(int item, std::string_view s) { return setText(helpTexts_, s, item); }
+    bool setIcon(int item, int id);
 
     // The items with anything other than the defaults, ascending.
     std::vector<int> nonDefaultItems() const;
@@ -105,6 +116,8 @@ private:
 
     // Flags up to the highest item that has any set; trimmed back when the last one clears.
     std::vector<uint8_t> flags_;
+    // Icon ids up to the highest item that has one; trimmed back likewise.
+    std::vector<int> icons_;
     Texts toolTips_, helpTexts_;
     uint64_t revision_ = 0;
     Changes changes_;

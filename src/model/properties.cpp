@@ -162,9 +162,7 @@ struct PropertyAccess {
                 set<T, Set>, load<T, Store>, save<T, Get>, range, values};
     }
 
-    // The named values of the two enumerated properties, and the ranges they make.
-    static constexpr NamedValue borderStyles[] = {{0, "None"}, {1, "Fixed Single"}};
-    static constexpr NamedValue appearances[] = {{0, "Flat"}, {1, "3D"}};
+    // The range an enumerated property's named values make.
     static constexpr ValueRange spanOf(std::span<const NamedValue> values) {
         return {values.front().value, values.back().value};
     }
@@ -205,11 +203,11 @@ struct PropertyRows : PropertyAccess {
             "BackColor", "backColor", M::BackColor, ambient(K::AmbientBackColor),
             ambient(K::AmbientBackColor)),
         kept<Int, &Q::BorderStyle, &Q::SetBorderStyle, storeBorderStyle>(
-            "BorderStyle", "borderStyle", M::BorderStyle, none, integer(1), spanOf(borderStyles),
-            borderStyles),
+            "BorderStyle", "borderStyle", M::BorderStyle, none, integer(1),
+            spanOf(kBorderStyleValues), kBorderStyleValues),
         kept<Int, &Q::Appearance, &Q::SetAppearance, storeAppearance>(
-            "Appearance", "appearance", M::Appearance, none, integer(1), spanOf(appearances),
-            appearances),
+            "Appearance", "appearance", M::Appearance, none, integer(1), spanOf(kAppearanceValues),
+            kAppearanceValues),
         field<Int, &Q::X_Distance, &Q::SetX_Distance, &Q::X_Distance_>(
             "X_Distance", "xDistance", M::X_Distance, none, integer(0)),
         field<Int, &Q::Y_Distance, &Q::SetY_Distance, &Q::Y_Distance_>(

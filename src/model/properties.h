@@ -50,6 +50,10 @@ struct NamedValue {
     std::string_view name;
 };
 
+// The named values of the two enumerated properties, BorderStyle and Appearance.
+inline constexpr NamedValue kBorderStyleValues[] = {{0, "None"}, {1, "Fixed Single"}};
+inline constexpr NamedValue kAppearanceValues[] = {{0, "Flat"}, {1, "3D"}};
+
 struct QUORVEL_CORE_EXPORT Property {
     std::string_view name;   // the member's own name, as call by name and the bag spell it
     std::string_view facade; // its name in the facades' camel case ("xDistance")

@@ -184,6 +184,9 @@ public:
     // What item `item` shows; `hovered` and `pressed` are the items under the pointer and
     // pressed by it (-1 for none), as the backend's pointer tracks them.
     ItemLook itemLook(int item, int hovered, int pressed) const;
+    // Shows the icon `id` on item `item` (0: none), as the backend's ItemIcons sets it; false
+    // when nothing changed or the item is out of range.
+    bool setItemIcon(int item, int id) { return items_.setIcon(item, id); }
     // The measures the last layout placed the items with, and what the layout asks the look.
     const host::Measures& measures() const { return measures_; }
     host::MeasureQuery measureQuery() const;

@@ -27,6 +27,16 @@ using quorvel::QuorvelMember;
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;
 
+// The enums name the control's own values of its two enumerated properties.
+static_assert(static_cast<int>(QuorvelWidget::BorderStyle::NoBorder) ==
+                  quorvel::kBorderStyleValues[0].value &&
+              static_cast<int>(QuorvelWidget::BorderStyle::Single) ==
+                  quorvel::kBorderStyleValues[1].value);
+static_assert(static_cast<int>(QuorvelWidget::Appearance::Flat) ==
+                  quorvel::kAppearanceValues[0].value &&
+              static_cast<int>(QuorvelWidget::Appearance::ThreeD) ==
+                  quorvel::kAppearanceValues[1].value);
+
 QuorvelWidget::Private::Private(QuorvelWidget* w, host::Site* site)
     : widget(w), delegate(site), q(*this), router(q.userControl(), q.pointerScene()) {
     router.setGeometry(&geometry);
@@ -120,6 +130,9 @@ void QuorvelWidget::Private::emitKey(host::EventId id, QuorvelKeyEvent& e) {
 
 host::Font QuorvelWidget::Private::AmbientFont() const {
     if (delegate != nullptr) return delegate->AmbientFont();
+    // Under a style sheet, the container's font with the sheet's rules for the widget over it.
+    if (widget->testAttribute(Qt::WA_StyleSheet) && !widget->testAttribute(Qt::WA_SetFont))
+        return qtc::toHostFont(widget->font());
     const QWidget* parent = widget->parentWidget();
     return qtc::toHostFont(parent != nullptr ? parent->font() : QApplication::font());
 }
@@ -500,22 +513,18 @@ QSize QuorvelWidget::Private::pictureSize(host::Picture p) const {
 }
 
 void QuorvelWidget::Private::valueMaybeChanged() {
-    const auto v = q.Value();
-    const int now = v.ok() ? *v : 0;
-    if (now == lastValue) return;
-    const int before = std::exchange(lastValue, now);
-    emit widget->valueChanged(now);
-    emit widget->checkedIndexChanged(now - 1);
-    quorvel::qt::announceChecked(widget, before - 1);
-    quorvel::qt::announceChecked(widget, now - 1);
+    const auto change = choices.valueChanged(q);
+    if (!change) return;
+    emit widget->valueChanged(change->now);
+    emit widget->checkedIndexChanged(change->now - 1);
+    quorvel::qt::announceChecked(widget, change->before - 1);
+    quorvel::qt::announceChecked(widget, change->now - 1);
     if (modelItems) currentValueMaybeChanged();
 }
 
 void QuorvelWidget::Private::focusMaybeMoved() {
-    const int now = widget->hasFocus() ? q.FocusItem() : -1;
-    if (now == announcedFocus) return;
-    announcedFocus = now;
-    quorvel::qt::announceFocus(widget, now);
+    if (const auto now = choices.focusMoved(q, widget->hasFocus()))
+        quorvel::qt::announceFocus(widget, *now);
 }
 
 void QuorvelWidget::Private::itemsMayHaveChanged() {
@@ -683,7 +692,7 @@ QuorvelWidget::QuorvelWidget(host::Site* delegate, QWidget* parent)
     // shown without being resized takes its size hint, as Qt's widgets do.
     setAttribute(Qt::WA_Resized, false);
     if (d->native()) uc.setMeasureSource(d.get());
-    d->lastValue = d->q.Value().ok() ? *d->q.Value() : 0;
+    d->choices.start(d->q, false);
 }
 
 QuorvelWidget::~QuorvelWidget() {

@@ -54,7 +54,8 @@ QString QuorvelWidget::itemWhatsThis(int index) const {
     return itemById(QuorvelMember::ItemHelpText, index).toString();
 }
 QIcon QuorvelWidget::itemIcon(int index) const {
-    return d->icons.value(index);
+    const QIcon* icon = d->icons.image(d->q, index);
+    return icon != nullptr ? *icon : QIcon();
 }
 
 void QuorvelWidget::setItemEnabled(int index, bool enabled) {
@@ -82,17 +83,12 @@ void QuorvelWidget::setItemIcon(int index, const QIcon& icon) {
         report(static_cast<int>(host::Err::ReadOnly), "setItemIcon");
         return;
     }
-    const auto it = d->icons.constFind(index);
-    const bool hadIcons = !d->icons.isEmpty();
-    if (icon.isNull()) {
-        if (it == d->icons.constEnd()) return;
-        d->icons.remove(index);
-    } else {
-        if (it != d->icons.constEnd() && it->cacheKey() == icon.cacheKey()) return;
-        d->icons.insert(index, icon);
-    }
+    const bool hadIcons = !d->icons.empty();
+    const bool changed = icon.isNull() ? d->icons.clear(d->q, index)
+                                       : d->icons.set(d->q, index, icon.cacheKey(), icon);
+    if (!changed) return;
     // The first icon, or the last one gone, changes the cells' size in the native look.
-    if (hadIcons == d->icons.isEmpty()) d->measuresMayHaveChanged();
+    if (hadIcons == d->icons.empty()) d->measuresMayHaveChanged();
     d->repaintItem(index);
     emit itemChanged(index);
 }

@@ -2,6 +2,7 @@
 // a group box holding a grid of radio buttons asks them: the group box's contents rectangle,
 // the layout's margins and spacing, a radio button's size for the widest caption, and where
 // the style puts the indicator and the label in it.
+#include <QApplication>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOption>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "qt/widget_private.h"
+#include "qt/widget_sheet.h"
 #include "qtgui/qt_convert.h"
 
 namespace host = quorvel::host;
@@ -65,6 +67,38 @@ QWidget* QuorvelWidget::Private::boxWidget(bool titled) const {
     if (box->layoutDirection() != widget->layoutDirection())
         box->setLayoutDirection(widget->layoutDirection());
     return box;
+}
+
+QWidget* QuorvelWidget::Private::itemTarget() {
+    if (!sheeted()) return widget;
+    // The sheets that apply, outermost first: the application's, then each ancestor's down to
+    // the widget's own.
+    std::vector<QString> sources{qApp->styleSheet()};
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+        sources.insert(sources.begin() + 1, w->styleSheet());
+    if (sheetItem == nullptr) {
+        sheetItem = new QWidget(widget);
+        sheetItem->setObjectName(QLatin1String(qtc::kSheetItemName));
+        sheetItem->setAttribute(Qt::WA_DontShowOnScreen);
+        sheetItem->hide();
+        sheetSources.clear();
+    }
+    if (sources != sheetSources) {
+        QString rules;
+        for (const QString& sheet : sources)
+            rules += qtc::itemSheetRules(sheet);
+        sheetSources = std::move(sources);
+        sheetItem->setStyleSheet(rules);
+        sheetItem->ensurePolished();
+    }
+    return sheetItem;
+}
+
+QFont QuorvelWidget::Private::itemFont(const QFont& font) {
+    if (!sheeted()) return font;
+    // The stand-in takes the widget's font with what the items' rules set over it.
+    const QFont own = itemTarget()->font();
+    return own == widget->font() ? font : own;
 }
 
 QStyleOptionButton QuorvelWidget::Private::radioOption(const QFont& font) const {
@@ -143,7 +177,7 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
                     query.captions.revision,
                     query.captions.items,
                     q.userControl().measuresRevision(),
-                    !icons.isEmpty(),
+                    !icons.empty(),
                     mt.dpiX,
                     mt.dpiY,
                     style};
@@ -151,12 +185,14 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
     auto tx = [&](double px) { return static_cast<float>(qtc::pxToTwips(px, mt.dpiX)); };
     auto ty = [&](double px) { return static_cast<float>(qtc::pxToTwips(px, mt.dpiY)); };
     const QFont& font = labelFont(query.font);
-    const QFontMetrics fm(font, widget);
+    QWidget* const item = itemTarget();
+    const QFont captionFont = itemFont(font);
+    const QFontMetrics fm(captionFont, widget);
 
     // A radio button's size for the widest caption, with room for an icon when an item has
     // one, as a radio button measures itself.
-    QStyleOptionButton radio = radioOption(font);
-    const bool withIcons = !icons.isEmpty();
+    QStyleOptionButton radio = radioOption(captionFont);
+    const bool withIcons = !icons.empty();
     const QSize iconSize = radio.iconSize;
     auto hintFor = [&](const QString& caption) {
         QStyleOptionButton o = radio;
@@ -164,9 +200,9 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
         QSize s = style->itemTextRect(fm, QRect(), Qt::TextSingleLine, false, caption).size();
         if (withIcons)
             s = QSize(s.width() + iconSize.width() + 4, std::max(s.height(), iconSize.height()));
-        return style->sizeFromContents(QStyle::CT_RadioButton, &o, s, widget);
+        return style->sizeFromContents(QStyle::CT_RadioButton, &o, s, item);
     };
-    const QString& widestText = widestCaption(query, font);
+    const QString& widestText = widestCaption(query, captionFont);
     const QSize hint = hintFor(widestText);
     // The narrowest: the caption elided to its first letters.
     const QString shortest =
@@ -182,10 +218,10 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
     // left-to-right parts.
     radio.direction = Qt::LeftToRight;
     radio.rect = QRect(0, 0, cellW, cellH);
-    const QRect indicator = style->subElementRect(QStyle::SE_RadioButtonIndicator, &radio, widget);
-    const QRect contents = style->subElementRect(QStyle::SE_RadioButtonContents, &radio, widget);
+    const QRect indicator = style->subElementRect(QStyle::SE_RadioButtonIndicator, &radio, item);
+    const QRect contents = style->subElementRect(QStyle::SE_RadioButtonContents, &radio, item);
     radio.text = QStringLiteral("X");
-    const QRect focus = style->subElementRect(QStyle::SE_RadioButtonFocusRect, &radio, widget);
+    const QRect focus = style->subElementRect(QStyle::SE_RadioButtonFocusRect, &radio, item);
     const QRect textAt =
         style->itemTextRect(fm, contents, Qt::AlignLeft | Qt::AlignVCenter, true, radio.text);
 
@@ -218,19 +254,21 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
         QStyleOptionGroupBox box = groupBoxOption(font, QString::fromStdString(query.title));
         box.direction = Qt::LeftToRight;
         box.rect = QRect(0, 0, 1000, 1000);
-        const QRect in = style->subControlRect(
-            QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents, boxWidget(!box.text.isEmpty()));
+        const QRect in =
+            style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents,
+                                  groupTarget(!box.text.isEmpty()));
         margins += QMargins(in.left(), in.top(), box.rect.right() - in.right(),
                             box.rect.bottom() - in.bottom());
         m.titleBand = ty(in.top());
         if (!box.text.isEmpty()) {
             // As a group box's least width: its title and a blank.
-            const QSize title(fm.horizontalAdvance(box.text) +
-                                  fm.horizontalAdvance(QLatin1Char(' ')),
-                              fm.height());
+            const QFontMetrics& tm = box.fontMetrics;
+            const QSize title(tm.horizontalAdvance(box.text) +
+                                  tm.horizontalAdvance(QLatin1Char(' ')),
+                              tm.height());
             m.titleWidth = tx(style
                                   ->sizeFromContents(QStyle::CT_GroupBox, &box, title,
-                                                     boxWidget(!box.text.isEmpty()))
+                                                     groupTarget(!box.text.isEmpty()))
                                   .width());
         }
     }

@@ -44,15 +44,9 @@ void QuorvelWidget::Private::modelItemsChanged(const quorvel::FeedChange& change
     for (int i = change.first; i <= change.last; ++i) {
         const QIcon icon =
             i < change.shownAfter ? iconOf(modelItems->data(i, ModelItems::Role::Icon)) : QIcon();
-        const auto it = icons.constFind(i);
-        if (icon.isNull()) {
-            if (it == icons.constEnd()) continue;
-            icons.remove(i);
-        } else {
-            if (it != icons.constEnd() && it->cacheKey() == icon.cacheKey()) continue;
-            icons.insert(i, icon);
-        }
-        repaintItem(i);
+        const bool changed =
+            icon.isNull() ? icons.clear(q, i) : icons.set(q, i, icon.cacheKey(), icon);
+        if (changed) repaintItem(i);
     }
     const quorvel::ItemFeed& feed = modelItems->feed();
     if (feed.truncated() && !warnedTruncated)

@@ -133,166 +133,236 @@ void QuorvelWidget::paintEvent(QPaintEvent* e) {
         d->paintClassic(p, exposed, m, frameRect);
 }
 
-void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,
-                                          const QRectF& frameRect) {
-    QStyle* style = widget->style();
-    const host::Frame& frame = q.Frame1();
-    const QPalette pal = widget->palette();
-    // Under a disabled ancestor (the control itself enabled, so showing its enabled pictures)
-    // the pictures are drawn as the style draws disabled icons.
-    const bool greyed = !widget->isEnabled() && q.userControl().Enabled();
-    const bool plainItemText = drawsPlainItemText(style);
+// ---- the classic look ---------------------------------------------------------------------
 
-    // The frame: the group's background, then its border and title.
-    p.fillRect(frameRect, qtc::toQColor(frame.BackColor(), pal));
-    if (frame.BorderStyle() != 0) {
-        const QFont font = labelFont(frame.FontValue());
-        const QFontMetricsF fm(font, widget);
-        // The border runs through the middle of the title's line, on the device pixel grid.
-        const qreal lineY =
-            std::round((frameRect.top() + std::floor(fm.height() / 2)) * m.dpr) / m.dpr;
-        const QRectF border(frameRect.left(), lineY, frameRect.width(), frameRect.bottom() - lineY);
-        const qreal px = lineWidth(m.dpr);
-        if (frame.Appearance() != 0) {
-            // Etched: a shadow line with a highlight line beside it.
-            const QRectF outer = border.adjusted(0, 0, -px, -px);
-            outline(p, outer.translated(px, px), pal.color(QPalette::Light), px);
-            outline(p, outer, pal.color(QPalette::Dark), px);
-        } else {
-            outline(p, border, qtc::systemColor(6, pal), px); // the window-frame colour
-        }
-        // The title lies in the band of its line's height at the frame's top: a repaint below
-        // it skips measuring and shaping the title.
-        const QRectF band(frameRect.left(), frameRect.top(), frameRect.width(), fm.height());
-        const QString title = exposed.intersects(band.toAlignedRect())
-                                  ? QString::fromStdString(frame.Caption())
-                                  : QString();
-        if (!title.isEmpty()) {
-            const qreal pad = std::round(qtc::twipsToPx(30, m.dpiX));
-            const qreal inset = std::round(qtc::twipsToPx(105, m.dpiX));
-            const qreal width = fm.horizontalAdvance(title) + 2 * pad;
-            // Mirrored, the title sits as far in from the right edge.
-            const qreal left =
-                m.mirror > 0 ? frameRect.right() - inset - width : frameRect.left() + inset;
-            const QRectF titleRect(left, frameRect.top(), width, fm.height());
-            p.fillRect(titleRect, qtc::toQColor(frame.BackColor(), pal));
-            QPalette tp = pal;
-            tp.setColor(QPalette::WindowText, qtc::toQColor(frame.ForeColor(), pal));
-            if (!frame.Enabled() || greyed) tp.setCurrentColorGroup(QPalette::Disabled);
-            p.setFont(font);
-            style->drawItemText(&p, titleRect.adjusted(pad, 0, 0, 0).toAlignedRect(),
-                                Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop |
-                                    Qt::TextSingleLine,
-                                tp, frame.Enabled() && !greyed, title, QPalette::WindowText);
-        }
+namespace {
+
+// The frame's border through the middle of the title's line: etched (a shadow line with a
+// highlight line beside it) or a plain line in the window-frame colour.
+void drawClassicBorder(QPainter& p, const host::Frame& frame, const QRectF& border,
+                       const QPalette& pal, qreal px) {
+    if (frame.Appearance() != 0) {
+        const QRectF outer = border.adjusted(0, 0, -px, -px);
+        outline(p, outer.translated(px, px), pal.color(QPalette::Light), px);
+        outline(p, outer, pal.color(QPalette::Dark), px);
+    } else {
+        outline(p, border, qtc::systemColor(6, pal), px);
+    }
+}
+
+// The title on the group's background, over the border, as far in from the leading edge as
+// the control puts it; greyed with the frame or its window.
+void drawClassicTitle(QPainter& p, QStyle* style, const host::Frame& frame, const QString& title,
+                      const QFont& font, const QFontMetricsF& fm, qreal dpiX, bool mirror,
+                      const QRectF& frameRect, const QPalette& pal, bool greyed) {
+    const qreal pad = std::round(qtc::twipsToPx(30, dpiX));
+    const qreal inset = std::round(qtc::twipsToPx(105, dpiX));
+    const qreal width = fm.horizontalAdvance(title) + 2 * pad;
+    // Mirrored, the title sits as far in from the right edge.
+    const qreal left = mirror ? frameRect.right() - inset - width : frameRect.left() + inset;
+    const QRectF titleRect(left, frameRect.top(), width, fm.height());
+    p.fillRect(titleRect, qtc::toQColor(frame.BackColor(), pal));
+    QPalette tp = pal;
+    tp.setColor(QPalette::WindowText, qtc::toQColor(frame.ForeColor(), pal));
+    if (!frame.Enabled() || greyed) tp.setCurrentColorGroup(QPalette::Disabled);
+    p.setFont(font);
+    style->drawItemText(&p, titleRect.adjusted(pad, 0, 0, 0).toAlignedRect(),
+                        Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine, tp,
+                        frame.Enabled() && !greyed, title, QPalette::WindowText);
+}
+
+} // namespace
+
+// The items of one paint of the classic look, each from its look: the glyph pictures, then the
+// caption with its focus mark. Consecutive items mostly share their font, colour and state, so
+// the painter's clip, font and the caption's palette are set only when these change, in place
+// of a save and restore per item, which cost more than the drawing.
+struct QuorvelWidget::Private::ClassicItems {
+    ClassicItems(Private& d, QPainter& p, const QRegion& exposed, const Metrics& m,
+                 const QRectF& frameRect, bool greyed)
+        : d(d), p(p), exposed(exposed), m(m), frameRect(frameRect), style(d.widget->style()),
+          pal(d.widget->palette()), greyed(greyed), plainText(d.drawsPlainItemText(style)),
+          lead(m.mirror > 0 ? Qt::AlignRight | Qt::AlignAbsolute
+                            : Qt::AlignLeft | Qt::AlignAbsolute),
+          tp(pal), clip(frameRect) {}
+
+    void paint(const quorvel::ItemLook& look) {
+        for (int k = 0; k < look.glyphCount; ++k)
+            drawPicture(*look.glyphs[static_cast<size_t>(k)]);
+        if (look.caption != nullptr) drawCaption(look);
     }
 
-    // The items that meet the exposed region, back to front as they were loaded.
-    std::vector<int> items;
-    itemsIn(std::span(exposed.begin(), exposed.end()), m, items);
-    // The painter's clip: the frame, or the frame and one child's extent. Set only when it
-    // changes, in place of a save and restore per child, which cost more than the drawing.
-    QRectF clip = frameRect;
-    auto clipTo = [&](const QRectF& c) {
+private:
+    void clipTo(const QRectF& c) {
         if (c == clip) return;
         p.setClipRect(c);
         clip = c;
-    };
-    auto paintImage = [&](const host::Image& img) {
-        if (!img.shown()) return;
-        const QRectF r = Private::pixelRect(img.bounds(), m);
-        if (r.isEmpty() || !exposed.intersects(r.toAlignedRect())) return;
-        // A stretched picture fills the image; another one keeps its own size (15 twips a
-        // pixel at 96 dpi) and is cut off at the image's edges.
-        QSizeF logical = r.size();
-        if (!img.Stretch()) {
-            const QSize own = pictureSize(img.PictureId());
-            logical = QSizeF(qtc::twipsToPx(own.width() * 15.0, m.dpiX),
-                             qtc::twipsToPx(own.height() * 15.0, m.dpiY));
-        } else if (m.dpr != std::floor(m.dpr)) {
-            // At a fractional scale the image's edges, each put on the device pixel grid, round
-            // a device pixel apart from one item to the next: the picture takes the image's own
-            // size instead, the same for every item (and square where the image is).
-            const host::RectF b = img.bounds();
-            logical = QSizeF(qtc::twipsToPx(b.width, m.dpiX), qtc::twipsToPx(b.height, m.dpiY));
-        }
-        const QSize device(qRound(logical.width() * m.dpr), qRound(logical.height() * m.dpr));
-        const QPixmap pix = picture(img.PictureId(), device, m.dpr, greyed);
-        if (pix.isNull()) return;
-        // Cut off only when it reaches past the image: r lies on the device pixel grid, so a
-        // picture no larger drawn at its corner stays inside it. A stretched one passes its
-        // edges by less than a device pixel at most.
-        const bool inside =
-            img.Stretch() || (logical.width() <= r.width() && logical.height() <= r.height());
-        clipTo(inside ? frameRect : (r & frameRect));
-        p.drawPixmap(r.topLeft(), pix);
-    };
-    // Consecutive captions mostly share their font, colour and state: the painter's font and
-    // the palette are set up again only when these change.
-    const Qt::Alignment lead =
-        m.mirror > 0 ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft | Qt::AlignAbsolute;
-    QPalette tp = pal;
+    }
+    // The size a picture is drawn at in the image's rectangle `r`, in logical pixels.
+    QSizeF pictureSize(const host::Image& img, const QRectF& r) const;
+    void drawPicture(const host::Image& img);
+    void drawCaption(const quorvel::ItemLook& look);
+    void useFont(const host::Label& label);
+    void usePalette(const QColor& fore, bool on);
+    // Enabled text as a glyph run with the palette's pen, in styles whose item text is that;
+    // false when it cannot be (it does not fit).
+    bool drawGlyphRun(const QRect& textRect, int flags, const QString& caption, const QRectF& cell,
+                      bool& cellClipped);
+
+    Private& d;
+    QPainter& p;
+    const QRegion& exposed;
+    const Metrics& m;
+    const QRectF frameRect;
+    QStyle* const style;
+    const QPalette pal;
+    // Under a disabled ancestor (the control itself enabled, so showing its enabled pictures)
+    // the pictures are drawn as the style draws disabled icons.
+    const bool greyed;
+    const bool plainText;
+    const Qt::Alignment lead;
+    QPalette tp;
     std::optional<std::pair<QColor, bool>> tpFor;
     const host::Font* fontFor = nullptr;
-    for (const int i : items) {
-        const quorvel::ItemLook look = q.itemLook(i, -1, -1);
-        for (int k = 0; k < look.glyphCount; ++k)
-            paintImage(*look.glyphs[static_cast<size_t>(k)]);
-        if (look.caption == nullptr) continue;
-        const host::Label& label = *look.caption;
-        const QRectF r = Private::pixelRect(label.bounds(), m);
-        if (r.isEmpty() || !exposed.intersects(r.toAlignedRect())) continue;
-        const QColor fore = qtc::toQColor(label.ForeColor(), pal);
-        // The caption and its mark are cut off at the caption's edges; a caption drawn as a glyph
-        // run without a mark, whose glyphs stay inside, needs no clip of its own.
-        const QRectF cell = r & frameRect;
-        bool cellClipped = false;
-        auto clipToCell = [&] {
+    QRectF clip;
+};
+
+QSizeF QuorvelWidget::Private::ClassicItems::pictureSize(const host::Image& img,
+                                                         const QRectF& r) const {
+    // A stretched picture fills the image; another one keeps its own size (15 twips a pixel at
+    // 96 dpi) and is cut off at the image's edges.
+    if (!img.Stretch()) {
+        const QSize own = d.pictureSize(img.PictureId());
+        return {qtc::twipsToPx(own.width() * 15.0, m.dpiX),
+                qtc::twipsToPx(own.height() * 15.0, m.dpiY)};
+    }
+    if (m.dpr != std::floor(m.dpr)) {
+        // At a fractional scale the image's edges, each put on the device pixel grid, round a
+        // device pixel apart from one item to the next: the picture takes the image's own size
+        // instead, the same for every item (and square where the image is).
+        const host::RectF b = img.bounds();
+        return {qtc::twipsToPx(b.width, m.dpiX), qtc::twipsToPx(b.height, m.dpiY)};
+    }
+    return r.size();
+}
+
+void QuorvelWidget::Private::ClassicItems::drawPicture(const host::Image& img) {
+    if (!img.shown()) return;
+    const QRectF r = Private::pixelRect(img.bounds(), m);
+    if (r.isEmpty() || !exposed.intersects(r.toAlignedRect())) return;
+    const QSizeF logical = pictureSize(img, r);
+    const QSize device(qRound(logical.width() * m.dpr), qRound(logical.height() * m.dpr));
+    const QPixmap pix = d.picture(img.PictureId(), device, m.dpr, greyed);
+    if (pix.isNull()) return;
+    // Cut off only when it reaches past the image: r lies on the device pixel grid, so a
+    // picture no larger drawn at its corner stays inside it. A stretched one passes its edges
+    // by less than a device pixel at most.
+    const bool inside =
+        img.Stretch() || (logical.width() <= r.width() && logical.height() <= r.height());
+    clipTo(inside ? frameRect : (r & frameRect));
+    p.drawPixmap(r.topLeft(), pix);
+}
+
+void QuorvelWidget::Private::ClassicItems::useFont(const host::Label& label) {
+    if (fontFor != nullptr && host::sameValue(*fontFor, label.FontValue())) return;
+    p.setFont(d.labelFont(label.FontValue()));
+    fontFor = &label.FontValue();
+}
+
+void QuorvelWidget::Private::ClassicItems::usePalette(const QColor& fore, bool on) {
+    if (tpFor && tpFor->first == fore && tpFor->second == on) return;
+    tp = pal;
+    // A disabled caption is the palette's disabled text, whatever its own colour (an item
+    // disabled in an enabled control too).
+    if (on)
+        tp.setColor(QPalette::WindowText, fore);
+    else
+        tp.setCurrentColorGroup(QPalette::Disabled);
+    tpFor.emplace(fore, on);
+}
+
+bool QuorvelWidget::Private::ClassicItems::drawGlyphRun(const QRect& textRect, int flags,
+                                                        const QString& caption, const QRectF& cell,
+                                                        bool& cellClipped) {
+    const QPen pen = p.pen();
+    p.setPen(QPen(tp.brush(QPalette::WindowText), pen.widthF()));
+    const bool prepared = d.captionText.prepare(p, QRectF(textRect), flags, caption);
+    if (prepared) {
+        // Glyphs that stay inside the caption need no clip of their own.
+        if (!cellClipped && !(clip == frameRect && cell.contains(d.captionText.ink()))) {
             clipTo(cell);
             cellClipped = true;
-        };
-        if (label.Caption().empty() || label.BorderStyle() != 0) clipToCell();
-        if (!label.Caption().empty()) {
-            if (fontFor == nullptr || !host::sameValue(*fontFor, label.FontValue())) {
-                p.setFont(labelFont(label.FontValue()));
-                fontFor = &label.FontValue();
-            }
-            const bool on = label.Enabled() && !greyed;
-            if (!tpFor || tpFor->first != fore || tpFor->second != on) {
-                tp = pal;
-                // A disabled caption is the palette's disabled text, whatever its own colour
-                // (an item disabled in an enabled control too).
-                if (on)
-                    tp.setColor(QPalette::WindowText, fore);
-                else
-                    tp.setCurrentColorGroup(QPalette::Disabled);
-                tpFor.emplace(fore, on);
-            }
-            // Captions are transparent over the group's background. The text starts one
-            // pixel in, where the focus mark's border leaves room for it.
-            const QRect textRect =
-                (m.mirror > 0 ? r.adjusted(0, 1, -2, 0) : r.adjusted(2, 1, 0, 0)).toAlignedRect();
-            const int flags = lead | Qt::AlignTop | Qt::TextSingleLine;
-            const QString caption = QString::fromStdString(label.Caption());
-            // The styles whose item text is drawText with the palette's pen: enabled text that
-            // fits is drawn as a glyph run where it can.
-            bool drawn = false;
-            if (on && plainItemText) {
-                const QPen pen = p.pen();
-                p.setPen(QPen(tp.brush(QPalette::WindowText), pen.widthF()));
-                if (captionText.prepare(p, QRectF(textRect), flags, caption)) {
-                    if (!cellClipped && !(clip == frameRect && cell.contains(captionText.ink())))
-                        clipToCell();
-                    captionText.drawPrepared(p);
-                    drawn = true;
-                }
-                p.setPen(pen);
-            }
-            if (!drawn) {
-                if (!cellClipped) clipToCell();
-                style->drawItemText(&p, textRect, flags, tp, on, caption, QPalette::WindowText);
-            }
         }
-        if (label.BorderStyle() != 0) outline(p, r, fore, lineWidth(m.dpr));
+        d.captionText.drawPrepared(p);
     }
+    p.setPen(pen);
+    return prepared;
+}
+
+void QuorvelWidget::Private::ClassicItems::drawCaption(const quorvel::ItemLook& look) {
+    const host::Label& label = *look.caption;
+    const QRectF r = Private::pixelRect(label.bounds(), m);
+    if (r.isEmpty() || !exposed.intersects(r.toAlignedRect())) return;
+    const QColor fore = qtc::toQColor(label.ForeColor(), pal);
+    // The caption and its mark are cut off at the caption's edges; a caption drawn as a glyph
+    // run without a mark, whose glyphs stay inside, needs no clip of its own.
+    const QRectF cell = r & frameRect;
+    bool cellClipped = false;
+    if (label.Caption().empty() || look.focusMark) {
+        clipTo(cell);
+        cellClipped = true;
+    }
+    if (!label.Caption().empty()) {
+        useFont(label);
+        const bool on = look.enabled && !greyed;
+        usePalette(fore, on);
+        // Captions are transparent over the group's background. The text starts one pixel
+        // in, where the focus mark's border leaves room for it.
+        const QRect textRect =
+            (m.mirror > 0 ? r.adjusted(0, 1, -2, 0) : r.adjusted(2, 1, 0, 0)).toAlignedRect();
+        const int flags = lead | Qt::AlignTop | Qt::TextSingleLine;
+        const QString caption = QString::fromStdString(label.Caption());
+        if (!(on && plainText && drawGlyphRun(textRect, flags, caption, cell, cellClipped))) {
+            if (!cellClipped) clipTo(cell);
+            style->drawItemText(&p, textRect, flags, tp, on, caption, QPalette::WindowText);
+        }
+    }
+    if (look.focusMark) outline(p, r, fore, lineWidth(m.dpr));
+}
+
+void QuorvelWidget::Private::paintClassicFrame(QPainter& p, const QRegion& exposed,
+                                               const Metrics& m, const QRectF& frameRect,
+                                               bool greyed) {
+    const host::Frame& frame = q.Frame1();
+    const QPalette pal = widget->palette();
+    p.fillRect(frameRect, qtc::toQColor(frame.BackColor(), pal));
+    if (frame.BorderStyle() == 0) return;
+    const QFont font = labelFont(frame.FontValue());
+    const QFontMetricsF fm(font, widget);
+    // The border runs through the middle of the title's line, on the device pixel grid.
+    const qreal lineY = std::round((frameRect.top() + std::floor(fm.height() / 2)) * m.dpr) / m.dpr;
+    drawClassicBorder(
+        p, frame, QRectF(frameRect.left(), lineY, frameRect.width(), frameRect.bottom() - lineY),
+        pal, lineWidth(m.dpr));
+    // The title lies in the band of its line's height at the frame's top: a repaint below it
+    // skips measuring and shaping the title.
+    const QRectF band(frameRect.left(), frameRect.top(), frameRect.width(), fm.height());
+    if (!exposed.intersects(band.toAlignedRect())) return;
+    const QString title = QString::fromStdString(frame.Caption());
+    if (title.isEmpty()) return;
+    drawClassicTitle(p, widget->style(), frame, title, font, fm, m.dpiX, m.mirror > 0, frameRect,
+                     pal, greyed);
+}
+
+void QuorvelWidget::Private::paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,
+                                          const QRectF& frameRect) {
+    // Under a disabled ancestor the control's enabled look is drawn greyed.
+    const bool greyed = !widget->isEnabled() && q.userControl().Enabled();
+    paintClassicFrame(p, exposed, m, frameRect, greyed);
+    // The items that meet the exposed region, back to front as they were loaded.
+    std::vector<int> items;
+    itemsIn(std::span(exposed.begin(), exposed.end()), m, items);
+    ClassicItems pass(*this, p, exposed, m, frameRect, greyed);
+    for (const int i : items)
+        pass.paint(q.itemLook(i, -1, -1));
 }

@@ -145,6 +145,19 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
     }
 }
 
+void QuorvelWidget::Private::paintSheetFrame(QPainter& p, const QRectF& frameRect) {
+    // As a group box paints itself: the sheet's rule for the widget gives the background, the
+    // border and the box, its `::title` rule the title.
+    const QRect area = frameRect.toAlignedRect();
+    const QFont& font = labelFont(q.Frame1().FontValue());
+    QStyleOptionGroupBox box = nativeFrameOption(area, font);
+    box.rect = area;
+    p.save();
+    p.setFont(font);
+    widget->style()->drawComplexControl(QStyle::CC_GroupBox, &box, &p, widget);
+    p.restore();
+}
+
 const QuorvelWidget::Private::FrameShape&
 QuorvelWidget::Private::frameShape(QStyle* style, const QStyleOptionGroupBox& box) {
     FrameShape& s = caches.frameShapeCache;
@@ -203,6 +216,8 @@ private:
         QRect drawn;
     };
     Indicator indicator(const quorvel::ItemLook& look, bool on);
+    // The radio button's state for the item's look.
+    QStyle::State stateOf(const quorvel::ItemLook& look, bool on) const;
     // The caption's line, its text and what it shows besides: laid out in the label's box.
     struct Caption {
         QRectF box, cell, text;
@@ -220,6 +235,9 @@ private:
     // The text, elided to what shows; returns where it was drawn, where the focus frame needs it.
     QRectF drawText(const Caption& c, bool prepared);
     void drawFocus(const Caption& c, const Indicator& ind, const QRectF& drawn);
+    // Under a style sheet: the item whole, as the style draws a radio button in its box (the
+    // cell), the items' rules standing for the button's own.
+    void drawSheetItem(int i, const quorvel::ItemLook& look, bool on);
 
     Private& d;
     QPainter& p;
@@ -239,6 +257,8 @@ private:
     QStyle::State focusState; // with the keyboard-focus hint styles look at
     Qt::Alignment lead;
     int flags;
+    QWidget* const item; // what the style is handed for an item's parts
+    const quorvel::host::Measures* measured;
     const host::Font* fontFor = nullptr;
     std::optional<QFontMetricsF> fm;
     QPalette::ColorGroup groupFor = QPalette::NColorGroups;
@@ -250,13 +270,13 @@ QuorvelWidget::Private::NativeItems::NativeItems(Private& d, QPainter& p, const 
                                                  const Metrics& m, const QRectF& frameRect)
     : d(d), p(p), exposed(exposed), m(m), frameRect(frameRect), style(d.widget->style()),
       pal(d.widget->palette()), disabledPal(pal), widgetOn(d.widget->isEnabled()),
-      rtl(m.mirror > 0), focused(d.widget->hasFocus()), clip(frameRect) {
+      rtl(m.mirror > 0), focused(d.widget->hasFocus()), item(d.itemTarget()),
+      measured(d.caches.measured ? &d.caches.measured->second : nullptr), clip(frameRect) {
     radio.initFrom(d.widget);
     radio.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     windowState = radio.state & (QStyle::State_Active | QStyle::State_KeyboardFocusChange);
-    indicatorSize =
-        QSize(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &radio, d.widget),
-              style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &radio, d.widget));
+    indicatorSize = QSize(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &radio, item),
+                          style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &radio, item));
     const int iconExtent = style->pixelMetric(QStyle::PM_ButtonIconSize, &radio, d.widget);
     iconSize = QSize(iconExtent, iconExtent);
     focus.initFrom(d.widget);
@@ -287,6 +307,17 @@ void QuorvelWidget::Private::NativeItems::usePen(const host::Label& label) {
     colorFor = color;
 }
 
+QStyle::State QuorvelWidget::Private::NativeItems::stateOf(const quorvel::ItemLook& look,
+                                                           bool on) const {
+    QStyle::State state = windowState;
+    if (on) state |= QStyle::State_Enabled;
+    state |= look.checked ? QStyle::State_On : QStyle::State_Off;
+    if (focused && look.focusMark) state |= QStyle::State_HasFocus;
+    if (on && look.hover) state |= QStyle::State_MouseOver;
+    if (on && look.pressed) state |= QStyle::State_Sunken;
+    return state;
+}
+
 QuorvelWidget::Private::NativeItems::Indicator
 QuorvelWidget::Private::NativeItems::indicator(const quorvel::ItemLook& look, bool on) {
     Indicator ind;
@@ -300,12 +331,7 @@ QuorvelWidget::Private::NativeItems::indicator(const quorvel::ItemLook& look, bo
                       indicatorSize);
     if (!exposed.intersects(ind.drawn)) return ind;
     radio.rect = ind.drawn;
-    radio.state = windowState;
-    if (on) radio.state |= QStyle::State_Enabled;
-    radio.state |= look.checked ? QStyle::State_On : QStyle::State_Off;
-    if (focused && look.focusMark) radio.state |= QStyle::State_HasFocus;
-    if (on && look.hover) radio.state |= QStyle::State_MouseOver;
-    if (on && look.pressed) radio.state |= QStyle::State_Sunken;
+    radio.state = stateOf(look, on);
     radio.palette.setCurrentColorGroup(on ? pal.currentColorGroup() : QPalette::Disabled);
     clipTo(frameRect);
     d.drawIndicator(p, style, radio, m.dpr);
@@ -373,9 +399,44 @@ void QuorvelWidget::Private::NativeItems::drawFocus(const Caption& c, const Indi
     style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, d.widget);
 }
 
+void QuorvelWidget::Private::NativeItems::drawSheetItem(int i, const quorvel::ItemLook& look,
+                                                        bool on) {
+    // The cell: the caption's box grown by the caption's place in it.
+    const host::Measures& ms = *measured;
+    const host::RectF label = look.caption->bounds();
+    const host::RectF cellTwips{label.left - ms.caption.left, label.top - ms.caption.top,
+                                label.width + ms.cellWidth - ms.caption.width, ms.cellHeight};
+    const QRectF cell = pixelRect(cellTwips, m);
+    if (cell.isEmpty() || !exposed.intersects(cell.toAlignedRect())) return;
+    QStyleOptionButton o = radio;
+    o.rect = cell.toAlignedRect();
+    o.state = stateOf(look, on);
+    o.palette = pal;
+    o.palette.setCurrentColorGroup(on ? pal.currentColorGroup() : QPalette::Disabled);
+    o.palette.setColor(QPalette::WindowText, nativeColor(look.caption->ForeColor(), pal, true));
+    if (const QIcon* icon = d.icons.image(d.q, i)) o.icon = *icon;
+    o.iconSize = iconSize;
+    const QFont font = d.itemFont(d.labelFont(look.caption->FontValue()));
+    p.setFont(font);
+    fontFor = nullptr; // the next plain item sets its own
+    o.fontMetrics = QFontMetrics(font, d.widget);
+    // The caption as written (no mnemonics), elided to the label's room.
+    const QString caption = QString::fromStdString(look.caption->Caption());
+    int room = style->subElementRect(QStyle::SE_RadioButtonContents, &o, item).width();
+    if (!o.icon.isNull()) room -= iconSize.width() + 4;
+    QString text = o.fontMetrics.horizontalAdvance(caption) > room
+                       ? o.fontMetrics.elidedText(caption, Qt::ElideRight, std::max(0, room))
+                       : caption;
+    o.text = text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    clipTo(cell & frameRect);
+    style->drawControl(QStyle::CE_RadioButton, &o, &p, item);
+}
+
 void QuorvelWidget::Private::NativeItems::paint(int i) {
     const quorvel::ItemLook look = d.q.itemLook(i, d.hoverIndex, d.router.shownPressed());
     const bool on = widgetOn && look.enabled;
+    if (item != d.widget && look.caption != nullptr && measured != nullptr)
+        return drawSheetItem(i, look, on);
     const Indicator ind = indicator(look, on);
     const host::Label* label = look.caption;
     if (label == nullptr) return;
@@ -395,8 +456,7 @@ void QuorvelWidget::Private::NativeItems::paint(int i) {
     c.cell = c.box & frameRect;
     c.text = QRectF(c.cell.left(), lineTop, c.cell.width(), lineHeight);
     c.caption = QString::fromStdString(label->Caption());
-    const auto icon = d.icons.constFind(i);
-    if (icon != d.icons.constEnd()) c.icon = &*icon;
+    c.icon = d.icons.image(d.q, i);
     if (on && !c.caption.isEmpty()) usePen(*label);
 
     // Enabled text that fits is drawn as a glyph run where it can. Alone in its cell, with
@@ -413,11 +473,17 @@ void QuorvelWidget::Private::NativeItems::paint(int i) {
 void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, const Metrics& m,
                                          const QRectF& frameRect) {
     const host::Frame& frame = q.Frame1();
-    // The group's colour; with a border, under the frame as it draws it.
-    if (frame.BorderStyle() != 0)
+    const QColor back = nativeColor(frame.BackColor(), widget->palette(), false);
+    // The group's colour; with a border, under the frame as it draws it. Under a style sheet
+    // the sheet's background is the frame's: a colour of the program's own lies under it.
+    if (frame.BorderStyle() != 0 && sheeted()) {
+        if (!host::isSystemColor(frame.BackColor())) p.fillRect(frameRect, back);
+        paintSheetFrame(p, frameRect);
+    } else if (frame.BorderStyle() != 0) {
         paintNativeFrame(p, exposed, m, frameRect);
-    else
-        p.fillRect(frameRect, nativeColor(frame.BackColor(), widget->palette(), false));
+    } else {
+        p.fillRect(frameRect, back);
+    }
 
     std::vector<int> items;
     itemsIn(std::span(exposed.begin(), exposed.end()), m, items);

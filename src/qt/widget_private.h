@@ -21,6 +21,8 @@
 #include "host/site.h"
 #include "host/usercontrol.h"
 #include "model/ambient_follow.h"
+#include "model/choice_watch.h"
+#include "model/item_icons.h"
 #include "model/properties.h"
 #include "model/quorvel.h"
 #include "qt/caption_text.h"
@@ -84,6 +86,19 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // by what the widget is and holds (a frame without a title sits higher).
     QWidget* boxWidget(bool titled) const;
     mutable std::unique_ptr<QGroupBox> boxProxy;
+    // Under a style sheet the widget is the group box, as the sheet's rules for it and its
+    // `::title` select it; without one, the hidden group box stands in.
+    QWidget* groupTarget(bool titled) const { return sheeted() ? widget : boxWidget(titled); }
+    // The widget the style is handed for the items' parts: under a style sheet, a hidden child
+    // that takes the rules of the sub-controls `::item` and `::indicator` as its own (so that
+    // the group's own rule, its frame's, stays off the items); else the widget.
+    QWidget* itemTarget();
+    // Whether a style sheet applies to the widget drawn in the native look.
+    bool sheeted() const { return native() && widget->testAttribute(Qt::WA_StyleSheet); }
+    // The font of the items' captions: `font`, or the items' sheet font over it.
+    QFont itemFont(const QFont& font);
+    QWidget* sheetItem = nullptr;      // a child: the widget owns it
+    std::vector<QString> sheetSources; // the sheets its rules were taken from
     // The widest caption's width in `font`, kept for the font and the captions' revision.
     const QString& widestCaption(const quorvel::host::MeasureQuery& query, const QFont& font);
     struct WidestCaption {
@@ -231,9 +246,17 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
                      const QRectF& frameRect);
     void paintClassic(QPainter& p, const QRegion& exposed, const Metrics& m,
                       const QRectF& frameRect);
+    // The classic look's frame: the group's background, its border and title (`greyed` under a
+    // disabled window).
+    void paintClassicFrame(QPainter& p, const QRegion& exposed, const Metrics& m,
+                           const QRectF& frameRect, bool greyed);
+    // The classic look's items, one pass over those a paint meets.
+    struct ClassicItems;
     // The frame and title of the native look, where the style puts a group box's.
     void paintNativeFrame(QPainter& p, const QRegion& exposed, const Metrics& m,
                           const QRectF& frameRect);
+    // The frame and title as the style sheet style draws a group box's, whole.
+    void paintSheetFrame(QPainter& p, const QRectF& frameRect);
     // The option the style draws the frame and title from, at the origin for the frame's `area`.
     QStyleOptionGroupBox nativeFrameOption(const QRect& area, const QFont& font) const;
     // The native look's items, one pass over those a paint meets.
@@ -412,8 +435,8 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // The tool tip and What's This of the item under a help event's point; false when the
     // widget's own handling should see the event.
     bool itemHelpEvent(QEvent* e);
-    // The items' icons, by item index: the facade's own, the control knows nothing of them.
-    QHash<int, QIcon> icons;
+    // The images of the items' icons, by the ids the control's item state holds.
+    quorvel::ItemIcons<QIcon, qint64> icons;
     // The items' model, while one was set (after q: it goes first).
     std::unique_ptr<quorvel::qt::ModelItems> modelItems;
     QVariant lastCurrentValue;
@@ -426,8 +449,8 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     // The Qt property index of each control property (row k), found once; 0: not looked up.
     std::array<int, 19> notifyIndex{};
 
-    int lastValue = 0;
-    int announcedFocus = -1;
+    // The choice and the focus mark last told to the program and assistive technology.
+    quorvel::ChoiceWatch choices;
     // The item the focus goes to when it arrives (-1: the chosen one, as the control decides).
     int pendingFocus = -1;
     bool itemChangesPending = false;

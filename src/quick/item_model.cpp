@@ -112,12 +112,8 @@ void ModelBinding::changed(const FeedChange& change) {
         const QVariant v =
             i < change.shownAfter ? items_.data(i, ModelItems::Role::Icon) : QVariant();
         const QUrl source = v.metaType().id() == QMetaType::QUrl ? v.toUrl() : QUrl(v.toString());
-        if (d_.icons.value(i) == source) continue;
-        if (source.isEmpty())
-            d_.icons.remove(i);
-        else
-            d_.icons.insert(i, source);
-        icons = true;
+        if (source.isEmpty() ? d_.icons.clear(d_.q, i) : d_.icons.set(d_.q, i, source, source))
+            icons = true;
     }
     if (icons) d_.scheduleItems(true);
     const ItemFeed& feed = items_.feed();

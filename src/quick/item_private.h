@@ -21,6 +21,8 @@
 #include "host/site.h"
 #include "host/usercontrol.h"
 #include "model/ambient_follow.h"
+#include "model/choice_watch.h"
+#include "model/item_icons.h"
 #include "model/quorvel.h"
 #include "quick/quorvel_item.h"
 
@@ -108,10 +110,8 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     }
     // Runs input from a person: a choice it changes is also `activated`.
     template <class F> void runInput(const char* where, F&& handler) {
-        const bool was = userInput;
-        userInput = true;
+        const quorvel::ChoiceWatch::UserInput user(choices);
         run(where, handler);
-        userInput = was;
     }
     void valueMaybeChanged();
     void focusMaybeMoved();
@@ -215,10 +215,9 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     // The container's font and colours, followed until a program sets its own.
     quorvel::AmbientFollow ambient;
 
-    int lastValue = 0;
-    int lastFocus = -1;
+    // The choice and the focus mark last told to the program and assistive technology.
+    quorvel::ChoiceWatch choices;
     int lastCount = 1;
-    bool userInput = false;
     bool shown = false;
     bool mirrored = false;
     bool mirrorWatched = false;
@@ -228,7 +227,8 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     int pressedIndex = -1;
     QString keyText;
     QList<QMetaObject::Connection> ancestorWatch;
-    QHash<int, QUrl> icons;
+    // The sources of the items' icons, by the ids the control's item state holds.
+    quorvel::ItemIcons<QUrl> icons;
     // The items' model, while one was set (after q and the icons: it goes first).
     std::unique_ptr<quorvel::quick::ModelBinding> modelBinding;
     // While QML builds the item (it sets properties in no set order), the captions and the

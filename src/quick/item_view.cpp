@@ -36,7 +36,7 @@ ItemState quorvel::quick::itemState(const QuorvelItem::Private& d, int index) {
     s.index = index;
     const quorvel::Quorvel& q = d.q;
     if (q.Label1().exists(index)) s.text = QString::fromStdString(q.Label1()[index].Caption());
-    s.icon = d.icons.value(index);
+    if (const QUrl* icon = d.icons.image(q, index)) s.icon = *icon;
     const auto value = q.Value();
     s.checked = value.ok() && *value == index + 1;
     const auto enabled = q.ItemEnabled(static_cast<int16_t>(index));

@@ -29,6 +29,16 @@ using quorvel::QuorvelMember;
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;
 
+// The enums name the control's own values of its two enumerated properties.
+static_assert(static_cast<int>(QuorvelItem::BorderStyle::NoBorder) ==
+                  quorvel::kBorderStyleValues[0].value &&
+              static_cast<int>(QuorvelItem::BorderStyle::Single) ==
+                  quorvel::kBorderStyleValues[1].value);
+static_assert(static_cast<int>(QuorvelItem::Appearance::Flat) ==
+                  quorvel::kAppearanceValues[0].value &&
+              static_cast<int>(QuorvelItem::Appearance::ThreeD) ==
+                  quorvel::kAppearanceValues[1].value);
+
 namespace {
 template <class T> T valueOr(const host::Result<T>& r, T fallback = T{}) {
     return r.ok() ? *r : fallback;
@@ -331,22 +341,21 @@ host::PointT QuorvelItem::Private::pointerAt(const QPointF& pos) const {
 // ---- reports ----------------------------------------------------------------------------------
 
 void QuorvelItem::Private::valueMaybeChanged() {
-    const int now = valueOr(q.Value());
-    if (now == lastValue) return;
-    const int before = std::exchange(lastValue, now);
-    quorvel::quick::announceChecked(item, before - 1);
-    quorvel::quick::announceChecked(item, now - 1);
+    const auto change = choices.valueChanged(q);
+    if (!change) return;
+    quorvel::quick::announceChecked(item, change->before - 1);
+    quorvel::quick::announceChecked(item, change->now - 1);
     scheduleItems(false);
     emit item->currentIndexChanged();
     if (modelBinding) modelBinding->currentValueMaybeChanged();
-    if (userInput) emit item->activated(now - 1);
+    if (change->byUser) emit item->activated(change->now - 1);
 }
 
 void QuorvelItem::Private::focusMaybeMoved() {
-    const int now = q.FocusItem();
-    if (now == lastFocus) return;
-    lastFocus = now;
-    quorvel::quick::announceFocus(item, now);
+    // The item's mark shows whether or not it has the focus.
+    const auto now = choices.focusMoved(q, true);
+    if (!now) return;
+    quorvel::quick::announceFocus(item, *now);
     scheduleItems(false);
     emit item->focusIndexChanged();
 }
@@ -517,8 +526,7 @@ QuorvelItem::QuorvelItem(host::Site* delegate, QQuickItem* parent)
     report(uc.SetSize(quorvel::kDesignWidth, quorvel::kDesignHeight).code(), "Resize");
     d->applyingSize = false;
     d->updateImplicitSize();
-    d->lastValue = valueOr(d->q.Value());
-    d->lastFocus = d->q.FocusItem();
+    d->choices.start(d->q, true);
     d->lastCount = count();
     d->content = new QQuickItem(this);
     d->content->setClip(true);
@@ -680,6 +688,12 @@ QQmlComponent* QuorvelItem::delegate() const {
 }
 
 void QuorvelItem::setLook(Look look) {
+    // As the control's own enumerated properties do: a value the enum does not name (a number
+    // given in QML) is refused and the look stays.
+    if (look != Look::Style && look != Look::Classic) {
+        report(static_cast<int>(host::Err::InvalidPropertyValue), "setLook");
+        return;
+    }
     if (look == d->look) return;
     d->look = look;
     d->dropAllViews();
@@ -806,7 +820,8 @@ QString QuorvelItem::itemHelpText(int index) const {
     return QString::fromStdString(valueOr(d->q.ItemHelpText(int16_t(index))));
 }
 QUrl QuorvelItem::itemIcon(int index) const {
-    return d->icons.value(index);
+    const QUrl* icon = d->icons.image(d->q, index);
+    return icon != nullptr ? *icon : QUrl();
 }
 QString QuorvelItem::itemText(int index) const {
     const auto label = d->q.Label1().member(index);
@@ -870,11 +885,9 @@ void QuorvelItem::setItemIcon(int index, const QUrl& source) {
         report(static_cast<int>(host::Err::ReadOnly), "setItemIcon");
         return;
     }
-    if (d->icons.value(index) == source) return;
-    if (source.isEmpty())
-        d->icons.remove(index);
-    else
-        d->icons.insert(index, source);
+    const bool changed =
+        source.isEmpty() ? d->icons.clear(d->q, index) : d->icons.set(d->q, index, source, source);
+    if (!changed) return;
     d->scheduleItems(true);
     emit itemChanged(index);
 }

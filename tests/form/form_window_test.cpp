@@ -288,6 +288,11 @@ TEST_F(Window, AddedControlIsNewlyPlacedAtTheDesignSize) {
     EXPECT_TRUE(c.widget().isVisible());
     EXPECT_EQ(c.control().userControl().Width(), kDesignWidth);
     EXPECT_EQ(c.control().userControl().Height(), kDesignHeight);
+    // 2100 x 645 twips, the size a form file's control is made with too.
+    EXPECT_EQ(kDesignWidth, 2100.0f);
+    EXPECT_EQ(kDesignHeight, 645.0f);
+    EXPECT_EQ(formfile::FormControl{}.width, kDesignWidth);
+    EXPECT_EQ(formfile::FormControl{}.height, kDesignHeight);
     // Creation values, nothing read: no title.
     EXPECT_EQ(*c.control().Caption(), "");
     EXPECT_EQ(*c.control().CaptionNames(), "RadioButton;");

@@ -196,6 +196,23 @@ def test_failures_raise_the_error_number_and_member(call, number, member):
     assert str(number) in str(e.value) and member in str(e.value)
 
 
+# resize(w, h) set the width and then failed on a height that is no size, keeping the new width.
+@pytest.mark.parametrize("width, height, member", [
+    (100, float("nan"), "Height"),
+    (200, -1, "Height"),
+    (float("inf"), 700, "Width"),
+    (-5, float("nan"), "Width"),
+])
+def test_a_refused_resize_changes_neither_width_nor_height(width, height, member):
+    c = shown()
+    c.resize(3000, 1500)
+    with pytest.raises(quorvel.QuorvelError) as e:
+        c.resize(width, height)
+    assert (e.value.number, e.value.member) == (380, member)
+    size = c.inspect("control")
+    assert (size["width"], size["height"]) == (3000, 1500)
+
+
 # The control's own words for each of its error numbers, as its containers show them.
 @pytest.mark.parametrize("number, words", [
     (5, "invalid procedure call or argument"),

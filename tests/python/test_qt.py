@@ -217,6 +217,25 @@ def test_every_refused_setter_names_the_controls_member(form, setter, args, numb
     assert group.cols == 3
 
 
+def test_a_setter_connected_to_a_signal_reports_through_error(form):
+    """Connected, a setter is the C++ slot: a refusal comes as error(code, where), as in C++,
+    and raises nothing in the signal's emitter (pytest-qt fails a test whose slot raises)."""
+    from PyQt6.QtCore import QObject, pyqtSignal
+
+    class Source(QObject):
+        number = pyqtSignal(int)
+
+    _, group = form
+    source = Source()
+    errors = []
+    group.error.connect(lambda code, where: errors.append((code, where)))
+    source.number.connect(group.setCols)
+    source.number.emit(40000)
+    assert errors == [(6, "setCols")]
+    source.number.emit(2)
+    assert group.cols == 2 and len(errors) == 1
+
+
 def test_the_grid_too_large_for_the_caption_table_is_subscript_error(qtbot):
     group = QuorvelWidget()
     qtbot.addWidget(group)

@@ -27,34 +27,6 @@ namespace {
 
 const QStringList kCaptions{"Item 1", "Item 2", "Item 3", "Item 4"};
 
-// The peer: a titled group box with a 2 x 2 grid of radio buttons, the first checked.
-struct Peer {
-    QGroupBox box;
-    QRadioButton* buttons[4];
-    explicit Peer(const QString& title) : box(title) {
-        auto* grid = new QGridLayout(&box);
-        for (int i = 0; i < 4; ++i) {
-            buttons[i] = new QRadioButton(kCaptions[i]);
-            grid->addWidget(buttons[i], i / 2, i % 2);
-        }
-        buttons[0]->setChecked(true);
-    }
-    // Where the style puts button i's indicator and label, in the box's coordinates.
-    QRect part(int i, QStyle::SubElement e) const {
-        QStyleOptionButton o;
-        o.initFrom(buttons[i]);
-        o.rect = buttons[i]->rect();
-        o.text = buttons[i]->text();
-        return box.style()->subElementRect(e, &o, buttons[i]).translated(buttons[i]->pos());
-    }
-};
-
-// The largest distance between two rectangles' edges, in device pixels.
-double apart(const QRectF& a, const QRectF& b, qreal dpr) {
-    return dpr * std::max({std::abs(a.left() - b.left()), std::abs(a.top() - b.top()),
-                           std::abs(a.right() - b.right()), std::abs(a.bottom() - b.bottom())});
-}
-
 QPalette darkPalette() {
     QPalette p;
     p.setColor(QPalette::Window, QColor(40, 40, 44));
@@ -103,8 +75,7 @@ TEST(NativeGeometry, MatchesTheGroupBoxOfRadioButtonsInEveryStyleFontAndDirectio
             g->setControlProperty("RowHeight", 200);
             g->setCaptions(kCaptions);
             g->setValue(1);
-            Peer peer("Title");
-            peer.box.setParent(&window);
+            GroupPeer peer("Title", kCaptions, &window);
             peer.box.setStyle(style.get());
             for (QRadioButton* b : peer.buttons)
                 b->setStyle(style.get());
@@ -115,21 +86,8 @@ TEST(NativeGeometry, MatchesTheGroupBoxOfRadioButtonsInEveryStyleFontAndDirectio
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
             const qreal dpr = g->devicePixelRatioF();
 
-            double worst = 0;
+            const double worst = comparedWithPeer(g, peer);
             const QSize hint = g->sizeHint(), peerHint = peer.box.sizeHint();
-            EXPECT_LE(std::abs(hint.width() - peerHint.width()) * dpr, 1) << "width";
-            EXPECT_LE(std::abs(hint.height() - peerHint.height()) * dpr, 1) << "height";
-            worst = std::max(worst, dpr * std::abs(hint.width() - peerHint.width()));
-            worst = std::max(worst, dpr * std::abs(hint.height() - peerHint.height()));
-            for (int i = 0; i < 4; ++i) {
-                const double indicator =
-                    apart(g->glyphRect(i), peer.part(i, QStyle::SE_RadioButtonIndicator), dpr);
-                const double label =
-                    apart(g->captionRect(i), peer.part(i, QStyle::SE_RadioButtonContents), dpr);
-                EXPECT_LE(indicator, 1.0 + 1e-6) << "indicator " << i;
-                EXPECT_LE(label, 1.0 + 1e-6) << "label " << i;
-                worst = std::max({worst, indicator, label});
-            }
             std::printf("[ geometry ] %-24s dpr %.2f: hint %dx%d, peer %dx%d, worst %.2f px\n",
                         name.c_str(), dpr, hint.width(), hint.height(), peerHint.width(),
                         peerHint.height(), worst);
@@ -156,16 +114,7 @@ TEST(NativeGeometry, NoPartOfAnItemOverlapsAnother) {
             g->resize(g->sizeHint());
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-            for (int i = 0; i < 4; ++i) {
-                EXPECT_FALSE(g->glyphRect(i).intersects(g->captionRect(i))) << i;
-                EXPECT_TRUE(g->frameRect().contains(g->glyphRect(i))) << i;
-                EXPECT_TRUE(g->frameRect().contains(g->captionRect(i))) << i;
-                for (int k = i + 1; k < 4; ++k) {
-                    const QRectF a = g->glyphRect(i) | g->captionRect(i);
-                    const QRectF b = g->glyphRect(k) | g->captionRect(k);
-                    EXPECT_FALSE(a.intersects(b)) << i << " and " << k;
-                }
-            }
+            expectItemsApart(g, 4);
             // The caption's box holds the icon and the whole text beside it.
             const QFontMetrics fm(g->font());
             const int icon = g->style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, g);

@@ -3,8 +3,13 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -12,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,5 +137,71 @@ struct EventLog : QuorvelEventHandler {
     void keyPress(QuorvelKeyPressEvent& e) override { add("KeyPress " + num(e.keyAscii)); }
     std::vector<std::string> take() { return std::exchange(lines, {}); }
 };
+
+// The native look's peer: a titled group box with a 2 x 2 grid of radio buttons (row by row)
+// with the given captions, the first checked.
+struct GroupPeer {
+    QGroupBox box;
+    QRadioButton* buttons[4];
+    GroupPeer(const QString& title, const QStringList& captions, QWidget* parent = nullptr)
+        : box(title, parent) {
+        auto* grid = new QGridLayout(&box);
+        for (int i = 0; i < 4; ++i) {
+            buttons[i] = new QRadioButton(captions.value(i));
+            grid->addWidget(buttons[i], i / 2, i % 2);
+        }
+        buttons[0]->setChecked(true);
+    }
+    // Where the style puts button i's indicator and label, in the box's coordinates.
+    QRect part(int i, QStyle::SubElement e) const {
+        QStyleOptionButton o;
+        o.initFrom(buttons[i]);
+        o.rect = buttons[i]->rect();
+        o.text = buttons[i]->text();
+        return buttons[i]->style()->subElementRect(e, &o, buttons[i]).translated(buttons[i]->pos());
+    }
+};
+
+// The largest distance between two rectangles' edges, in device pixels.
+inline double apart(const QRectF& a, const QRectF& b, qreal dpr) {
+    return dpr * std::max({std::abs(a.left() - b.left()), std::abs(a.top() - b.top()),
+                           std::abs(a.right() - b.right()), std::abs(a.bottom() - b.bottom())});
+}
+
+// Expects the size hint and every indicator and label box of `g` (2 x 2 items) within one
+// device pixel of the peer's; returns the largest distance seen.
+inline double comparedWithPeer(const QuorvelWidget* g, const GroupPeer& peer) {
+    const qreal dpr = g->devicePixelRatioF();
+    const QSize hint = g->sizeHint(), peerHint = peer.box.sizeHint();
+    EXPECT_LE(std::abs(hint.width() - peerHint.width()) * dpr, 1) << "width";
+    EXPECT_LE(std::abs(hint.height() - peerHint.height()) * dpr, 1) << "height";
+    double worst = dpr * std::max(std::abs(hint.width() - peerHint.width()),
+                                  std::abs(hint.height() - peerHint.height()));
+    for (int i = 0; i < 4; ++i) {
+        const double indicator =
+            apart(g->glyphRect(i), peer.part(i, QStyle::SE_RadioButtonIndicator), dpr);
+        const double label =
+            apart(g->captionRect(i), peer.part(i, QStyle::SE_RadioButtonContents), dpr);
+        EXPECT_LE(indicator, 1.0 + 1e-6) << "indicator " << i;
+        EXPECT_LE(label, 1.0 + 1e-6) << "label " << i;
+        worst = std::max({worst, indicator, label});
+    }
+    return worst;
+}
+
+// Expects each of the first `items` items' indicator and caption apart and inside the frame,
+// and every item apart from every other.
+inline void expectItemsApart(const QuorvelWidget* g, int items) {
+    for (int i = 0; i < items; ++i) {
+        EXPECT_FALSE(g->glyphRect(i).intersects(g->captionRect(i))) << i;
+        EXPECT_TRUE(g->frameRect().contains(g->glyphRect(i))) << i;
+        EXPECT_TRUE(g->frameRect().contains(g->captionRect(i))) << i;
+        for (int k = i + 1; k < items; ++k) {
+            const QRectF a = g->glyphRect(i) | g->captionRect(i);
+            const QRectF b = g->glyphRect(k) | g->captionRect(k);
+            EXPECT_FALSE(a.intersects(b)) << i << " and " << k;
+        }
+    }
+}
 
 } // namespace quorvel::qttest

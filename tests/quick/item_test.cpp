@@ -106,6 +106,28 @@ TEST(QuickProperties, FailuresAreReportedAndARefusedValueLeavesTheProperty) {
     EXPECT_EQ(errors.at(2).at(1).toString(), "setItemEnabled");
 }
 
+// The look stored any number it was given (look: 7 in QML), naming neither look.
+TEST(QuickProperties, AnUnknownLookIsRefusedAndTheLookStays) {
+    View v(kGrid);
+    QuorvelItem* g = v.group();
+    ASSERT_NE(g, nullptr);
+    QSignalSpy errors(g, &QuorvelItem::error);
+    QSignalSpy changed(g, &QuorvelItem::lookChanged);
+    g->setLook(static_cast<QuorvelItem::Look>(7));
+    EXPECT_TRUE(g->setProperty("look", -1));
+    EXPECT_EQ(g->look(), QuorvelItem::Look::Classic);
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_EQ(errors.count(), 2);
+    for (const QList<QVariant>& e : errors) {
+        EXPECT_EQ(e.at(0).toInt(), 380);
+        EXPECT_EQ(e.at(1).toString(), "setLook");
+    }
+    // A look the enum names is taken as before.
+    g->setLook(QuorvelItem::Look::Style);
+    EXPECT_EQ(g->look(), QuorvelItem::Look::Style);
+    EXPECT_EQ(changed.count(), 1);
+}
+
 TEST(QuickProperties, TheFontFollowsTheWindowsUntilSet) {
     View v(kGrid);
     QuorvelItem* g = v.group();

@@ -1,5 +1,5 @@
-// The Qt Quick container's tests run inside one QApplication (its modal dialogs are widgets),
-// offscreen with the software scene graph unless told otherwise.
+// The Qt Quick container's tests run inside one QApplication, as they drive quorvel-form's
+// widgets beside it, offscreen with the software scene graph unless told otherwise.
 #include <QApplication>
 #include <QQuickWindow>
 

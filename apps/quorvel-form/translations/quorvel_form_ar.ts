@@ -13,6 +13,128 @@
     </message>
 </context>
 <context>
+    <name>QuorvelSystemColors</name>
+    <message>
+        <source>Scroll Bars</source>
+        <translation>أشرطة التمرير</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Active Title Bar</source>
+        <translation>شريط العنوان النشط</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar</source>
+        <translation>شريط العنوان غير النشط</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>شريط القوائم</translation>
+    </message>
+    <message>
+        <source>Window Background</source>
+        <translation>خلفية النافذة</translation>
+    </message>
+    <message>
+        <source>Window Frame</source>
+        <translation>إطار النافذة</translation>
+    </message>
+    <message>
+        <source>Menu Text</source>
+        <translation>نص القائمة</translation>
+    </message>
+    <message>
+        <source>Window Text</source>
+        <translation>نص النافذة</translation>
+    </message>
+    <message>
+        <source>Active Title Bar Text</source>
+        <translation>نص شريط العنوان النشط</translation>
+    </message>
+    <message>
+        <source>Active Border</source>
+        <translation>الحد النشط</translation>
+    </message>
+    <message>
+        <source>Inactive Border</source>
+        <translation>الحد غير النشط</translation>
+    </message>
+    <message>
+        <source>Application Workspace</source>
+        <translation>مساحة عمل التطبيق</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>التمييز</translation>
+    </message>
+    <message>
+        <source>Highlight Text</source>
+        <translation>النص المميز</translation>
+    </message>
+    <message>
+        <source>Button Face</source>
+        <translation>وجه الزر</translation>
+    </message>
+    <message>
+        <source>Button Shadow</source>
+        <translation>ظل الزر</translation>
+    </message>
+    <message>
+        <source>Disabled Text</source>
+        <translation>النص المعطل</translation>
+    </message>
+    <message>
+        <source>Button Text</source>
+        <translation>نص الزر</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar Text</source>
+        <translation>نص شريط العنوان غير النشط</translation>
+    </message>
+    <message>
+        <source>Button Highlight</source>
+        <translation>إضاءة الزر</translation>
+    </message>
+    <message>
+        <source>Button Dark Shadow</source>
+        <translation>ظل الزر الداكن</translation>
+    </message>
+    <message>
+        <source>Button Light</source>
+        <translation>حافة الزر الفاتحة</translation>
+    </message>
+    <message>
+        <source>ToolTip Text</source>
+        <translation>نص التلميح</translation>
+    </message>
+    <message>
+        <source>ToolTip</source>
+        <translation>التلميح</translation>
+    </message>
+</context>
+<context>
+    <name>QuorvelValueNames</name>
+    <message>
+        <source>None</source>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>Fixed Single</source>
+        <translation>ثابت مفرد</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>مسطح</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>ثلاثي الأبعاد</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::form::CaptionNamesDialog</name>
     <message>
         <source>CaptionNames</source>
@@ -70,6 +192,35 @@
     </message>
 </context>
 <context>
+    <name>quorvel::form::FontButton</name>
+    <message>
+        <source>%1, %2 pt</source>
+        <extracomment>A font button&apos;s text: the font&apos;s name and its size in points.</extracomment>
+        <translation>%1، %2 نقطة</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>غامق</translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation>مائل</translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation>تسطير</translation>
+    </message>
+    <message>
+        <source>strikethrough</source>
+        <translation>يتوسطه خط</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A font&apos;s description and one more of its styles (&quot;Arial, 10 pt&quot; and &quot;bold&quot;).</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::form::FormCanvas</name>
     <message>
         <source>%1: %2 writing its settings</source>
@@ -87,7 +238,7 @@
         <translation>لا تحتوي الحافظة على عناصر تحكم</translation>
     </message>
     <message>
-        <source>the clipboard's controls are too large</source>
+        <source>the clipboard&apos;s controls are too large</source>
         <translation>عناصر التحكم في الحافظة كبيرة جدًا</translation>
     </message>
 </context>
@@ -314,7 +465,7 @@
         <translation>حول quorvel-form</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls' properties, save them as form files.&lt;/p&gt;</source>
+        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls&apos; properties, save them as form files.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;حاوية النماذج لعنصر تحكم مجموعة الخيارات Quorvel: تشغيل النماذج وتصميمها، وتحرير خصائص عناصر التحكم فيها، وحفظها كملفات نماذج.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -387,7 +538,7 @@
     </message>
     <message>
         <source>%1%2 - %3 [%4] - quorvel-form</source>
-        <extracomment>The window's title: the form's caption and " - " (or nothing), the file's name, "*" when it has unsaved changes, the mode ("design" or "run").</extracomment>
+        <extracomment>The window&apos;s title: the form&apos;s caption and &quot; - &quot; (or nothing), the file&apos;s name, &quot;*&quot; when it has unsaved changes, the mode (&quot;design&quot; or &quot;run&quot;).</extracomment>
         <translation>%1%2 - %3 [%4] - quorvel-form</translation>
     </message>
     <message>
@@ -446,7 +597,7 @@
         <translation>الخصائص</translation>
     </message>
     <message>
-        <source>The form's own; sizes in twips</source>
+        <source>The form&apos;s own; sizes in twips</source>
         <translation>خصائص النموذج نفسه؛ الأحجام بوحدة twip</translation>
     </message>
     <message>
@@ -462,7 +613,7 @@
         <translation>أصلي</translation>
     </message>
     <message>
-        <source>How the form's controls are drawn: their own pictures, or the style of the platform's widgets</source>
+        <source>How the form&apos;s controls are drawn: their own pictures, or the style of the platform&apos;s widgets</source>
         <translation>كيف تُرسم عناصر تحكم النموذج: بصورها الخاصة، أو بنمط عناصر واجهة المنصة</translation>
     </message>
     <message>
@@ -474,11 +625,11 @@
         <translation>تحرير %1</translation>
     </message>
     <message>
-        <source>Shows the control's about box</source>
+        <source>Shows the control&apos;s about box</source>
         <translation>يعرض مربع «حول» الخاص بعنصر التحكم</translation>
     </message>
     <message>
-        <source>Set the form's %1</source>
+        <source>Set the form&apos;s %1</source>
         <translation>تعيين %1 للنموذج</translation>
     </message>
     <message>

@@ -13,6 +13,128 @@
     </message>
 </context>
 <context>
+    <name>QuorvelSystemColors</name>
+    <message>
+        <source>Scroll Bars</source>
+        <translation>Bildlaufleisten</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Active Title Bar</source>
+        <translation>Aktive Titelleiste</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar</source>
+        <translation>Inaktive Titelleiste</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>Window Background</source>
+        <translation>Fensterhintergrund</translation>
+    </message>
+    <message>
+        <source>Window Frame</source>
+        <translation>Fensterrahmen</translation>
+    </message>
+    <message>
+        <source>Menu Text</source>
+        <translation>Menütext</translation>
+    </message>
+    <message>
+        <source>Window Text</source>
+        <translation>Fenstertext</translation>
+    </message>
+    <message>
+        <source>Active Title Bar Text</source>
+        <translation>Text der aktiven Titelleiste</translation>
+    </message>
+    <message>
+        <source>Active Border</source>
+        <translation>Aktiver Rahmen</translation>
+    </message>
+    <message>
+        <source>Inactive Border</source>
+        <translation>Inaktiver Rahmen</translation>
+    </message>
+    <message>
+        <source>Application Workspace</source>
+        <translation>Arbeitsbereich der Anwendung</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <source>Highlight Text</source>
+        <translation>Markierter Text</translation>
+    </message>
+    <message>
+        <source>Button Face</source>
+        <translation>Schaltflächenoberfläche</translation>
+    </message>
+    <message>
+        <source>Button Shadow</source>
+        <translation>Schaltflächenschatten</translation>
+    </message>
+    <message>
+        <source>Disabled Text</source>
+        <translation>Deaktivierter Text</translation>
+    </message>
+    <message>
+        <source>Button Text</source>
+        <translation>Schaltflächentext</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar Text</source>
+        <translation>Text der inaktiven Titelleiste</translation>
+    </message>
+    <message>
+        <source>Button Highlight</source>
+        <translation>Schaltflächenglanzlicht</translation>
+    </message>
+    <message>
+        <source>Button Dark Shadow</source>
+        <translation>Dunkler Schaltflächenschatten</translation>
+    </message>
+    <message>
+        <source>Button Light</source>
+        <translation>Helle Schaltflächenkante</translation>
+    </message>
+    <message>
+        <source>ToolTip Text</source>
+        <translation>Kurzinfotext</translation>
+    </message>
+    <message>
+        <source>ToolTip</source>
+        <translation>Kurzinfo</translation>
+    </message>
+</context>
+<context>
+    <name>QuorvelValueNames</name>
+    <message>
+        <source>None</source>
+        <translation>Kein</translation>
+    </message>
+    <message>
+        <source>Fixed Single</source>
+        <translation>Fest einfach</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Flach</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::form::CaptionNamesDialog</name>
     <message>
         <source>CaptionNames</source>
@@ -70,6 +192,35 @@
     </message>
 </context>
 <context>
+    <name>quorvel::form::FontButton</name>
+    <message>
+        <source>%1, %2 pt</source>
+        <extracomment>A font button&apos;s text: the font&apos;s name and its size in points.</extracomment>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>fett</translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation>kursiv</translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation>unterstrichen</translation>
+    </message>
+    <message>
+        <source>strikethrough</source>
+        <translation>durchgestrichen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A font&apos;s description and one more of its styles (&quot;Arial, 10 pt&quot; and &quot;bold&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::form::FormCanvas</name>
     <message>
         <source>%1: %2 writing its settings</source>
@@ -87,7 +238,7 @@
         <translation>die Zwischenablage enthält keine Steuerelemente</translation>
     </message>
     <message>
-        <source>the clipboard's controls are too large</source>
+        <source>the clipboard&apos;s controls are too large</source>
         <translation>die Steuerelemente in der Zwischenablage sind zu groß</translation>
     </message>
 </context>
@@ -314,7 +465,7 @@
         <translation>Über quorvel-form</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls' properties, save them as form files.&lt;/p&gt;</source>
+        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls&apos; properties, save them as form files.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;Der Formular-Container der Quorvel-Optionsgruppe: Formulare ausführen und entwerfen, die Eigenschaften ihrer Steuerelemente bearbeiten und sie als Formulardateien speichern.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -387,7 +538,7 @@
     </message>
     <message>
         <source>%1%2 - %3 [%4] - quorvel-form</source>
-        <extracomment>The window's title: the form's caption and " - " (or nothing), the file's name, "*" when it has unsaved changes, the mode ("design" or "run").</extracomment>
+        <extracomment>The window&apos;s title: the form&apos;s caption and &quot; - &quot; (or nothing), the file&apos;s name, &quot;*&quot; when it has unsaved changes, the mode (&quot;design&quot; or &quot;run&quot;).</extracomment>
         <translation>%1%2 - %3 [%4] - quorvel-form</translation>
     </message>
     <message>
@@ -446,7 +597,7 @@
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <source>The form's own; sizes in twips</source>
+        <source>The form&apos;s own; sizes in twips</source>
         <translation>Die des Formulars; Größen in Twips</translation>
     </message>
     <message>
@@ -462,7 +613,7 @@
         <translation>Nativ</translation>
     </message>
     <message>
-        <source>How the form's controls are drawn: their own pictures, or the style of the platform's widgets</source>
+        <source>How the form&apos;s controls are drawn: their own pictures, or the style of the platform&apos;s widgets</source>
         <translation>Wie die Steuerelemente des Formulars gezeichnet werden: mit ihren eigenen Bildern oder im Stil der Bedienelemente der Plattform</translation>
     </message>
     <message>
@@ -474,11 +625,11 @@
         <translation>%1 bearbeiten</translation>
     </message>
     <message>
-        <source>Shows the control's about box</source>
+        <source>Shows the control&apos;s about box</source>
         <translation>Zeigt das Info-Fenster des Steuerelements</translation>
     </message>
     <message>
-        <source>Set the form's %1</source>
+        <source>Set the form&apos;s %1</source>
         <translation>%1 des Formulars setzen</translation>
     </message>
     <message>

@@ -13,6 +13,128 @@
     </message>
 </context>
 <context>
+    <name>QuorvelSystemColors</name>
+    <message>
+        <source>Scroll Bars</source>
+        <translation>Barras de desplazamiento</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Active Title Bar</source>
+        <translation>Barra de título activa</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar</source>
+        <translation>Barra de título inactiva</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>Barra de menús</translation>
+    </message>
+    <message>
+        <source>Window Background</source>
+        <translation>Fondo de ventana</translation>
+    </message>
+    <message>
+        <source>Window Frame</source>
+        <translation>Marco de ventana</translation>
+    </message>
+    <message>
+        <source>Menu Text</source>
+        <translation>Texto de menú</translation>
+    </message>
+    <message>
+        <source>Window Text</source>
+        <translation>Texto de ventana</translation>
+    </message>
+    <message>
+        <source>Active Title Bar Text</source>
+        <translation>Texto de la barra de título activa</translation>
+    </message>
+    <message>
+        <source>Active Border</source>
+        <translation>Borde activo</translation>
+    </message>
+    <message>
+        <source>Inactive Border</source>
+        <translation>Borde inactivo</translation>
+    </message>
+    <message>
+        <source>Application Workspace</source>
+        <translation>Área de trabajo de la aplicación</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Resaltado</translation>
+    </message>
+    <message>
+        <source>Highlight Text</source>
+        <translation>Texto resaltado</translation>
+    </message>
+    <message>
+        <source>Button Face</source>
+        <translation>Cara de los botones</translation>
+    </message>
+    <message>
+        <source>Button Shadow</source>
+        <translation>Sombra de los botones</translation>
+    </message>
+    <message>
+        <source>Disabled Text</source>
+        <translation>Texto deshabilitado</translation>
+    </message>
+    <message>
+        <source>Button Text</source>
+        <translation>Texto de los botones</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar Text</source>
+        <translation>Texto de la barra de título inactiva</translation>
+    </message>
+    <message>
+        <source>Button Highlight</source>
+        <translation>Resalte de los botones</translation>
+    </message>
+    <message>
+        <source>Button Dark Shadow</source>
+        <translation>Sombra oscura de los botones</translation>
+    </message>
+    <message>
+        <source>Button Light</source>
+        <translation>Borde claro de los botones</translation>
+    </message>
+    <message>
+        <source>ToolTip Text</source>
+        <translation>Texto de la información sobre herramientas</translation>
+    </message>
+    <message>
+        <source>ToolTip</source>
+        <translation>Información sobre herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>QuorvelValueNames</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Fixed Single</source>
+        <translation>Fijo sencillo</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::form::CaptionNamesDialog</name>
     <message>
         <source>CaptionNames</source>
@@ -70,6 +192,35 @@
     </message>
 </context>
 <context>
+    <name>quorvel::form::FontButton</name>
+    <message>
+        <source>%1, %2 pt</source>
+        <extracomment>A font button&apos;s text: the font&apos;s name and its size in points.</extracomment>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>negrita</translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation>cursiva</translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation>subrayado</translation>
+    </message>
+    <message>
+        <source>strikethrough</source>
+        <translation>tachado</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A font&apos;s description and one more of its styles (&quot;Arial, 10 pt&quot; and &quot;bold&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::form::FormCanvas</name>
     <message>
         <source>%1: %2 writing its settings</source>
@@ -87,7 +238,7 @@
         <translation>el portapapeles no contiene controles</translation>
     </message>
     <message>
-        <source>the clipboard's controls are too large</source>
+        <source>the clipboard&apos;s controls are too large</source>
         <translation>los controles del portapapeles son demasiado grandes</translation>
     </message>
 </context>
@@ -314,7 +465,7 @@
         <translation>Acerca de quorvel-form</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls' properties, save them as form files.&lt;/p&gt;</source>
+        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls&apos; properties, save them as form files.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;El contenedor de formularios del control de grupo de opciones Quorvel: ejecute y diseñe formularios, edite las propiedades de sus controles y guárdelos como archivos de formulario.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -387,7 +538,7 @@
     </message>
     <message>
         <source>%1%2 - %3 [%4] - quorvel-form</source>
-        <extracomment>The window's title: the form's caption and " - " (or nothing), the file's name, "*" when it has unsaved changes, the mode ("design" or "run").</extracomment>
+        <extracomment>The window&apos;s title: the form&apos;s caption and &quot; - &quot; (or nothing), the file&apos;s name, &quot;*&quot; when it has unsaved changes, the mode (&quot;design&quot; or &quot;run&quot;).</extracomment>
         <translation>%1%2 - %3 [%4] - quorvel-form</translation>
     </message>
     <message>
@@ -446,7 +597,7 @@
         <translation>Propiedades</translation>
     </message>
     <message>
-        <source>The form's own; sizes in twips</source>
+        <source>The form&apos;s own; sizes in twips</source>
         <translation>Las del formulario; tamaños en twips</translation>
     </message>
     <message>
@@ -462,7 +613,7 @@
         <translation>Nativo</translation>
     </message>
     <message>
-        <source>How the form's controls are drawn: their own pictures, or the style of the platform's widgets</source>
+        <source>How the form&apos;s controls are drawn: their own pictures, or the style of the platform&apos;s widgets</source>
         <translation>Cómo se dibujan los controles del formulario: con sus propias imágenes o con el estilo de los widgets de la plataforma</translation>
     </message>
     <message>
@@ -474,11 +625,11 @@
         <translation>Editar %1</translation>
     </message>
     <message>
-        <source>Shows the control's about box</source>
+        <source>Shows the control&apos;s about box</source>
         <translation>Muestra el cuadro «Acerca de» del control</translation>
     </message>
     <message>
-        <source>Set the form's %1</source>
+        <source>Set the form&apos;s %1</source>
         <translation>Establecer %1 del formulario</translation>
     </message>
     <message>

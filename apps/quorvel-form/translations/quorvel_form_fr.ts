@@ -13,6 +13,128 @@
     </message>
 </context>
 <context>
+    <name>QuorvelSystemColors</name>
+    <message>
+        <source>Scroll Bars</source>
+        <translation>Barres de défilement</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Active Title Bar</source>
+        <translation>Barre de titre active</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar</source>
+        <translation>Barre de titre inactive</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>Barre de menus</translation>
+    </message>
+    <message>
+        <source>Window Background</source>
+        <translation>Arrière-plan de fenêtre</translation>
+    </message>
+    <message>
+        <source>Window Frame</source>
+        <translation>Cadre de fenêtre</translation>
+    </message>
+    <message>
+        <source>Menu Text</source>
+        <translation>Texte de menu</translation>
+    </message>
+    <message>
+        <source>Window Text</source>
+        <translation>Texte de fenêtre</translation>
+    </message>
+    <message>
+        <source>Active Title Bar Text</source>
+        <translation>Texte de la barre de titre active</translation>
+    </message>
+    <message>
+        <source>Active Border</source>
+        <translation>Bordure active</translation>
+    </message>
+    <message>
+        <source>Inactive Border</source>
+        <translation>Bordure inactive</translation>
+    </message>
+    <message>
+        <source>Application Workspace</source>
+        <translation>Espace de travail de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Highlight Text</source>
+        <translation>Texte sélectionné</translation>
+    </message>
+    <message>
+        <source>Button Face</source>
+        <translation>Face des boutons</translation>
+    </message>
+    <message>
+        <source>Button Shadow</source>
+        <translation>Ombre des boutons</translation>
+    </message>
+    <message>
+        <source>Disabled Text</source>
+        <translation>Texte désactivé</translation>
+    </message>
+    <message>
+        <source>Button Text</source>
+        <translation>Texte des boutons</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar Text</source>
+        <translation>Texte de la barre de titre inactive</translation>
+    </message>
+    <message>
+        <source>Button Highlight</source>
+        <translation>Surbrillance des boutons</translation>
+    </message>
+    <message>
+        <source>Button Dark Shadow</source>
+        <translation>Ombre foncée des boutons</translation>
+    </message>
+    <message>
+        <source>Button Light</source>
+        <translation>Bord clair des boutons</translation>
+    </message>
+    <message>
+        <source>ToolTip Text</source>
+        <translation>Texte des info-bulles</translation>
+    </message>
+    <message>
+        <source>ToolTip</source>
+        <translation>Info-bulle</translation>
+    </message>
+</context>
+<context>
+    <name>QuorvelValueNames</name>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Fixed Single</source>
+        <translation>Simple fixe</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>À plat</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::form::CaptionNamesDialog</name>
     <message>
         <source>CaptionNames</source>
@@ -20,7 +142,7 @@
     </message>
     <message>
         <source>One caption a line, in item order (row by row):</source>
-        <translation>Un libellé par ligne, dans l'ordre des éléments (ligne par ligne) :</translation>
+        <translation>Un libellé par ligne, dans l&apos;ordre des éléments (ligne par ligne) :</translation>
     </message>
     <message>
         <source>Each item:</source>
@@ -44,7 +166,7 @@
     </message>
     <message>
         <source>Help text</source>
-        <translation>Texte d'aide</translation>
+        <translation>Texte d&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -70,10 +192,39 @@
     </message>
 </context>
 <context>
+    <name>quorvel::form::FontButton</name>
+    <message>
+        <source>%1, %2 pt</source>
+        <extracomment>A font button&apos;s text: the font&apos;s name and its size in points.</extracomment>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>gras</translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation>italique</translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation>souligné</translation>
+    </message>
+    <message>
+        <source>strikethrough</source>
+        <translation>barré</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A font&apos;s description and one more of its styles (&quot;Arial, 10 pt&quot; and &quot;bold&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::form::FormCanvas</name>
     <message>
         <source>%1: %2 writing its settings</source>
-        <translation>%1 : %2 à l'écriture de ses paramètres</translation>
+        <translation>%1 : %2 à l&apos;écriture de ses paramètres</translation>
     </message>
 </context>
 <context>
@@ -87,7 +238,7 @@
         <translation>le presse-papiers ne contient aucun contrôle</translation>
     </message>
     <message>
-        <source>the clipboard's controls are too large</source>
+        <source>the clipboard&apos;s controls are too large</source>
         <translation>les contrôles du presse-papiers sont trop volumineux</translation>
     </message>
 </context>
@@ -135,7 +286,7 @@
     </message>
     <message>
         <source>Send %1 to back</source>
-        <translation>Mettre %1 à l'arrière-plan</translation>
+        <translation>Mettre %1 à l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>CaptionNames: %1</source>
@@ -155,7 +306,7 @@
     </message>
     <message>
         <source>Change reports and events appear here</source>
-        <translation>Les changements et les événements s'affichent ici</translation>
+        <translation>Les changements et les événements s&apos;affichent ici</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -287,7 +438,7 @@
     </message>
     <message>
         <source>Send to &amp;Back</source>
-        <translation>Mettre à l'&amp;arrière-plan</translation>
+        <translation>Mettre à l&apos;&amp;arrière-plan</translation>
     </message>
     <message>
         <source>P&amp;roperties...</source>
@@ -314,8 +465,8 @@
         <translation>À propos de quorvel-form</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls' properties, save them as form files.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;Le conteneur de formulaires du contrôle de groupe d'options Quorvel : exécuter et concevoir des formulaires, modifier les propriétés de leurs contrôles, les enregistrer en fichiers de formulaire.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls&apos; properties, save them as form files.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;Le conteneur de formulaires du contrôle de groupe d&apos;options Quorvel : exécuter et concevoir des formulaires, modifier les propriétés de leurs contrôles, les enregistrer en fichiers de formulaire.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Quorvel library %1, Qt %2. Released under the MIT License.</source>
@@ -387,7 +538,7 @@
     </message>
     <message>
         <source>%1%2 - %3 [%4] - quorvel-form</source>
-        <extracomment>The window's title: the form's caption and " - " (or nothing), the file's name, "*" when it has unsaved changes, the mode ("design" or "run").</extracomment>
+        <extracomment>The window&apos;s title: the form&apos;s caption and &quot; - &quot; (or nothing), the file&apos;s name, &quot;*&quot; when it has unsaved changes, the mode (&quot;design&quot; or &quot;run&quot;).</extracomment>
         <translation>%1%2 - %3 [%4] - quorvel-form</translation>
     </message>
     <message>
@@ -416,11 +567,11 @@
     </message>
     <message>
         <source>%1: the form would hold %2 cells; a form holds at most %3</source>
-        <translation>%1 : le formulaire compterait %2 cellules ; un formulaire en contient au plus %3</translation>
+        <translation>%1&#xa0;: le formulaire compterait %2 cellules&#xa0;; un formulaire en contient au plus %3</translation>
     </message>
     <message>
         <source>%1: no free place near the copied controls; the copy lies over them</source>
-        <translation>%1 : pas de place libre près des contrôles copiés ; la copie les recouvre</translation>
+        <translation>%1&#xa0;: pas de place libre près des contrôles copiés&#xa0;; la copie les recouvre</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -428,7 +579,7 @@
     </message>
     <message>
         <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
-        <translation>Le formulaire compterait %1 cellules ; un formulaire en contient au plus %2 : la modification est annulée</translation>
+        <translation>Le formulaire compterait %1 cellules&#xa0;; un formulaire en contient au plus %2&#xa0;: la modification est annulée</translation>
     </message>
 </context>
 <context>
@@ -446,7 +597,7 @@
         <translation>Propriétés</translation>
     </message>
     <message>
-        <source>The form's own; sizes in twips</source>
+        <source>The form&apos;s own; sizes in twips</source>
         <translation>Celles du formulaire ; tailles en twips</translation>
     </message>
     <message>
@@ -462,7 +613,7 @@
         <translation>Natif</translation>
     </message>
     <message>
-        <source>How the form's controls are drawn: their own pictures, or the style of the platform's widgets</source>
+        <source>How the form&apos;s controls are drawn: their own pictures, or the style of the platform&apos;s widgets</source>
         <translation>Comment les contrôles du formulaire sont dessinés : avec leurs propres images, ou dans le style des widgets de la plateforme</translation>
     </message>
     <message>
@@ -474,11 +625,11 @@
         <translation>Modifier %1</translation>
     </message>
     <message>
-        <source>Shows the control's about box</source>
+        <source>Shows the control&apos;s about box</source>
         <translation>Affiche la boîte « À propos » du contrôle</translation>
     </message>
     <message>
-        <source>Set the form's %1</source>
+        <source>Set the form&apos;s %1</source>
         <translation>Définir %1 du formulaire</translation>
     </message>
     <message>
@@ -487,7 +638,7 @@
     </message>
     <message>
         <source>%1: the form would hold %2 cells; a form holds at most %3</source>
-        <translation>%1 : le formulaire compterait %2 cellules ; un formulaire en contient au plus %3</translation>
+        <translation>%1&#xa0;: le formulaire compterait %2 cellules&#xa0;; un formulaire en contient au plus %3</translation>
     </message>
 </context>
 </TS>

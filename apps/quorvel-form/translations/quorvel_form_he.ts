@@ -13,6 +13,128 @@
     </message>
 </context>
 <context>
+    <name>QuorvelSystemColors</name>
+    <message>
+        <source>Scroll Bars</source>
+        <translation>פסי גלילה</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>שולחן העבודה</translation>
+    </message>
+    <message>
+        <source>Active Title Bar</source>
+        <translation>שורת כותרת פעילה</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar</source>
+        <translation>שורת כותרת לא פעילה</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>שורת התפריטים</translation>
+    </message>
+    <message>
+        <source>Window Background</source>
+        <translation>רקע החלון</translation>
+    </message>
+    <message>
+        <source>Window Frame</source>
+        <translation>מסגרת החלון</translation>
+    </message>
+    <message>
+        <source>Menu Text</source>
+        <translation>טקסט תפריט</translation>
+    </message>
+    <message>
+        <source>Window Text</source>
+        <translation>טקסט החלון</translation>
+    </message>
+    <message>
+        <source>Active Title Bar Text</source>
+        <translation>טקסט שורת כותרת פעילה</translation>
+    </message>
+    <message>
+        <source>Active Border</source>
+        <translation>גבול פעיל</translation>
+    </message>
+    <message>
+        <source>Inactive Border</source>
+        <translation>גבול לא פעיל</translation>
+    </message>
+    <message>
+        <source>Application Workspace</source>
+        <translation>סביבת העבודה של היישום</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>הדגשה</translation>
+    </message>
+    <message>
+        <source>Highlight Text</source>
+        <translation>טקסט מודגש</translation>
+    </message>
+    <message>
+        <source>Button Face</source>
+        <translation>פני לחצן</translation>
+    </message>
+    <message>
+        <source>Button Shadow</source>
+        <translation>צל לחצן</translation>
+    </message>
+    <message>
+        <source>Disabled Text</source>
+        <translation>טקסט מושבת</translation>
+    </message>
+    <message>
+        <source>Button Text</source>
+        <translation>טקסט לחצן</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar Text</source>
+        <translation>טקסט שורת כותרת לא פעילה</translation>
+    </message>
+    <message>
+        <source>Button Highlight</source>
+        <translation>הבהרת לחצן</translation>
+    </message>
+    <message>
+        <source>Button Dark Shadow</source>
+        <translation>צל לחצן כהה</translation>
+    </message>
+    <message>
+        <source>Button Light</source>
+        <translation>קצה לחצן בהיר</translation>
+    </message>
+    <message>
+        <source>ToolTip Text</source>
+        <translation>טקסט תיאור צץ</translation>
+    </message>
+    <message>
+        <source>ToolTip</source>
+        <translation>תיאור צץ</translation>
+    </message>
+</context>
+<context>
+    <name>QuorvelValueNames</name>
+    <message>
+        <source>None</source>
+        <translation>ללא</translation>
+    </message>
+    <message>
+        <source>Fixed Single</source>
+        <translation>קבוע יחיד</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>שטוח</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>תלת־ממד</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::form::CaptionNamesDialog</name>
     <message>
         <source>CaptionNames</source>
@@ -70,6 +192,35 @@
     </message>
 </context>
 <context>
+    <name>quorvel::form::FontButton</name>
+    <message>
+        <source>%1, %2 pt</source>
+        <extracomment>A font button&apos;s text: the font&apos;s name and its size in points.</extracomment>
+        <translation>%1, %2 נק&apos;</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>מודגש</translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation>נטוי</translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation>קו תחתון</translation>
+    </message>
+    <message>
+        <source>strikethrough</source>
+        <translation>קו חוצה</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A font&apos;s description and one more of its styles (&quot;Arial, 10 pt&quot; and &quot;bold&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::form::FormCanvas</name>
     <message>
         <source>%1: %2 writing its settings</source>
@@ -87,7 +238,7 @@
         <translation>אין פקדים בלוח</translation>
     </message>
     <message>
-        <source>the clipboard's controls are too large</source>
+        <source>the clipboard&apos;s controls are too large</source>
         <translation>הפקדים בלוח גדולים מדי</translation>
     </message>
 </context>
@@ -314,7 +465,7 @@
         <translation>אודות quorvel-form</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls' properties, save them as form files.&lt;/p&gt;</source>
+        <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls&apos; properties, save them as form files.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;מכל הטפסים של פקד קבוצת האפשרויות Quorvel: הרצת טפסים ועיצובם, עריכת מאפייני הפקדים שבהם ושמירתם כקובצי טפסים.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -387,7 +538,7 @@
     </message>
     <message>
         <source>%1%2 - %3 [%4] - quorvel-form</source>
-        <extracomment>The window's title: the form's caption and " - " (or nothing), the file's name, "*" when it has unsaved changes, the mode ("design" or "run").</extracomment>
+        <extracomment>The window&apos;s title: the form&apos;s caption and &quot; - &quot; (or nothing), the file&apos;s name, &quot;*&quot; when it has unsaved changes, the mode (&quot;design&quot; or &quot;run&quot;).</extracomment>
         <translation>%1%2 - %3 [%4] - quorvel-form</translation>
     </message>
     <message>
@@ -446,7 +597,7 @@
         <translation>מאפיינים</translation>
     </message>
     <message>
-        <source>The form's own; sizes in twips</source>
+        <source>The form&apos;s own; sizes in twips</source>
         <translation>של הטופס עצמו; גדלים ב־twips</translation>
     </message>
     <message>
@@ -462,7 +613,7 @@
         <translation>מקורי</translation>
     </message>
     <message>
-        <source>How the form's controls are drawn: their own pictures, or the style of the platform's widgets</source>
+        <source>How the form&apos;s controls are drawn: their own pictures, or the style of the platform&apos;s widgets</source>
         <translation>כיצד מצוירים פקדי הטופס: בתמונות שלהם, או בסגנון הווידג׳טים של הפלטפורמה</translation>
     </message>
     <message>
@@ -474,11 +625,11 @@
         <translation>עריכת %1</translation>
     </message>
     <message>
-        <source>Shows the control's about box</source>
+        <source>Shows the control&apos;s about box</source>
         <translation>מציג את חלון האודות של הפקד</translation>
     </message>
     <message>
-        <source>Set the form's %1</source>
+        <source>Set the form&apos;s %1</source>
         <translation>הגדרת %1 של הטופס</translation>
     </message>
     <message>

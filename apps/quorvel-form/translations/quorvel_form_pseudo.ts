@@ -13,6 +13,128 @@
     </message>
 </context>
 <context>
+    <name>QuorvelSystemColors</name>
+    <message>
+        <source>Scroll Bars</source>
+        <translation>[Šçŕöĺĺ Ɓàŕš ····]</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>[Đéšķţöþ ···]</translation>
+    </message>
+    <message>
+        <source>Active Title Bar</source>
+        <translation>[Àçţîṽé Ţîţĺé Ɓàŕ ·····]</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar</source>
+        <translation>[Îñàçţîṽé Ţîţĺé Ɓàŕ ······]</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>[Ṁéñû Ɓàŕ ···]</translation>
+    </message>
+    <message>
+        <source>Window Background</source>
+        <translation>[Ŵîñđöŵ Ɓàçķĝŕöûñđ ······]</translation>
+    </message>
+    <message>
+        <source>Window Frame</source>
+        <translation>[Ŵîñđöŵ Ƒŕàɱé ····]</translation>
+    </message>
+    <message>
+        <source>Menu Text</source>
+        <translation>[Ṁéñû Ţéẋţ ···]</translation>
+    </message>
+    <message>
+        <source>Window Text</source>
+        <translation>[Ŵîñđöŵ Ţéẋţ ····]</translation>
+    </message>
+    <message>
+        <source>Active Title Bar Text</source>
+        <translation>[Àçţîṽé Ţîţĺé Ɓàŕ Ţéẋţ ······]</translation>
+    </message>
+    <message>
+        <source>Active Border</source>
+        <translation>[Àçţîṽé Ɓöŕđéŕ ····]</translation>
+    </message>
+    <message>
+        <source>Inactive Border</source>
+        <translation>[Îñàçţîṽé Ɓöŕđéŕ ·····]</translation>
+    </message>
+    <message>
+        <source>Application Workspace</source>
+        <translation>[Àþþĺîçàţîöñ Ŵöŕķšþàçé ·······]</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>[Ĥîĝĥĺîĝĥţ ···]</translation>
+    </message>
+    <message>
+        <source>Highlight Text</source>
+        <translation>[Ĥîĝĥĺîĝĥţ Ţéẋţ ·····]</translation>
+    </message>
+    <message>
+        <source>Button Face</source>
+        <translation>[Ɓûţţöñ Ƒàçé ····]</translation>
+    </message>
+    <message>
+        <source>Button Shadow</source>
+        <translation>[Ɓûţţöñ Šĥàđöŵ ····]</translation>
+    </message>
+    <message>
+        <source>Disabled Text</source>
+        <translation>[Đîšàƀĺéđ Ţéẋţ ····]</translation>
+    </message>
+    <message>
+        <source>Button Text</source>
+        <translation>[Ɓûţţöñ Ţéẋţ ····]</translation>
+    </message>
+    <message>
+        <source>Inactive Title Bar Text</source>
+        <translation>[Îñàçţîṽé Ţîţĺé Ɓàŕ Ţéẋţ ·······]</translation>
+    </message>
+    <message>
+        <source>Button Highlight</source>
+        <translation>[Ɓûţţöñ Ĥîĝĥĺîĝĥţ ·····]</translation>
+    </message>
+    <message>
+        <source>Button Dark Shadow</source>
+        <translation>[Ɓûţţöñ Đàŕķ Šĥàđöŵ ······]</translation>
+    </message>
+    <message>
+        <source>Button Light</source>
+        <translation>[Ɓûţţöñ Ĺîĝĥţ ····]</translation>
+    </message>
+    <message>
+        <source>ToolTip Text</source>
+        <translation>[ŢööĺŢîþ Ţéẋţ ····]</translation>
+    </message>
+    <message>
+        <source>ToolTip</source>
+        <translation>[ŢööĺŢîþ ···]</translation>
+    </message>
+</context>
+<context>
+    <name>QuorvelValueNames</name>
+    <message>
+        <source>None</source>
+        <translation>[Ñöñé ··]</translation>
+    </message>
+    <message>
+        <source>Fixed Single</source>
+        <translation>[Ƒîẋéđ Šîñĝĺé ····]</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>[Ƒĺàţ ··]</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>[3Đ ··]</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::form::CaptionNamesDialog</name>
     <message>
         <source>CaptionNames</source>
@@ -67,6 +189,35 @@
     <message>
         <source>Resize</source>
         <translation>[Ŕéšîžé ··]</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::form::FontButton</name>
+    <message>
+        <source>%1, %2 pt</source>
+        <extracomment>A font button&apos;s text: the font&apos;s name and its size in points.</extracomment>
+        <translation>[%1, %2 þţ ··]</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>[ƀöĺđ ··]</translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation>[îţàĺîç ··]</translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation>[ûñđéŕĺîñé ···]</translation>
+    </message>
+    <message>
+        <source>strikethrough</source>
+        <translation>[šţŕîķéţĥŕöûĝĥ ·····]</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A font&apos;s description and one more of its styles (&quot;Arial, 10 pt&quot; and &quot;bold&quot;).</extracomment>
+        <translation>[%1, %2 ··]</translation>
     </message>
 </context>
 <context>

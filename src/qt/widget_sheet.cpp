@@ -1,0 +1,159 @@
+#include "qt/widget_sheet.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace quorvel::qt {
+namespace {
+
+bool identChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') ||
+           c.unicode() >= 0x80;
+}
+
+// The index of the quote that closes the string opening at `i` (escapes skipped), or the end.
+qsizetype stringEnd(QStringView s, qsizetype i) {
+    const QChar quote = s[i];
+    for (++i; i < s.size() && s[i] != quote; ++i)
+        if (s[i] == QLatin1Char('\\')) ++i;
+    return std::min(i, s.size());
+}
+
+bool isQuote(QChar c) {
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+// The sheet without its comments (strings kept as written).
+QString withoutComments(QStringView s) {
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (isQuote(c)) {
+            const qsizetype start = i;
+            i = stringEnd(s, i);
+            out += s.mid(start, i + 1 - start);
+        } else if (c == QLatin1Char('/') && i + 1 < s.size() && s[i + 1] == QLatin1Char('*')) {
+            const qsizetype end = s.indexOf(u"*/", i + 2);
+            i = end < 0 ? s.size() : end + 1;
+            out += QLatin1Char(' ');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Where `what` first occurs in `s` from `from` on, outside strings, brackets and parentheses;
+// -1 if nowhere.
+qsizetype topLevel(QStringView s, QStringView what, qsizetype from = 0) {
+    int depth = 0;
+    for (qsizetype i = from; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (isQuote(c)) {
+            i = stringEnd(s, i);
+        } else if (c == QLatin1Char('[') || c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(']') || c == QLatin1Char(')')) {
+            depth = std::max(0, depth - 1);
+        } else if (depth == 0 && s.mid(i).startsWith(what)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Whether the last compound selector of `base` may select a QuorvelWidget by its type.
+bool mayBeTheWidget(QStringView base) {
+    // The last compound starts after the last combinator outside strings and brackets.
+    qsizetype start = 0;
+    int depth = 0;
+    for (qsizetype i = 0; i < base.size(); ++i) {
+        const QChar c = base[i];
+        if (isQuote(c)) {
+            i = stringEnd(base, i);
+        } else if (c == QLatin1Char('[') || c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(']') || c == QLatin1Char(')')) {
+            depth = std::max(0, depth - 1);
+        } else if (depth == 0 && (c.isSpace() || c == QLatin1Char('>') || c == QLatin1Char('+') ||
+                                  c == QLatin1Char('~'))) {
+            start = i + 1;
+        }
+    }
+    QStringView last = base.mid(std::min(start, base.size()));
+    if (last.startsWith(QLatin1Char('.'))) last = last.mid(1); // the class exactly
+    qsizetype n = 0;
+    while (n < last.size() && identChar(last[n]))
+        ++n;
+    const QStringView type = last.left(n);
+    return type.isEmpty() || last.startsWith(QLatin1Char('*')) || type == u"QuorvelWidget" ||
+           type == u"QWidget" || type == u"QObject";
+}
+
+// One selector rewritten for the stand-in child, or empty when it selects no item part.
+QString rewritten(QStringView selector) {
+    selector = selector.trimmed();
+    const qsizetype at = topLevel(selector, u"::");
+    if (at < 0) return {};
+    QStringView base = selector.left(at).trimmed();
+    QStringView rest = selector.mid(at + 2);
+    qsizetype n = 0;
+    while (n < rest.size() && identChar(rest[n]))
+        ++n;
+    const QStringView part = rest.left(n);
+    rest = rest.mid(n);
+    if ((part != u"item" && part != u"indicator") || !mayBeTheWidget(base)) return {};
+    QString out = base.isEmpty() ? QStringLiteral("*") : base.toString();
+    out += QStringLiteral(" > QWidget#") + QLatin1String(kSheetItemName);
+    if (part == u"indicator") out += QStringLiteral("::indicator");
+    out += rest;
+    return out;
+}
+
+} // namespace
+
+QString itemSheetRules(QStringView sheet) {
+    const QString text = withoutComments(sheet);
+    const QStringView s(text);
+    QString out;
+    qsizetype i = 0;
+    while (i < s.size()) {
+        const qsizetype open = topLevel(s, u"{", i);
+        if (open < 0) break;
+        // The block to its matching brace (or the end).
+        qsizetype close = open + 1;
+        int depth = 1;
+        for (; close < s.size() && depth > 0; ++close) {
+            const QChar c = s[close];
+            if (isQuote(c)) {
+                close = stringEnd(s, close);
+            } else if (c == QLatin1Char('{')) {
+                ++depth;
+            } else if (c == QLatin1Char('}')) {
+                --depth;
+            }
+        }
+        const QStringView selectors = s.mid(i, open - i);
+        // Without its closing brace, the block runs to the end.
+        const QStringView body = s.mid(open + 1, close - open - (depth == 0 ? 2 : 1));
+        i = close;
+        QStringList kept;
+        for (qsizetype from = 0; from <= selectors.size();) {
+            qsizetype comma = topLevel(selectors, u",", from);
+            if (comma < 0) comma = selectors.size();
+            const QString one = rewritten(selectors.mid(from, comma - from));
+            if (!one.isEmpty()) kept << one;
+            from = comma + 1;
+        }
+        if (kept.isEmpty()) continue;
+        out += kept.join(QStringLiteral(", "));
+        out += QStringLiteral(" {");
+        out += body;
+        out += QStringLiteral("}\n");
+    }
+    return out;
+}
+
+} // namespace quorvel::qt

@@ -1,0 +1,23 @@
+// Style sheets for the native look's items: the widget's own rule is its frame's (as a group
+// box's), and the items take the rules of its sub-controls `::item` and `::indicator`. The
+// style sheet style only knows a widget's own rule and those of its sub-controls, so the
+// items' rules are handed to it as the rules of a hidden child standing for every item.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace quorvel::qt {
+
+// The object name of the hidden child that stands for the items.
+inline constexpr char kSheetItemName[] = "qt_quorvel_item";
+
+// The rules of `sheet` that select the sub-controls `::item` and `::indicator` of a widget
+// that may be a QuorvelWidget (its type QuorvelWidget, QWidget, `*` or none), each selector
+// rewritten to select the stand-in child of that widget: `S::item:checked` becomes
+// `S > QWidget#qt_quorvel_item:checked`, `S::indicator` becomes
+// `S > QWidget#qt_quorvel_item::indicator`. Comments are dropped; other rules are left out.
+// Linear in the sheet's length.
+QString itemSheetRules(QStringView sheet);
+
+} // namespace quorvel::qt
