@@ -27,7 +27,7 @@ QString names(const std::vector<CanvasControl*>& controls) {
     QStringList out;
     for (const CanvasControl* c : controls)
         out.append(c->name());
-    if (out.size() > 3) return QObject::tr("%1 controls").arg(out.size());
+    if (out.size() > 3) return QObject::tr("%n controls", nullptr, static_cast<int>(out.size()));
     return out.join(QStringLiteral(", "));
 }
 
@@ -64,7 +64,7 @@ void FormWindow::edited(const QString& what) {
 CanvasControl* FormWindow::addControl() {
     if (!designMode()) setDesignMode(true);
     if (design_->controls().size() >= kMaxControls) {
-        message(tr("The form holds %1 controls, as many as it can").arg(kMaxControls));
+        message(tr("The form holds %n controls, as many as it can", nullptr, kMaxControls));
         return nullptr;
     }
     // Newly placed: creation values at the design size, nothing read; on free ground.
@@ -135,7 +135,7 @@ int FormWindow::duplicateSelection() {
 int FormWindow::placeControls(const formfile::Form& controls, const QString& what) {
     if (controls.controls.empty()) return 0;
     if (design_->controls().size() + controls.controls.size() > kMaxControls) {
-        message(tr("%1: the form holds at most %2 controls").arg(what).arg(kMaxControls));
+        message(tr("%1: the form holds at most %n controls", nullptr, kMaxControls).arg(what));
         return 0;
     }
     // The cells too, before any control is made.
@@ -325,10 +325,10 @@ void FormWindow::checkCaptions() {
         return;
     }
     warningText_->setText(
-        tr("%1 has %2 captions for its %3 cells (Rows x Cols). Saved like this, its settings fail "
-           "to load (error 5, invalid procedure call or argument).")
+        tr("%1 has %n captions for its %2 cells (Rows x Cols). Saved like this, its settings fail "
+           "to load (error 5, invalid procedure call or argument).",
+           nullptr, static_cast<int>(count.records))
             .arg(warned_->name())
-            .arg(count.records)
             .arg(count.cells));
     warning_->show();
 }

@@ -462,3 +462,62 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace quorvel::formtest
+
+namespace quorvel::formtest {
+namespace {
+
+// Counted texts take the language's plural forms; English reads as it always has.
+TEST_F(Translated, CountsTakeTheLanguagesPluralForms) {
+    form::FormWindow window(form::sampleForm(), QString(), true, nullptr, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    form::CanvasControl* size = window.canvas().find(QStringLiteral("Size"));
+    ASSERT_NE(size, nullptr);
+    struct Case {
+        const char* language;
+        const char* captions; // on Size's 2 x 3 cells
+        const char* warning;  // how the warning starts
+    };
+    const Case cases[] = {
+        {"de", "A;", "Size hat 1 Beschriftung für seine 6 Zellen"},
+        {"de", "A;B;", "Size hat 2 Beschriftungen für seine 6 Zellen"},
+        {"fr", "A;", "Size a 1 libellé pour ses 6 cellules"},
+        {"fr", "A;B;", "Size a 2 libellés pour ses 6 cellules"},
+        {"ar", "A;", "لدى Size تسمية واحدة لخلاياه البالغة 6"},
+        {"ar", "A;B;", "لدى Size تسميتان لخلاياه البالغة 6"},
+        {"ar", "A;B;C;", "لدى Size \u200f3 تسميات لخلاياه البالغة 6"},
+        {"he", "A;", "ל־Size יש כיתוב אחד ל־6 התאים שלו"},
+        {"he", "A;B;", "ל־Size יש 2 כיתובים ל־6 התאים שלו"},
+        // Last: English chosen while English is shown changes nothing.
+        {"", "A;", "Size has 1 captions for its 6 cells"},
+    };
+    auto* text = window.captionWarning()->findChild<QLabel*>();
+    ASSERT_NE(text, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.captions);
+        ASSERT_TRUE(size->control().SetCaptionNames(c.captions).ok());
+        // The language change has the window check the captions again.
+        choose(QString::fromLatin1(c.language));
+        ASSERT_FALSE(window.captionWarning()->isHidden());
+        EXPECT_TRUE(text->text().startsWith(QString::fromUtf8(c.warning)))
+            << text->text().toStdString();
+    }
+
+    // Four controls deleted at once: one step named by their count.
+    const std::pair<const char*, const char*> deleted[] = {{"", "Delete 4 controls"},
+                                                           {"de", "4 Steuerelemente löschen"},
+                                                           {"ar", "حذف 4 عناصر تحكم"},
+                                                           {"he", "מחיקת 4 פקדים"}};
+    for (const auto& [language, step] : deleted) {
+        SCOPED_TRACE(language);
+        choose(QString::fromLatin1(language));
+        window.selectAll();
+        window.deleteSelection();
+        EXPECT_EQ(window.history().stack().undoText().toStdString(), step);
+        window.undo();
+        EXPECT_EQ(window.canvas().controls().size(), 4u);
+    }
+}
+
+} // namespace
+} // namespace quorvel::formtest

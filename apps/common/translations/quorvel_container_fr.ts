@@ -5,11 +5,11 @@
     <name>quorvel::form::QtContainer</name>
     <message>
         <source>%1: %2 reading its settings</source>
-        <translation>%1 : %2 à la lecture de ses paramètres</translation>
+        <translation>%1&#xa0;: %2 à la lecture de ses paramètres</translation>
     </message>
     <message>
         <source>: its caption list holds fewer captions than its Rows x Cols cells</source>
-        <translation> : sa liste de libellés en compte moins que ses Rows x Cols cellules</translation>
+        <translation>&#xa0;: sa liste de libellés en compte moins que ses Rows x Cols cellules</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,19 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 controls</source>
-        <translation>%1 عناصر تحكم</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>نقل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n controls</source>
+        <translation>
+            <numerusform>%n عنصر تحكم</numerusform>
+            <numerusform>عنصر تحكم واحد</numerusform>
+            <numerusform>عنصرا تحكم</numerusform>
+            <numerusform>%n عناصر تحكم</numerusform>
+            <numerusform>%n عنصر تحكم</numerusform>
+            <numerusform>%n عنصر تحكم</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -245,10 +252,6 @@
 <context>
     <name>quorvel::form::FormWindow</name>
     <message>
-        <source>The form holds %1 controls, as many as it can</source>
-        <translation>يحتوي النموذج على %1 عنصر تحكم، وهو أقصى ما يمكنه</translation>
-    </message>
-    <message>
         <source>Add %1</source>
         <translation>إضافة %1</translation>
     </message>
@@ -273,10 +276,6 @@
         <translation>تكرار</translation>
     </message>
     <message>
-        <source>%1: the form holds at most %2 controls</source>
-        <translation>%1: يتسع النموذج لـ %2 عنصر تحكم على الأكثر</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -295,10 +294,6 @@
     <message>
         <source>Add the missing captions of %1</source>
         <translation>إضافة التسميات الناقصة لـ %1</translation>
-    </message>
-    <message>
-        <source>%1 has %2 captions for its %3 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
-        <translation>لدى %1 ‏%2 تسمية لخلاياه البالغة %3 (Rows x Cols). إذا حُفظ هكذا، يفشل تحميل إعداداته (الخطأ 5، استدعاء إجراء أو وسيطة غير صالحة).</translation>
     </message>
     <message>
         <source>Add the missing captions</source>
@@ -322,7 +317,7 @@
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>فتح &amp;حديث</translation>
+        <translation>الملفات ال&amp;أخيرة</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -580,6 +575,39 @@
     <message>
         <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
         <translation>سيحتوي النموذج على %1 خلية؛ يتسع النموذج لـ %2 على الأكثر: تم التراجع عن التغيير</translation>
+    </message>
+    <message numerus="yes">
+        <source>The form holds %n controls, as many as it can</source>
+        <translation>
+            <numerusform>يحتوي النموذج على %n عنصر تحكم، وهو أقصى ما يتسع له</numerusform>
+            <numerusform>يحتوي النموذج على عنصر تحكم واحد، وهو أقصى ما يتسع له</numerusform>
+            <numerusform>يحتوي النموذج على عنصرَي تحكم، وهو أقصى ما يتسع له</numerusform>
+            <numerusform>يحتوي النموذج على %n عناصر تحكم، وهو أقصى ما يتسع له</numerusform>
+            <numerusform>يحتوي النموذج على %n عنصر تحكم، وهو أقصى ما يتسع له</numerusform>
+            <numerusform>يحتوي النموذج على %n عنصر تحكم، وهو أقصى ما يتسع له</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the form holds at most %n controls</source>
+        <translation>
+            <numerusform>%1: يتسع النموذج لـ %n عنصر تحكم على الأكثر</numerusform>
+            <numerusform>%1: يتسع النموذج لعنصر تحكم واحد على الأكثر</numerusform>
+            <numerusform>%1: يتسع النموذج لعنصرَي تحكم على الأكثر</numerusform>
+            <numerusform>%1: يتسع النموذج لـ %n عناصر تحكم على الأكثر</numerusform>
+            <numerusform>%1: يتسع النموذج لـ %n عنصر تحكم على الأكثر</numerusform>
+            <numerusform>%1: يتسع النموذج لـ %n عنصر تحكم على الأكثر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n captions for its %2 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
+        <translation>
+            <numerusform>ليس لدى %1 أي تسمية لخلاياه البالغة %2 (Rows x Cols). إذا حُفظ هكذا، يفشل تحميل إعداداته (الخطأ 5، استدعاء إجراء أو وسيطة غير صالحة).</numerusform>
+            <numerusform>لدى %1 تسمية واحدة لخلاياه البالغة %2 (Rows x Cols). إذا حُفظ هكذا، يفشل تحميل إعداداته (الخطأ 5، استدعاء إجراء أو وسيطة غير صالحة).</numerusform>
+            <numerusform>لدى %1 تسميتان لخلاياه البالغة %2 (Rows x Cols). إذا حُفظ هكذا، يفشل تحميل إعداداته (الخطأ 5، استدعاء إجراء أو وسيطة غير صالحة).</numerusform>
+            <numerusform>لدى %1 ‏%n تسميات لخلاياه البالغة %2 (Rows x Cols). إذا حُفظ هكذا، يفشل تحميل إعداداته (الخطأ 5، استدعاء إجراء أو وسيطة غير صالحة).</numerusform>
+            <numerusform>لدى %1 ‏%n تسمية لخلاياه البالغة %2 (Rows x Cols). إذا حُفظ هكذا، يفشل تحميل إعداداته (الخطأ 5، استدعاء إجراء أو وسيطة غير صالحة).</numerusform>
+            <numerusform>لدى %1 ‏%n تسمية لخلاياه البالغة %2 (Rows x Cols). إذا حُفظ هكذا، يفشل تحميل إعداداته (الخطأ 5، استدعاء إجراء أو وسيطة غير صالحة).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

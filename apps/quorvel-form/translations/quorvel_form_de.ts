@@ -4,12 +4,15 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 controls</source>
-        <translation>%1 Steuerelemente</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n controls</source>
+        <translation>
+            <numerusform>%n Steuerelement</numerusform>
+            <numerusform>%n Steuerelemente</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -245,10 +248,6 @@
 <context>
     <name>quorvel::form::FormWindow</name>
     <message>
-        <source>The form holds %1 controls, as many as it can</source>
-        <translation>Das Formular enthält %1 Steuerelemente, so viele, wie es fassen kann</translation>
-    </message>
-    <message>
         <source>Add %1</source>
         <translation>%1 hinzufügen</translation>
     </message>
@@ -273,10 +272,6 @@
         <translation>Duplizieren</translation>
     </message>
     <message>
-        <source>%1: the form holds at most %2 controls</source>
-        <translation>%1: das Formular fasst höchstens %2 Steuerelemente</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -295,10 +290,6 @@
     <message>
         <source>Add the missing captions of %1</source>
         <translation>Fehlende Beschriftungen von %1 ergänzen</translation>
-    </message>
-    <message>
-        <source>%1 has %2 captions for its %3 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
-        <translation>%1 hat %2 Beschriftungen für seine %3 Zellen (Rows x Cols). So gespeichert, lassen sich seine Einstellungen nicht laden (Fehler 5, ungültiger Prozeduraufruf oder ungültiges Argument).</translation>
     </message>
     <message>
         <source>Add the missing captions</source>
@@ -580,6 +571,27 @@
     <message>
         <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
         <translation>Das Formular hätte %1 Zellen; ein Formular fasst höchstens %2: die Änderung wird rückgängig gemacht</translation>
+    </message>
+    <message numerus="yes">
+        <source>The form holds %n controls, as many as it can</source>
+        <translation>
+            <numerusform>Das Formular enthält %n Steuerelement, mehr fasst es nicht</numerusform>
+            <numerusform>Das Formular enthält %n Steuerelemente, mehr fasst es nicht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the form holds at most %n controls</source>
+        <translation>
+            <numerusform>%1: das Formular fasst höchstens %n Steuerelement</numerusform>
+            <numerusform>%1: das Formular fasst höchstens %n Steuerelemente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n captions for its %2 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
+        <translation>
+            <numerusform>%1 hat %n Beschriftung für seine %2 Zellen (Rows x Cols). So gespeichert, lassen sich seine Einstellungen nicht laden (Fehler 5, ungültiger Prozeduraufruf oder ungültiges Argument).</numerusform>
+            <numerusform>%1 hat %n Beschriftungen für seine %2 Zellen (Rows x Cols). So gespeichert, lassen sich seine Einstellungen nicht laden (Fehler 5, ungültiger Prozeduraufruf oder ungültiges Argument).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

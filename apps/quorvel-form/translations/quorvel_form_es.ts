@@ -4,12 +4,15 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 controls</source>
-        <translation>%1 controles</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Mover</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n controls</source>
+        <translation>
+            <numerusform>%n control</numerusform>
+            <numerusform>%n controles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -245,10 +248,6 @@
 <context>
     <name>quorvel::form::FormWindow</name>
     <message>
-        <source>The form holds %1 controls, as many as it can</source>
-        <translation>El formulario contiene %1 controles, el máximo posible</translation>
-    </message>
-    <message>
         <source>Add %1</source>
         <translation>Añadir %1</translation>
     </message>
@@ -273,10 +272,6 @@
         <translation>Duplicar</translation>
     </message>
     <message>
-        <source>%1: the form holds at most %2 controls</source>
-        <translation>%1: el formulario admite como máximo %2 controles</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -295,10 +290,6 @@
     <message>
         <source>Add the missing captions of %1</source>
         <translation>Añadir los rótulos que faltan a %1</translation>
-    </message>
-    <message>
-        <source>%1 has %2 captions for its %3 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
-        <translation>%1 tiene %2 rótulos para sus %3 celdas (Rows x Cols). Guardado así, su configuración no se podrá cargar (error 5, llamada a procedimiento o argumento no válidos).</translation>
     </message>
     <message>
         <source>Add the missing captions</source>
@@ -580,6 +571,27 @@
     <message>
         <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
         <translation>El formulario tendría %1 celdas; un formulario admite como máximo %2: se deshace el cambio</translation>
+    </message>
+    <message numerus="yes">
+        <source>The form holds %n controls, as many as it can</source>
+        <translation>
+            <numerusform>El formulario contiene %n control, el máximo posible</numerusform>
+            <numerusform>El formulario contiene %n controles, el máximo posible</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the form holds at most %n controls</source>
+        <translation>
+            <numerusform>%1: el formulario admite como máximo %n control</numerusform>
+            <numerusform>%1: el formulario admite como máximo %n controles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n captions for its %2 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
+        <translation>
+            <numerusform>%1 tiene %n rótulo para sus %2 celdas (Rows x Cols). Guardado así, su configuración no se podrá cargar (error 5, llamada a procedimiento o argumento no válidos).</numerusform>
+            <numerusform>%1 tiene %n rótulos para sus %2 celdas (Rows x Cols). Guardado así, su configuración no se podrá cargar (error 5, llamada a procedimiento o argumento no válidos).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,15 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 controls</source>
-        <translation>%1 contrôles</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Déplacer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n controls</source>
+        <translation>
+            <numerusform>%n contrôle</numerusform>
+            <numerusform>%n contrôles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -142,11 +145,11 @@
     </message>
     <message>
         <source>One caption a line, in item order (row by row):</source>
-        <translation>Un libellé par ligne, dans l&apos;ordre des éléments (ligne par ligne) :</translation>
+        <translation>Un libellé par ligne, dans l&apos;ordre des éléments (ligne par ligne)&#xa0;:</translation>
     </message>
     <message>
         <source>Each item:</source>
-        <translation>Chaque élément :</translation>
+        <translation>Chaque élément&#xa0;:</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -224,7 +227,7 @@
     <name>quorvel::form::FormCanvas</name>
     <message>
         <source>%1: %2 writing its settings</source>
-        <translation>%1 : %2 à l&apos;écriture de ses paramètres</translation>
+        <translation>%1&#xa0;: %2 à l&apos;écriture de ses paramètres</translation>
     </message>
 </context>
 <context>
@@ -245,10 +248,6 @@
 <context>
     <name>quorvel::form::FormWindow</name>
     <message>
-        <source>The form holds %1 controls, as many as it can</source>
-        <translation>Le formulaire contient %1 contrôles, le maximum possible</translation>
-    </message>
-    <message>
         <source>Add %1</source>
         <translation>Ajouter %1</translation>
     </message>
@@ -262,7 +261,7 @@
     </message>
     <message>
         <source>Paste: %1</source>
-        <translation>Coller : %1</translation>
+        <translation>Coller&#xa0;: %1</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -271,10 +270,6 @@
     <message>
         <source>Duplicate</source>
         <translation>Dupliquer</translation>
-    </message>
-    <message>
-        <source>%1: the form holds at most %2 controls</source>
-        <translation>%1 : le formulaire contient au plus %2 contrôles</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -290,15 +285,11 @@
     </message>
     <message>
         <source>CaptionNames: %1</source>
-        <translation>CaptionNames : %1</translation>
+        <translation>CaptionNames&#xa0;: %1</translation>
     </message>
     <message>
         <source>Add the missing captions of %1</source>
         <translation>Ajouter les libellés manquants de %1</translation>
-    </message>
-    <message>
-        <source>%1 has %2 captions for its %3 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
-        <translation>%1 a %2 libellés pour ses %3 cellules (Rows x Cols). Enregistrés ainsi, ses paramètres ne se chargent pas (erreur 5, appel de procédure ou argument incorrect).</translation>
     </message>
     <message>
         <source>Add the missing captions</source>
@@ -466,7 +457,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;The form container of the Quorvel option-group control: run and design forms, edit their controls&apos; properties, save them as form files.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;Le conteneur de formulaires du contrôle de groupe d&apos;options Quorvel : exécuter et concevoir des formulaires, modifier les propriétés de leurs contrôles, les enregistrer en fichiers de formulaire.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;quorvel-form %1&lt;/h3&gt;&lt;p&gt;Le conteneur de formulaires du contrôle de groupe d&apos;options Quorvel&#xa0;: exécuter et concevoir des formulaires, modifier les propriétés de leurs contrôles, les enregistrer en fichiers de formulaire.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Quorvel library %1, Qt %2. Released under the MIT License.</source>
@@ -498,11 +489,11 @@
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -510,11 +501,11 @@
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation>Propriétés : %1</translation>
+        <translation>Propriétés&#xa0;: %1</translation>
     </message>
     <message>
         <source>About: %1</source>
-        <translation>À propos : %1</translation>
+        <translation>À propos&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -522,7 +513,7 @@
     </message>
     <message>
         <source>The form has changes that are not saved. Save them?</source>
-        <translation>Le formulaire comporte des modifications non enregistrées. Les enregistrer ?</translation>
+        <translation>Le formulaire comporte des modifications non enregistrées. Les enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>Pseudo-locale (long texts)</source>
@@ -581,6 +572,27 @@
         <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
         <translation>Le formulaire compterait %1 cellules&#xa0;; un formulaire en contient au plus %2&#xa0;: la modification est annulée</translation>
     </message>
+    <message numerus="yes">
+        <source>The form holds %n controls, as many as it can</source>
+        <translation>
+            <numerusform>Le formulaire contient %n contrôle, le maximum possible</numerusform>
+            <numerusform>Le formulaire contient %n contrôles, le maximum possible</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the form holds at most %n controls</source>
+        <translation>
+            <numerusform>%1&#xa0;: le formulaire contient au plus %n contrôle</numerusform>
+            <numerusform>%1&#xa0;: le formulaire contient au plus %n contrôles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n captions for its %2 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
+        <translation>
+            <numerusform>%1 a %n libellé pour ses %2 cellules (Rows x Cols). Enregistrés ainsi, ses paramètres ne se chargent pas (erreur 5, appel de procédure ou argument incorrect).</numerusform>
+            <numerusform>%1 a %n libellés pour ses %2 cellules (Rows x Cols). Enregistrés ainsi, ses paramètres ne se chargent pas (erreur 5, appel de procédure ou argument incorrect).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quorvel::form::PropertySheet</name>
@@ -598,7 +610,7 @@
     </message>
     <message>
         <source>The form&apos;s own; sizes in twips</source>
-        <translation>Celles du formulaire ; tailles en twips</translation>
+        <translation>Celles du formulaire&#xa0;; tailles en twips</translation>
     </message>
     <message>
         <source>twips (15 to a pixel)</source>
@@ -614,7 +626,7 @@
     </message>
     <message>
         <source>How the form&apos;s controls are drawn: their own pictures, or the style of the platform&apos;s widgets</source>
-        <translation>Comment les contrôles du formulaire sont dessinés : avec leurs propres images, ou dans le style des widgets de la plateforme</translation>
+        <translation>Comment les contrôles du formulaire sont dessinés&#xa0;: avec leurs propres images, ou dans le style des widgets de la plateforme</translation>
     </message>
     <message>
         <source>Edit the captions one a line</source>
@@ -626,7 +638,7 @@
     </message>
     <message>
         <source>Shows the control&apos;s about box</source>
-        <translation>Affiche la boîte « À propos » du contrôle</translation>
+        <translation>Affiche la boîte «&#xa0;À propos&#xa0;» du contrôle</translation>
     </message>
     <message>
         <source>Set the form&apos;s %1</source>

@@ -4,12 +4,15 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 controls</source>
-        <translation>%1 פקדים</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>הזזה</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n controls</source>
+        <translation>
+            <numerusform>פקד אחד</numerusform>
+            <numerusform>%n פקדים</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -245,10 +248,6 @@
 <context>
     <name>quorvel::form::FormWindow</name>
     <message>
-        <source>The form holds %1 controls, as many as it can</source>
-        <translation>הטופס מכיל %1 פקדים, המספר המרבי האפשרי</translation>
-    </message>
-    <message>
         <source>Add %1</source>
         <translation>הוספת %1</translation>
     </message>
@@ -273,10 +272,6 @@
         <translation>שכפול</translation>
     </message>
     <message>
-        <source>%1: the form holds at most %2 controls</source>
-        <translation>%1: הטופס מכיל %2 פקדים לכל היותר</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -295,10 +290,6 @@
     <message>
         <source>Add the missing captions of %1</source>
         <translation>הוספת הכיתובים החסרים של %1</translation>
-    </message>
-    <message>
-        <source>%1 has %2 captions for its %3 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
-        <translation>ל־%1 יש %2 כיתובים ל־%3 התאים שלו (Rows x Cols). אם יישמר כך, טעינת ההגדרות שלו תיכשל (שגיאה 5, קריאה לא חוקית לפרוצדורה או ארגומנט לא חוקי).</translation>
     </message>
     <message>
         <source>Add the missing captions</source>
@@ -350,11 +341,11 @@
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;ביטול</translation>
+        <translation>&amp;ביטול פעולה</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;חזרה</translation>
+        <translation>ביצוע &amp;חוזר</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -498,11 +489,11 @@
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;ביטול: %1</translation>
+        <translation>&amp;ביטול פעולה: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;חזרה: %1</translation>
+        <translation>ביצוע &amp;חוזר: %1</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -580,6 +571,27 @@
     <message>
         <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
         <translation>בטופס יהיו %1 תאים; טופס מכיל %2 לכל היותר: השינוי בוטל</translation>
+    </message>
+    <message numerus="yes">
+        <source>The form holds %n controls, as many as it can</source>
+        <translation>
+            <numerusform>הטופס מכיל פקד אחד, המספר המרבי האפשרי</numerusform>
+            <numerusform>הטופס מכיל %n פקדים, המספר המרבי האפשרי</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the form holds at most %n controls</source>
+        <translation>
+            <numerusform>%1: הטופס מכיל פקד אחד לכל היותר</numerusform>
+            <numerusform>%1: הטופס מכיל %n פקדים לכל היותר</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n captions for its %2 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
+        <translation>
+            <numerusform>ל־%1 יש כיתוב אחד ל־%2 התאים שלו (Rows x Cols). אם יישמר כך, טעינת ההגדרות שלו תיכשל (שגיאה 5, קריאה לא חוקית לפרוצדורה או ארגומנט לא חוקי).</numerusform>
+            <numerusform>ל־%1 יש %n כיתובים ל־%2 התאים שלו (Rows x Cols). אם יישמר כך, טעינת ההגדרות שלו תיכשל (שגיאה 5, קריאה לא חוקית לפרוצדורה או ארגומנט לא חוקי).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,15 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 controls</source>
-        <translation>[%1 çöñţŕöĺš ···]</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>[Ṁöṽé ··]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n controls</source>
+        <translation>
+            <numerusform>[%n çöñţŕöĺš ···]</numerusform>
+            <numerusform>[%n çöñţŕöĺš ···]</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -245,10 +248,6 @@
 <context>
     <name>quorvel::form::FormWindow</name>
     <message>
-        <source>The form holds %1 controls, as many as it can</source>
-        <translation>[Ţĥé ƒöŕɱ ĥöĺđš %1 çöñţŕöĺš, àš ɱàñý àš îţ çàñ ···········]</translation>
-    </message>
-    <message>
         <source>Add %1</source>
         <translation>[Àđđ %1 ··]</translation>
     </message>
@@ -273,10 +272,6 @@
         <translation>[Đûþĺîçàţé ···]</translation>
     </message>
     <message>
-        <source>%1: the form holds at most %2 controls</source>
-        <translation>[%1: ţĥé ƒöŕɱ ĥöĺđš àţ ɱöšţ %2 çöñţŕöĺš ·········]</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>[%1 %2 ··]</translation>
     </message>
@@ -295,10 +290,6 @@
     <message>
         <source>Add the missing captions of %1</source>
         <translation>[Àđđ ţĥé ɱîššîñĝ çàþţîöñš öƒ %1 ········]</translation>
-    </message>
-    <message>
-        <source>%1 has %2 captions for its %3 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
-        <translation>[%1 ĥàš %2 çàþţîöñš ƒöŕ îţš %3 çéĺĺš (Ŕöŵš ẋ Çöĺš). Šàṽéđ ĺîķé ţĥîš, îţš šéţţîñĝš ƒàîĺ ţö ĺöàđ (éŕŕöŕ 5, îñṽàĺîđ þŕöçéđûŕé çàĺĺ öŕ àŕĝûɱéñţ). ··································]</translation>
     </message>
     <message>
         <source>Add the missing captions</source>
@@ -580,6 +571,27 @@
     <message>
         <source>The form would hold %1 cells; a form holds at most %2: the change is undone</source>
         <translation>[Ţĥé ƒöŕɱ ŵöûĺđ ĥöĺđ %1 çéĺĺš; à ƒöŕɱ ĥöĺđš àţ ɱöšţ %2: ţĥé çĥàñĝé îš ûñđöñé ··················]</translation>
+    </message>
+    <message numerus="yes">
+        <source>The form holds %n controls, as many as it can</source>
+        <translation>
+            <numerusform>[Ţĥé ƒöŕɱ ĥöĺđš %n çöñţŕöĺš, àš ɱàñý àš îţ çàñ ···········]</numerusform>
+            <numerusform>[Ţĥé ƒöŕɱ ĥöĺđš %n çöñţŕöĺš, àš ɱàñý àš îţ çàñ ···········]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the form holds at most %n controls</source>
+        <translation>
+            <numerusform>[%1: ţĥé ƒöŕɱ ĥöĺđš àţ ɱöšţ %n çöñţŕöĺš ·········]</numerusform>
+            <numerusform>[%1: ţĥé ƒöŕɱ ĥöĺđš àţ ɱöšţ %n çöñţŕöĺš ·········]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n captions for its %2 cells (Rows x Cols). Saved like this, its settings fail to load (error 5, invalid procedure call or argument).</source>
+        <translation>
+            <numerusform>[%1 ĥàš %n çàþţîöñš ƒöŕ îţš %2 çéĺĺš (Ŕöŵš ẋ Çöĺš). Šàṽéđ ĺîķé ţĥîš, îţš šéţţîñĝš ƒàîĺ ţö ĺöàđ (éŕŕöŕ 5, îñṽàĺîđ þŕöçéđûŕé çàĺĺ öŕ àŕĝûɱéñţ). ··································]</numerusform>
+            <numerusform>[%1 ĥàš %n çàþţîöñš ƒöŕ îţš %2 çéĺĺš (Ŕöŵš ẋ Çöĺš). Šàṽéđ ĺîķé ţĥîš, îţš šéţţîñĝš ƒàîĺ ţö ĺöàđ (éŕŕöŕ 5, îñṽàĺîđ þŕöçéđûŕé çàĺĺ öŕ àŕĝûɱéñţ). ··································]</numerusform>
+        </translation>
     </message>
 </context>
 <context>
