@@ -141,15 +141,32 @@ const QString& QuorvelWidget::Private::widestCaption(const host::MeasureQuery& q
     for (int i = 0; i < query.captions.items; ++i) {
         const std::string& s = query.captions.caption(query.captions.context, i);
         if (s.empty()) continue;
+        // Plain ASCII, as most captions are, is read byte by byte; other text as Qt's characters.
         int e = 0;
-        for (QChar ch : QString::fromStdString(s))
-            e += advance(ch);
+        for (const char ch : s) {
+            if (static_cast<unsigned char>(ch) >= 128) {
+                e = -1;
+                break;
+            }
+            e += advance(QLatin1Char(ch));
+        }
+        if (e < 0) {
+            e = 0;
+            for (QChar ch : QString::fromStdString(s))
+                e += advance(ch);
+        }
         most = std::max(most, e);
         estimates.emplace_back(e, i);
     }
     constexpr int kSlack = 4;        // pixels
     constexpr size_t kMeasured = 64; // captions shaped at most
-    std::sort(estimates.begin(), estimates.end(), std::greater<>());
+    // Only those near the widest estimate are measured, widest first: the rest need no order.
+    const auto near = std::partition(estimates.begin(), estimates.end(),
+                                     [&](const auto& est) { return est.first >= most - kSlack; });
+    const auto measured =
+        estimates.begin() + std::min<std::ptrdiff_t>(near - estimates.begin(), kMeasured);
+    std::partial_sort(estimates.begin(), measured, near, std::greater<>());
+    estimates.erase(measured, estimates.end());
     int best = -1;
     QString bestText;
     for (size_t k = 0; k < estimates.size() && k < kMeasured; ++k) {

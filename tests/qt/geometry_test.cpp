@@ -169,6 +169,53 @@ TEST(NativeGeometry, SizeHintsFollowTheFontTheStyleAndTheCaptions) {
     EXPECT_NE(g->sizeHint(), inFusion);
 }
 
+// The cells are as wide as the widest caption needs, whichever item holds it and whatever its
+// script: in one column, as wide as the peer's column of radio buttons with the same captions.
+TEST(NativeGeometry, TheCellsFitTheWidestCaption) {
+    auto many = [](int n, int at, const QString& widest) {
+        QStringList list;
+        for (int i = 0; i < n; ++i)
+            list << (i == at ? widest : QStringLiteral("x%1").arg(i));
+        return list;
+    };
+    // Captions as wide as each other (digits share one width) but one a full stop wider: more
+    // near the widest than are ever measured exactly.
+    QStringList close;
+    for (int i = 0; i < 100; ++i)
+        close << QStringLiteral("Wide caption %1").arg(i, 2, 10, QLatin1Char('0'));
+    close[83] += QLatin1Char('.');
+    struct Case {
+        const char* name;
+        QStringList captions;
+    } cases[] = {
+        {"plain text", {"a", "bb", "MMMMMMMMMMMM", "c"}},
+        {"accented letters",
+         {"a", QString::fromUtf8("\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9"),
+          "MM", "c"}},
+        {"mixed scripts in 100 items",
+         many(100, 57,
+              QString::fromUtf8(
+                  "\u00dcn\u00efc\u00f6d\u00e9 \u05e9\u05dc\u05d5\u05dd wide caption"))},
+        {"the widest last", many(100, 99, QStringLiteral("the widest caption of all"))},
+        {"many close ones", close},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuorvelWidget g;
+        g.setCaption("Title");
+        g.setCols(1);
+        g.setRows(static_cast<int>(c.captions.size()));
+        g.setControlProperty("ColWidth", 300);
+        g.setControlProperty("RowHeight", 200);
+        g.setCaptions(c.captions);
+        QGroupBox peer("Title");
+        auto* column = new QGridLayout(&peer);
+        for (int i = 0; i < c.captions.size(); ++i)
+            column->addWidget(new QRadioButton(c.captions[i]), i, 0);
+        EXPECT_NEAR(g.sizeHint().width(), peer.sizeHint().width(), 1);
+    }
+}
+
 TEST(NativeGeometry, AWidgetShownUnsizedTakesItsSizeHint) {
     // Small enough for any screen the suite runs on (a window shown unsized takes no more
     // than two thirds of its screen).
