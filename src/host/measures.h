@@ -75,6 +75,12 @@ struct QUORVEL_CORE_EXPORT Measures {
     float titleBand = 0;
     // The control's height left free below the frame.
     float belowFrame = 0;
+    // Given more room than the cells need (AutoAlign off), the cells spread over it as a grid
+    // layout's do: the columns share the width, the rows keep their height and the height left
+    // lies in equal gaps above, between and below them, each a whole number of `pixel`s (the
+    // look's pixel in twips; 0: not rounded). Off: the cells stay at the grid's corner.
+    bool spread = false;
+    float pixel = 0;
     // How far the focus mark reaches out of the caption's text.
     Insets focus;
     bool operator==(const Measures&) const = default;

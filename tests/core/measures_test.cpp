@@ -81,6 +81,41 @@ TEST(LayoutMeasures, StyledCellsPlaceEachItemFromTheAnswer) {
     EXPECT_EQ(s.q.Image1()[5].Left(), 135 + 2 * (900 + 90 + 15));
 }
 
+// A look whose cells spread over more room than they need, as a grid layout's.
+TEST(LayoutMeasures, SpreadingCellsShareTheRoomInWholePixels) {
+    Shown s;
+    FixedSource source;
+    source.answer = styleAnswer();
+    source.answer.spread = true;
+    source.answer.pixel = 15;
+    s.q.userControl().setMeasureSource(&source);
+    ASSERT_TRUE(s.q.SetX_Distance(15).ok());
+    ASSERT_TRUE(s.q.SetY_Distance(30).ok());
+    ASSERT_TRUE(s.q.SetCols(3).ok());
+    ASSERT_TRUE(s.q.SetRows(2).ok());
+    ASSERT_TRUE(s.q.userControl().SetSize(8010, 3010).ok());
+    // Across: (8010 - 270 - 2 x 105) / 3 = 2510 a column, the captions 710 wider. Down: the
+    // rows keep 390; 3010 - 525 - (2 x 390 + 120) = 1585 left, a third of it 528.3, in whole
+    // pixels 525, above, between and below the rows.
+    struct Case {
+        int item;
+        RectF glyph, caption;
+    } cases[] = {
+        {0, {135, 330 + 525 + 90, 195, 195}, {420, 330 + 525 + 30, 2210, 330}},
+        {5,
+         {135 + 2 * 2615, 945 + 390 + 120 + 525, 195, 195},
+         {135 + 2 * 2615 + 285, 885 + 1035, 2210, 330}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(rectOf(s.q.Image1()[c.item]), c.glyph);
+        EXPECT_EQ(rectOf(s.q.Label1()[c.item]), c.caption);
+    }
+    // AutoAlign holds the frame to the grid: the cells at their own size, from the corner.
+    ASSERT_TRUE(s.q.SetAutoAlign(host::kTrue).ok());
+    EXPECT_EQ(rectOf(s.q.Image1()[5]), (RectF{3945, 930, 195, 195}));
+}
+
 TEST(LayoutMeasures, AutoAlignSizesTheFrameFromTheInsets) {
     Shown s;
     FixedSource source;

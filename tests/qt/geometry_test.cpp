@@ -65,16 +65,8 @@ TEST(NativeGeometry, MatchesTheGroupBoxOfRadioButtonsInEveryStyleFontAndDirectio
             window.setFont(font);
             window.setLayoutDirection(r.direction);
             if (r.dark) window.setPalette(darkPalette());
-            // The properties' cells at their floors: the style's measures decide.
-            auto* g = new QuorvelWidget(&window);
+            QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
             g->setStyle(style.get());
-            g->setCaption("Title");
-            g->setCols(2);
-            g->setRows(2);
-            g->setControlProperty("ColWidth", 300);
-            g->setControlProperty("RowHeight", 200);
-            g->setCaptions(kCaptions);
-            g->setValue(1);
             GroupPeer peer("Title", kCaptions, &window);
             peer.box.setStyle(style.get());
             for (QRadioButton* b : peer.buttons)
@@ -93,6 +85,58 @@ TEST(NativeGeometry, MatchesTheGroupBoxOfRadioButtonsInEveryStyleFontAndDirectio
                         peerHint.height(), worst);
         }();
     }
+}
+
+// Given more room than its size hint, the grid spreads as the peer's grid layout does: the
+// columns share the width, the rows keep their height with equal gaps above, between and
+// below them. AutoAlign holds the frame to the grid instead.
+TEST(NativeGeometry, GivenMoreRoomTheCellsSpreadAsTheGridLayoutsDo) {
+    struct Row {
+        QSize extra;
+        bool autoAlign;
+    };
+    const Row rows[] = {{{0, 0}, false},  {{40, 30}, false}, {{100, 7}, false},
+                        {{2, 61}, false}, {{0, 200}, false}, {{40, 30}, true}};
+    for (const char* styleName : {"Fusion", "Windows"})
+        for (auto direction : {Qt::LeftToRight, Qt::RightToLeft})
+            for (const Row& r : rows) {
+                const std::string name =
+                    std::string(styleName) + (direction == Qt::RightToLeft ? " rtl +" : " ltr +") +
+                    std::to_string(r.extra.width()) + "x" + std::to_string(r.extra.height()) +
+                    (r.autoAlign ? " autoAlign" : "");
+                SCOPED_TRACE(name);
+                const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+                QWidget window;
+                window.setStyle(style.get());
+                window.setLayoutDirection(direction);
+                QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
+                g->setStyle(style.get());
+                g->setAutoAlign(r.autoAlign);
+                GroupPeer peer("Title", kCaptions, &window);
+                peer.box.setStyle(style.get());
+                for (QRadioButton* b : peer.buttons)
+                    b->setStyle(style.get());
+                window.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+                std::vector<QRectF> held;
+                for (int i = 0; i < 4; ++i)
+                    held.push_back(g->glyphRect(i) | g->captionRect(i));
+                g->resize(g->sizeHint() + r.extra);
+                QApplication::processEvents();
+                if (r.autoAlign) {
+                    // The frame stays at the grid's size, and so does every cell.
+                    EXPECT_EQ(g->size(), g->sizeHint());
+                    for (int i = 0; i < 4; ++i)
+                        EXPECT_EQ(g->glyphRect(i) | g->captionRect(i), held[size_t(i)]) << i;
+                    continue;
+                }
+                peer.box.resize(peer.box.sizeHint() + r.extra);
+                peer.box.move(0, g->height() + 10);
+                QApplication::processEvents();
+                const double worst = comparedWithPeer(g, peer);
+                std::printf("[ spread ] %-32s dpr %.2f: worst %.2f px\n", name.c_str(),
+                            g->devicePixelRatioF(), worst);
+            }
 }
 
 // Nothing of an item overlaps: indicator, icon and caption text lie apart, and the rows and

@@ -66,18 +66,6 @@ TEST(SheetItemRules, TakeTheItemPartsOfTheRulesThatMaySelectTheWidget) {
     }
 }
 
-QuorvelWidget* makeGroup(QWidget* parent) {
-    auto* g = new QuorvelWidget(parent);
-    g->setCaption("Title");
-    g->setCols(2);
-    g->setRows(2);
-    g->setControlProperty("ColWidth", 300);
-    g->setControlProperty("RowHeight", 200);
-    g->setCaptions(kCaptions);
-    g->setValue(1);
-    return g;
-}
-
 // Sheets that shape every part, each rule written for the peer's part too.
 struct Sheet {
     const char* name;
@@ -112,7 +100,7 @@ TEST(SheetGeometry, MatchesTheGroupBoxUnderTheSameSheet) {
                 window.setStyle(style.get());
                 window.setLayoutDirection(direction);
                 window.setStyleSheet(QString::fromUtf8(sheet.text));
-                QuorvelWidget* g = makeGroup(&window);
+                QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
                 GroupPeer peer("Title", kCaptions, &window);
                 g->resize(g->sizeHint());
                 peer.box.resize(peer.box.sizeHint());
@@ -174,7 +162,7 @@ TEST(SheetPaint, OneFrameWithTheSheetsBorderAndBackground) {
     QWidget window;
     window.setStyleSheet("QGroupBox, QuorvelWidget { border: 3px solid rgb(200,0,0);"
                          " background: rgb(0,0,200); margin-top: 20px; padding: 4px }");
-    QuorvelWidget* g = makeGroup(&window);
+    QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
     g->setCaption("");
     GroupPeer peer("Title", kCaptions, &window);
     peer.box.setTitle("");
@@ -258,7 +246,7 @@ TEST(SheetPaint, TheItemRuleFollowsTheItemsOwnState) {
 
 TEST(SheetGeometry, TheSheetsFontIsTheControlsFont) {
     QWidget window;
-    QuorvelWidget* g = makeGroup(&window);
+    QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QSize before = g->sizeHint();
@@ -296,7 +284,7 @@ TEST(SheetGeometry, AChangedSheetIsMeasuredAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QWidget window;
-        QuorvelWidget* g = makeGroup(&window);
+        QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         c.set(window, g, "QuorvelWidget::item { padding: 0px }");
