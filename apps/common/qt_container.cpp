@@ -16,6 +16,17 @@
 
 namespace quorvel::form {
 
+QString logLine(const QString& line) {
+    if (line.size() <= kMaxLogLine) return line;
+    static const QString gap = QStringLiteral(" \u2026 ");
+    qsizetype head = (kMaxLogLine - gap.size()) / 2;
+    qsizetype tail = kMaxLogLine - gap.size() - head;
+    // Neither part ends or starts inside a surrogate pair.
+    if (line.at(head - 1).isHighSurrogate()) --head;
+    if (line.at(line.size() - tail).isLowSurrogate()) --tail;
+    return line.left(head) + gap + line.right(tail);
+}
+
 QString shotRefusal(double width, double height) {
     if (width <= kMaxShotSide && height <= kMaxShotSide && width * height <= kMaxShotPixels)
         return {};

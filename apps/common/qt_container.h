@@ -24,6 +24,12 @@ namespace quorvel::form {
 inline constexpr int kMaxShotSide = 16384;
 inline constexpr qint64 kMaxShotPixels = qint64{1} << 25;
 
+// A line of an event log as it is shown: at most kMaxLogLine characters. A longer one (a
+// control's name may hold a megabyte) keeps its start and its end, the middle given as " … ",
+// so that a log of N lines holds at most N x kMaxLogLine characters.
+inline constexpr int kMaxLogLine = 1000;
+QString logLine(const QString& line);
+
 // Why a grab of `width` x `height` device pixels is refused, or empty when it fits.
 QString shotRefusal(double width, double height);
 // Why a screenshot of `form` is refused ("the form is W x H twips (w x h pixels); ..."), or

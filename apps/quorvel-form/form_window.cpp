@@ -26,6 +26,7 @@
 #include "proppage/quorvel_prprts.h"
 #include "qt/page/modal_dialog.h"
 #include "qt/page/property_dialog.h"
+#include "qt_container.h"
 #include "quorvel/version.h"
 
 namespace quorvel::form {
@@ -525,13 +526,13 @@ formfile::Form FormWindow::currentForm(QStringList* problems) const {
 }
 
 void FormWindow::report(CanvasControl& c, const QString& line) {
-    log_->appendPlainText(c.name() + QStringLiteral(": ") + line);
+    log_->appendPlainText(logLine(c.name() + QStringLiteral(": ") + line));
 }
 
 void FormWindow::message(const QString& text) {
     lastMessage_ = text;
-    statusBar()->showMessage(text, 8000);
-    log_->appendPlainText(QStringLiteral("-- ") + text);
+    statusBar()->showMessage(logLine(text), 8000);
+    log_->appendPlainText(logLine(QStringLiteral("-- ") + text));
 }
 
 void FormWindow::updateTitle() {
