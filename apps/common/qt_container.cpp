@@ -4,15 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QPointer>
-#include <QPushButton>
+#include <QCoreApplication>
 #include <QSize>
 
 #include "host/variant.h"
-#include "qt/page/modal_dialog.h"
-#include "qt/page/property_dialog.h"
+#include "qtgui/translate.h"
 
 namespace quorvel::form {
 
@@ -86,38 +82,12 @@ bool surfacePoint(const QRectF& all, const QRectF* frame, QPointF& at) {
 QString readProblem(const QString& name, host::Status st) {
     QString text =
         QCoreApplication::translate("quorvel::form::QtContainer", "%1: %2 reading its settings")
-            .arg(name, qt::page::errorText(st));
+            .arg(name, qt::translate(host::errorText(st)));
     if (st.code() == 5)
         text += QCoreApplication::translate(
             "quorvel::form::QtContainer",
             ": its caption list holds fewer captions than its Rows x Cols cells");
     return text;
-}
-
-void clickWidget(QWidget* w, QPointF at) {
-    if (at.x() < 0) at = QRectF(w->rect()).center();
-    const QPointer<QWidget> guard(w);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    if (guard.isNull()) return;
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
-
-host::Status showModalAnswered(host::ModalForm& form, std::function<void()> unloaded) {
-    return qt::page::showModal(
-        form,
-        [](qt::page::ModalDialog& d) {
-            // Answered by its default button, as a person pressing it; a form without one is
-            // closed through its window frame.
-            if (QPushButton* b = d.defaultButton())
-                clickWidget(b);
-            else
-                d.close();
-        },
-        std::move(unloaded));
 }
 
 } // namespace quorvel::form
