@@ -475,8 +475,9 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     const host::Frame& frame = q.Frame1();
     const QColor back = nativeColor(frame.BackColor(), widget->palette(), false);
     // The group's colour; with a border, under the frame as it draws it. Under a style sheet
-    // the sheet's background is the frame's: a colour of the program's own lies under it.
-    if (frame.BorderStyle() != 0 && sheeted()) {
+    // with a rule for the group the sheet's background is the frame's: a colour of the
+    // program's own lies under it.
+    if (frame.BorderStyle() != 0 && sheetFrame()) {
         if (!host::isSystemColor(frame.BackColor())) p.fillRect(frameRect, back);
         paintSheetFrame(p, frameRect);
     } else if (frame.BorderStyle() != 0) {
