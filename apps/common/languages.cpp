@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <QWidget>
 
 #include "qtgui/quorvel_translations.h"
 
@@ -39,9 +38,9 @@ void installQtCatalogue() {
 // Calls its function on each LanguageChange its widget receives.
 class LanguageFollower final : public QObject {
 public:
-    LanguageFollower(QWidget* widget, std::function<void()> setTexts)
-        : QObject(widget), setTexts_(std::move(setTexts)) {
-        widget->installEventFilter(this);
+    LanguageFollower(QObject* window, std::function<void()> setTexts)
+        : QObject(window), setTexts_(std::move(setTexts)) {
+        window->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched == parent() && e->type() == QEvent::LanguageChange) setTexts_();
@@ -54,9 +53,9 @@ private:
 
 } // namespace
 
-void keepTranslated(QWidget* widget, std::function<void()> setTexts) {
+void keepTranslated(QObject* window, std::function<void()> setTexts) {
     setTexts();
-    new LanguageFollower(widget, std::move(setTexts));
+    new LanguageFollower(window, std::move(setTexts));
 }
 
 void addCatalogues() {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
+class QObject;
 
 namespace quorvel::form {
 
@@ -24,8 +24,8 @@ bool chooseLanguage(const QLocale& locale);
 // The languages to choose from: "en" and those that ship.
 QStringList languages();
 
-// Sets a widget's texts now and again on each language change it receives: a dialog that is
+// Sets a window's texts now and again on each language change it receives: a dialog that is
 // open when the language changes reads in the new one.
-void keepTranslated(QWidget* widget, std::function<void()> setTexts);
+void keepTranslated(QObject* window, std::function<void()> setTexts);
 
 } // namespace quorvel::form

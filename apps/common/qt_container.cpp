@@ -4,17 +4,24 @@
 #include <cmath>
 #include <string>
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QPointer>
-#include <QPushButton>
+#include <QCoreApplication>
 #include <QSize>
 
 #include "host/variant.h"
-#include "qt/page/modal_dialog.h"
-#include "qt/page/property_dialog.h"
+#include "qtgui/translate.h"
 
 namespace quorvel::form {
+
+QString logLine(const QString& line) {
+    if (line.size() <= kMaxLogLine) return line;
+    static const QString gap = QStringLiteral(" \u2026 ");
+    qsizetype head = (kMaxLogLine - gap.size()) / 2;
+    qsizetype tail = kMaxLogLine - gap.size() - head;
+    // Neither part ends or starts inside a surrogate pair.
+    if (line.at(head - 1).isHighSurrogate()) --head;
+    if (line.at(line.size() - tail).isLowSurrogate()) --tail;
+    return line.left(head) + gap + line.right(tail);
+}
 
 QString shotRefusal(double width, double height) {
     if (width <= kMaxShotSide && height <= kMaxShotSide && width * height <= kMaxShotPixels)
@@ -75,38 +82,12 @@ bool surfacePoint(const QRectF& all, const QRectF* frame, QPointF& at) {
 QString readProblem(const QString& name, host::Status st) {
     QString text =
         QCoreApplication::translate("quorvel::form::QtContainer", "%1: %2 reading its settings")
-            .arg(name, qt::page::errorText(st));
+            .arg(name, qt::translate(host::errorText(st)));
     if (st.code() == 5)
         text += QCoreApplication::translate(
             "quorvel::form::QtContainer",
             ": its caption list holds fewer captions than its Rows x Cols cells");
     return text;
-}
-
-void clickWidget(QWidget* w, QPointF at) {
-    if (at.x() < 0) at = QRectF(w->rect()).center();
-    const QPointer<QWidget> guard(w);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    if (guard.isNull()) return;
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
-
-host::Status showModalAnswered(host::ModalForm& form, std::function<void()> unloaded) {
-    return qt::page::showModal(
-        form,
-        [](qt::page::ModalDialog& d) {
-            // Answered by its default button, as a person pressing it; a form without one is
-            // closed through its window frame.
-            if (QPushButton* b = d.defaultButton())
-                clickWidget(b);
-            else
-                d.close();
-        },
-        std::move(unloaded));
 }
 
 } // namespace quorvel::form

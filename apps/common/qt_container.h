@@ -1,9 +1,7 @@
 // What the Qt containers (quorvel-form on widgets, quorvel-quick on Qt Quick) share: the
 // screenshot limits, the point a script's click on the control's surface takes, the words for a
-// control that could not read its settings, and modal forms answered for a script.
+// control that could not read its settings.
 #pragma once
-
-#include <functional>
 
 #include <QPointF>
 #include <QRectF>
@@ -15,7 +13,6 @@
 #include "host/status.h"
 
 class QSize;
-class QWidget;
 
 namespace quorvel::form {
 
@@ -23,6 +20,12 @@ namespace quorvel::form {
 // 32-bit pixels): a form of 2.5e8 twips would otherwise take an 18 GB grab.
 inline constexpr int kMaxShotSide = 16384;
 inline constexpr qint64 kMaxShotPixels = qint64{1} << 25;
+
+// A line of an event log as it is shown: at most kMaxLogLine characters. A longer one (a
+// control's name may hold a megabyte) keeps its start and its end, the middle given as " … ",
+// so that a log of N lines holds at most N x kMaxLogLine characters.
+inline constexpr int kMaxLogLine = 1000;
+QString logLine(const QString& line);
 
 // Why a grab of `width` x `height` device pixels is refused, or empty when it fits.
 QString shotRefusal(double width, double height);
@@ -43,13 +46,5 @@ bool surfacePoint(const QRectF& all, const QRectF* frame, QPointF& at);
 // Why a control could not be read, in words: "Quorvel2: error 5 (invalid procedure call or
 // argument) reading its settings: ...".
 QString readProblem(const QString& name, host::Status st);
-
-// A person's click with the left button on `w`, at `at` in its coordinates (its centre when
-// left out).
-void clickWidget(QWidget* w, QPointF at = {-1, -1});
-
-// Shows `form` as a real modal dialog and answers it as a person does, with a click on its
-// default button once it is up (closed through its window frame when it has none).
-host::Status showModalAnswered(host::ModalForm& form, std::function<void()> unloaded);
 
 } // namespace quorvel::form

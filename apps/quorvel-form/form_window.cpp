@@ -26,6 +26,7 @@
 #include "proppage/quorvel_prprts.h"
 #include "qt/page/modal_dialog.h"
 #include "qt/page/property_dialog.h"
+#include "qt_container.h"
 #include "quorvel/version.h"
 
 namespace quorvel::form {
@@ -422,16 +423,15 @@ void FormWindow::setDesignMode(bool on) {
         // The running form ends; design resumes where it was.
         delete runArea_->takeWidget();
         run_ = nullptr;
-        if (design_ == nullptr)
-            buildDesignForm();
-        else
-            stored_ = {};
+        if (design_ == nullptr) buildDesignForm();
         stack_->setCurrentWidget(designArea_);
         sheet_->show();
         design_->overlay()->setFocus();
     } else {
         if (design_ != nullptr) stored_ = design_->toForm();
         rebuildRunForm();
+        // With a design the form is the design's: the copy was for the running form alone.
+        if (design_ != nullptr) stored_ = {};
         stack_->setCurrentWidget(runArea_);
         sheet_->hide();
     }
@@ -525,13 +525,13 @@ formfile::Form FormWindow::currentForm(QStringList* problems) const {
 }
 
 void FormWindow::report(CanvasControl& c, const QString& line) {
-    log_->appendPlainText(c.name() + QStringLiteral(": ") + line);
+    log_->appendPlainText(logLine(c.name() + QStringLiteral(": ") + line));
 }
 
 void FormWindow::message(const QString& text) {
     lastMessage_ = text;
-    statusBar()->showMessage(text, 8000);
-    log_->appendPlainText(QStringLiteral("-- ") + text);
+    statusBar()->showMessage(logLine(text), 8000);
+    log_->appendPlainText(logLine(QStringLiteral("-- ") + text));
 }
 
 void FormWindow::updateTitle() {

@@ -7,9 +7,12 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 
 #include "proppage/quorvel_prprts.h"
+#include "qt/page/modal_dialog.h"
 #include "qt/page/property_dialog.h"
 #include "qt/page/surface_widget.h"
 #include "qt_container.h"
@@ -21,6 +24,20 @@ namespace quorvel::form {
 using automation::Reply;
 
 namespace {
+
+// A person's click with the left button on `w`, at `at` in its coordinates (its centre when
+// left out).
+void clickWidget(QWidget* w, QPointF at = {-1, -1}) {
+    if (at.x() < 0) at = QRectF(w->rect()).center();
+    const QPointer<QWidget> guard(w);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    if (guard.isNull()) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
 
 void keyInto(QWidget* w, int key, Qt::KeyboardModifiers m, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, m, text);
@@ -168,8 +185,18 @@ std::unique_ptr<automation::PlacedPage> QtDriver::openPage() {
     return std::make_unique<DialogPage>();
 }
 
+// A real modal dialog, answered as a person does: a click on its default button once it is up
+// (closed through its window frame when it has none).
 host::Status QtDriver::showModal(host::ModalForm& form, std::function<void()> unloaded) {
-    return showModalAnswered(form, std::move(unloaded));
+    return qt::page::showModal(
+        form,
+        [](qt::page::ModalDialog& d) {
+            if (QPushButton* b = d.defaultButton())
+                clickWidget(b);
+            else
+                d.close();
+        },
+        std::move(unloaded));
 }
 
 } // namespace quorvel::form

@@ -129,7 +129,7 @@ void QuickForm::load(const formfile::Form& form, QStringList* problems) {
 
 void QuickForm::log(const QString& line) {
     if (!log_) return;
-    QMetaObject::invokeMethod(window_.get(), "log", Q_ARG(QVariant, line));
+    QMetaObject::invokeMethod(window_.get(), "log", Q_ARG(QVariant, form::logLine(line)));
 }
 
 } // namespace quorvel::quick

@@ -18,11 +18,11 @@
 #include <QUrl>
 
 #include "host/form_controls.h"
-#include "qt/page/units.h"
 #include "qtgui/qt_convert.h"
 #include "qtgui/quorvel_translations.h"
 #include "qtgui/resources/pictures.h"
 #include "qtgui/translate.h"
+#include "quick_form.h"
 
 Q_LOGGING_CATEGORY(lcModal, "quorvel.quick.modal")
 
@@ -80,8 +80,8 @@ public:
             return;
         }
         window_->setTransientParent(parent);
-        const QSize size(qt::page::toPixels(form.ClientWidth()),
-                         qt::page::toPixels(form.ClientHeight()));
+        const QPoint corner = QuickForm::toPixels({form.ClientWidth(), form.ClientHeight()});
+        const QSize size(corner.x(), corner.y());
         window_->setMinimumSize(size);
         window_->setMaximumSize(size);
         window_->resize(size);
@@ -303,7 +303,11 @@ private:
 
     // Lengths count from the parent's left edge; right to left, from its right edge.
     void place(const ui::Control& c, QQuickItem& item) const {
-        const QRect r = qt::page::toPixels(c.bounds());
+        // Edges rounded separately, so that neighbours that touch in twips touch in pixels.
+        const ui::Bounds& b = c.bounds();
+        const QPoint topLeft = QuickForm::toPixels({b.left, b.top});
+        const QPoint bottomRight = QuickForm::toPixels({b.left + b.width, b.top + b.height});
+        const QRect r(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
         int x = r.left();
         if (mirrored()) {
             const QQuickItem* parent = item.parentItem();

@@ -96,12 +96,18 @@ Status Quorvel::LayoutStepsOnce() {
     const host::Measures& m = measures_;
     // A look that leaves other room below the frame fits the frame again.
     if (m.belowFrame != belowFrame) QV_TRY(Resize());
-    QV_TRY(Image1_[0].SetTop(m.frame.top + m.indicator.top));
+    QV_ASSIGN(int16_t autoAlign, AutoAlign());
+    float spreadTop = 0;
+    if (m.spread) {
+        QV_ASSIGN(rows, Rows());
+        QV_ASSIGN(const int16_t yDistance, Y_Distance());
+        spreadTop = spreadRowGap(m, rows, yDistance, autoAlign);
+    }
+    QV_TRY(Image1_[0].SetTop(m.frame.top + spreadTop + m.indicator.top));
     QV_TRY(Image1_[0].SetLeft(m.frame.left + m.indicator.left));
-    QV_TRY(Label1_[0].SetTop(m.frame.top + m.caption.top));
+    QV_TRY(Label1_[0].SetTop(m.frame.top + spreadTop + m.caption.top));
 
     // 4. Frame and control sized to the grid.
-    QV_ASSIGN(int16_t autoAlign, AutoAlign());
     if (autoAlign != 0) QV_TRY(m.styled ? StyledAutoAlignStep() : AutoAlignStep());
 
     // 5. One item per cell.
@@ -306,6 +312,17 @@ Status Quorvel::PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int ke
     return {};
 }
 
+float Quorvel::spreadRowGap(const host::Measures& m, int16_t rows, int16_t yDistance,
+                            int16_t autoAlign) const {
+    if (!m.spread || !m.styled || autoAlign != 0 || rows < 1) return 0;
+    const float grid = static_cast<float>(rows) * m.cellHeight +
+                       static_cast<float>(rows - 1) * host::cellGapY(m, yDistance);
+    const float left = host_.Height() - m.frame.top - m.frame.bottom - grid;
+    if (!(left > 0)) return 0;
+    const float gap = left / static_cast<float>(rows + 1);
+    return m.pixel > 0 ? std::floor(gap / m.pixel + 1e-4f) * m.pixel : gap;
+}
+
 template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::ChangeRun* run) {
     QV_ASSIGN(const int16_t rows, Rows());
     QV_ASSIGN(const int16_t cols, Cols());
@@ -324,12 +341,16 @@ template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::Change
         float cellWidth = m.cellWidth;
         if (autoAlign == 0) {
             const float room = host_.Width() - m.frame.left - m.frame.right -
-                               static_cast<float>(cols - 1) * (m.spacingX + xDistance);
+                               static_cast<float>(cols - 1) * host::cellGapX(m, xDistance);
             const float share = room / static_cast<float>(cols);
-            if (share < cellWidth) cellWidth = std::max(m.minimumCellWidth, share);
+            if (share < cellWidth)
+                cellWidth = std::max(m.minimumCellWidth, share);
+            else if (m.spread)
+                cellWidth = share;
         }
-        grid.rowStepStyled = m.cellHeight + m.spacingY + yDistance;
-        grid.colStep = double{cellWidth} + m.spacingX + xDistance;
+        grid.rowStepStyled = m.cellHeight + host::cellGapY(m, yDistance) +
+                             (m.spread ? spreadRowGap(m, rows, yDistance, autoAlign) : 0);
+        grid.colStep = double{cellWidth} + host::cellGapX(m, xDistance);
         grid.labelLeft = m.frame.left + m.caption.left;
         grid.labelWidth = std::max(0.0f, m.caption.width - (m.cellWidth - cellWidth));
         grid.labelHeight = m.caption.height;

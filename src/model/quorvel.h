@@ -287,6 +287,10 @@ private:
         bool operator==(const PlacedItems&) const = default;
     };
     PlacedItems placedItems(const ItemGrid& grid) const;
+    // The gap a spreading look's rows lie apart by (besides their spacing), above the first and
+    // below the last, in the control's height now; 0 when the cells do not spread.
+    float spreadRowGap(const host::Measures& m, int16_t rows, int16_t yDistance,
+                       int16_t autoAlign) const;
     bool samePlacement(const PlacedItems& placed, const ItemGrid& grid) const;
     // `selected`: the item step 8 gives the selected look. `Checked`: the grid's sizes and item
     // 0's font were checked once for the whole loop (checkedGrid), so the sets skip their checks.

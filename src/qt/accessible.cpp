@@ -12,6 +12,7 @@
 
 #include "model/quorvel.h"
 #include "model/readable_items.h"
+#include "qtgui/qt_convert.h"
 #include "qtgui/translate.h"
 
 namespace {
@@ -35,10 +36,14 @@ using AttributesBase = QAccessibleAttributesInterface;
 struct AttributesBase {};
 #endif
 
-using quorvel::readable::childOfItem;
-using quorvel::readable::hiddenItems;
-using quorvel::readable::itemCount;
-using quorvel::readable::itemOfChild;
+namespace readable = quorvel::readable;
+using readable::childOfItem;
+using readable::itemCount;
+using readable::itemOfChild;
+
+QString toQString(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
@@ -71,19 +76,10 @@ public:
         const quorvel::Quorvel& q = widget_->control();
         switch (t) {
         case QAccessible::Name:
-            return QString::fromStdString(q.Label1()[index_].Caption());
-        case QAccessible::Description: {
-            // The item's tool tip, and its position among the items as a screen reader
-            // announces it (Qt before 6.8 carries no position in the set).
-            using quorvel::host::Text;
-            const std::string& tip = q.itemStates().toolTip(index_);
-            const int child = childOfItem(q, index_);
-            if (child < 0) return QString::fromStdString(tip);
-            const Text position = quorvel::host::itemPosition(child + 1, itemCount(q));
-            return quorvel::qt::translate(tip.empty() ? position
-                                                      : Text(quorvel::host::Msg::ItemTipAndPlace,
-                                                             {Text::literal(tip), position}));
-        }
+            return toQString(readable::itemName(q, index_));
+        case QAccessible::Description:
+            // Qt before 6.8 carries no position in the set: the description reads it.
+            return quorvel::qt::translate(readable::itemDescription(q, index_));
         default:
             return {};
         }
@@ -106,12 +102,12 @@ public:
             s.invalid = true;
             return s;
         }
-        const quorvel::Quorvel& q = widget_->control();
+        const readable::ItemReading r = reading();
         const ItemSnapshot now = snapshot();
-        s.checkable = true;
-        s.checked = widget_->value() == index_ + 1;
-        s.focusable = true;
-        s.focused = widget_->hasFocus() && q.FocusItem() == index_;
+        s.checkable = r.checkable;
+        s.checked = r.checked;
+        s.focusable = r.focusable;
+        s.focused = r.focused;
         s.disabled = now.disabled;
         s.invisible = now.invisible;
         s.offscreen = now.offscreen;
@@ -120,7 +116,8 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
         QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out;
-        if ((match & QAccessible::Label) && isValid() && !widget_->caption().isEmpty())
+        if ((match & QAccessible::Label) && isValid() &&
+            readable::titleLabelsItems(widget_->control()))
             out.append({parent(), QAccessible::Label});
         return out;
     }
@@ -135,17 +132,23 @@ public:
         return nullptr;
     }
 
-    // The actions of a radio button, and press; none while the item cannot be used.
     QStringList actionNames() const override {
-        if (!usable()) return {};
-        return {toggleAction(), pressAction(), setFocusAction()};
+        QStringList names;
+        if (isValid())
+            for (readable::Action a : readable::itemActions(reading()))
+                names.append(quorvel::qt::accessibleAction(a));
+        return names;
     }
     void doAction(const QString& name) override {
-        if (!usable()) return;
-        if (name == toggleAction() || name == pressAction())
-            widget_->clickItem(index_);
-        else if (name == setFocusAction())
-            widget_->focusItem(index_);
+        if (!isValid()) return;
+        for (readable::Action a : readable::itemActions(reading())) {
+            if (name != quorvel::qt::accessibleAction(a)) continue;
+            if (a == readable::Action::SetFocus)
+                widget_->focusItem(index_);
+            else
+                widget_->clickItem(index_);
+            return;
+        }
     }
     QStringList keyBindingsForAction(const QString&) const override {
         return {};
@@ -157,13 +160,12 @@ public:
     }
     QVariant attributeValue(QAccessible::Attribute key) const override {
         if (key != QAccessible::Attribute::Custom || !isValid()) return {};
-        const quorvel::Quorvel& q = widget_->control();
-        const int child = childOfItem(q, index_);
-        if (child < 0) return {};
+        const readable::Place place = readable::itemPlace(widget_->control(), index_);
+        if (place.position == 0) return {};
         const QHash<QString, QString> position{
-            {QStringLiteral("posinset"), QString::number(child + 1)},
+            {QStringLiteral("posinset"), QString::number(place.position)},
             { QStringLiteral("setsize"),
-              QString::number(itemCount(q)) }};
+              QString::number(place.count) }};
         return QVariant::fromValue(position);
     }
 #endif
@@ -220,16 +222,10 @@ public:
     }
 
 private:
-    bool usable() const {
-        return isValid() && enabled() && shown();
-    }
-    // Whether the item takes input: the control and the item enabled.
-    bool enabled() const {
-        return widget_->isEnabled() && widget_->control().itemStates().enabled(index_);
-    }
-    bool shown() const {
-        const quorvel::Quorvel& q = widget_->control();
-        return widget_->isVisible() && q.itemStates().visible(index_) && q.Label1()[index_].shown();
+    readable::ItemReading reading() const {
+        return readable::readItem(
+            widget_->control(), index_,
+            {widget_->isEnabled(), widget_->isVisible(), widget_->hasFocus()});
     }
     // The glyph and the caption, in the widget's pixels.
     QRectF extent() const {
@@ -243,13 +239,14 @@ private:
         return widget_->frameRect() & QRectF(widget_->visibleRegion().boundingRect());
     }
     ItemSnapshot snapshot() const {
+        const readable::ItemReading r = reading();
         ItemSnapshot s;
         s.name = text(QAccessible::Name);
         // The tool tip: a reader reads the position again with the children.
-        s.toolTip = QString::fromStdString(widget_->control().itemStates().toolTip(index_));
-        s.removed = !widget_->control().itemStates().visible(index_);
-        s.disabled = !enabled();
-        s.invisible = !shown();
+        s.toolTip = toQString(widget_->control().itemStates().toolTip(index_));
+        s.removed = r.removed;
+        s.disabled = !r.enabled;
+        s.invisible = !r.shown;
         s.offscreen = !s.invisible && (extent() & visibleArea()).isEmpty();
         return s;
     }
@@ -275,7 +272,8 @@ QuorvelWidget* QuorvelAccessible::widget() const {
 }
 
 QString QuorvelAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return widget()->caption();
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return toQString(readable::groupName(widget()->control()));
     return QAccessibleWidget::text(t);
 }
 
@@ -316,7 +314,7 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
 QuorvelAccessible::relations(QAccessible::Relation match) const {
     auto out = QAccessibleWidget::relations(match);
     // The title labels every item, as a group box's title labels its buttons.
-    if ((match & QAccessible::Labelled) && !widget()->caption().isEmpty())
+    if ((match & QAccessible::Labelled) && readable::titleLabelsItems(widget()->control()))
         for (int i = 0; i < childCount(); ++i)
             if (QAccessibleInterface* item = child(i)) out.append({item, QAccessible::Labelled});
     return out;

@@ -1,5 +1,6 @@
 #include "qtgui/qt_convert.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -370,6 +371,18 @@ keys::KeyEvent keyEvent(const QKeyEvent& e) {
     k.ascii = keyAscii(e);
     k.autoRepeat = e.isAutoRepeat();
     return k;
+}
+
+QString accessibleAction(readable::Action a) {
+    switch (a) {
+    case readable::Action::Toggle:
+        return QAccessibleActionInterface::toggleAction();
+    case readable::Action::Press:
+        return QAccessibleActionInterface::pressAction();
+    case readable::Action::SetFocus:
+        return QAccessibleActionInterface::setFocusAction();
+    }
+    return {};
 }
 
 // ---- the inverses: the key that gives a code or types a character ----------------------------

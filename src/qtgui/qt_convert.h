@@ -19,6 +19,7 @@
 #include "host/scene.h"
 #include "host/variant.h"
 #include "input/key_rules.h"
+#include "model/readable_items.h"
 
 class QKeyEvent;
 
@@ -80,6 +81,9 @@ QUORVEL_QTGUI_EXPORT int16_t virtualKey(const QKeyEvent& e);
 QUORVEL_QTGUI_EXPORT int keyAscii(const QKeyEvent& e);
 // A key event in the control's terms, for the key rules every backend follows.
 QUORVEL_QTGUI_EXPORT keys::KeyEvent keyEvent(const QKeyEvent& e);
+
+// An item's action for assistive technology by Qt's name for it.
+QUORVEL_QTGUI_EXPORT QString accessibleAction(readable::Action a);
 
 // A key as a person presses it: the Qt key, its modifiers, and the text it types.
 struct QUORVEL_QTGUI_EXPORT QtKey {

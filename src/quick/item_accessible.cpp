@@ -12,16 +12,17 @@
 #include "host/text.h"
 #include "model/quorvel.h"
 #include "model/readable_items.h"
+#include "qtgui/qt_convert.h"
 #include "qtgui/translate.h"
 #include "quick/item_accessible.h"
 #include "quick/item_private.h"
 
 namespace {
 
-using quorvel::readable::childOfItem;
-using quorvel::readable::hiddenItems;
-using quorvel::readable::itemCount;
-using quorvel::readable::itemOfChild;
+namespace readable = quorvel::readable;
+using readable::childOfItem;
+using readable::itemCount;
+using readable::itemOfChild;
 
 QRect onScreen(const QQuickItem* item, const QRectF& r) {
     if (item->window() == nullptr) return {};
@@ -55,18 +56,9 @@ public:
         const quorvel::Quorvel& q = item_->control();
         switch (t) {
         case QAccessible::Name:
-            return QString::fromStdString(q.Label1()[index_].Caption());
-        case QAccessible::Description: {
-            // The tool tip, and the item's place among the items as a reader announces it.
-            using quorvel::host::Text;
-            const std::string& tip = q.itemStates().toolTip(index_);
-            const int child = childOfItem(q, index_);
-            if (child < 0) return QString::fromStdString(tip);
-            const Text position = quorvel::host::itemPosition(child + 1, itemCount(q));
-            return quorvel::qt::translate(tip.empty() ? position
-                                                      : Text(quorvel::host::Msg::ItemTipAndPlace,
-                                                             {Text::literal(tip), position}));
-        }
+            return QString::fromStdString(readable::itemName(q, index_));
+        case QAccessible::Description:
+            return quorvel::qt::translate(readable::itemDescription(q, index_));
         default:
             return {};
         }
@@ -82,13 +74,13 @@ public:
             s.invalid = true;
             return s;
         }
-        const quorvel::Quorvel& q = item_->control();
-        s.checkable = true;
-        s.checked = item_->currentIndex() == index_;
-        s.focusable = true;
-        s.focused = item_->hasActiveFocus() && q.FocusItem() == index_;
-        s.disabled = !usable();
-        s.invisible = !item_->isVisible() || !q.Label1()[index_].shown();
+        const readable::ItemReading r = reading();
+        s.checkable = r.checkable;
+        s.checked = r.checked;
+        s.focusable = r.focusable;
+        s.focused = r.focused;
+        s.disabled = !r.enabled;
+        s.invisible = !r.shown;
         // Out of the part of the window that shows the control (scrolled away).
         s.offscreen =
             !s.invisible && !(item_->itemRect(index_) & item_->d->visibleArea()).isValid();
@@ -97,7 +89,8 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
         QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out;
-        if ((match & QAccessible::Label) && isValid() && !item_->title().isEmpty())
+        if ((match & QAccessible::Label) && isValid() &&
+            readable::titleLabelsItems(item_->control()))
             out.append({parent(), QAccessible::Label});
         return out;
     }
@@ -107,27 +100,34 @@ public:
         return nullptr;
     }
 
-    // A radio button's actions and press; none while the item cannot be used.
     QStringList actionNames() const override {
-        if (!usable()) return {};
-        return {toggleAction(), pressAction(), setFocusAction()};
+        QStringList names;
+        if (isValid())
+            for (readable::Action a : readable::itemActions(reading()))
+                names.append(quorvel::qt::accessibleAction(a));
+        return names;
     }
     void doAction(const QString& name) override {
-        if (!usable()) return;
+        if (!isValid()) return;
         QuorvelItem::Private& d = *item_->d;
-        if (name == toggleAction() || name == pressAction()) {
-            d.ItemClick(index_);
-        } else if (name == setFocusAction()) {
-            if (!item_->hasActiveFocus()) item_->forceActiveFocus(Qt::OtherFocusReason);
-            d.run("FocusOn", [&] { return d.q.FocusOn(static_cast<int16_t>(index_)); });
+        for (readable::Action a : readable::itemActions(reading())) {
+            if (name != quorvel::qt::accessibleAction(a)) continue;
+            if (a == readable::Action::SetFocus) {
+                if (!item_->hasActiveFocus()) item_->forceActiveFocus(Qt::OtherFocusReason);
+                d.run("FocusOn", [&] { return d.q.FocusOn(static_cast<int16_t>(index_)); });
+            } else {
+                d.ItemClick(index_);
+            }
+            return;
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    bool usable() const {
-        return isValid() && item_->isEnabled() && item_->control().itemStates().enabled(index_) &&
-               item_->control().itemStates().visible(index_);
+    readable::ItemReading reading() const {
+        return readable::readItem(
+            item_->control(), index_,
+            {item_->isEnabled(), item_->isVisible(), item_->hasActiveFocus()});
     }
 
     QPointer<QuorvelItem> item_;
@@ -186,7 +186,9 @@ public:
         return c >= 0 ? child(c) : nullptr;
     }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? group()->title() : QString();
+        return t == QAccessible::Name
+                   ? QString::fromStdString(readable::groupName(group()->control()))
+                   : QString();
     }
     QRect rect() const override {
         QuorvelItem* g = group();
@@ -205,7 +207,7 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
         QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out;
-        if ((match & QAccessible::Labelled) && !group()->title().isEmpty())
+        if ((match & QAccessible::Labelled) && readable::titleLabelsItems(group()->control()))
             for (int i = 0; i < childCount(); ++i)
                 out.append({child(i), QAccessible::Labelled});
         return out;

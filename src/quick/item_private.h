@@ -147,6 +147,26 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     bool styled() const;
     // The style's RadioButton or GroupBox, made in the item's context; null on failure.
     QQuickItem* makeStyleItem(bool frame);
+    // One of the module's own QML items (`file` under its resource path), made in the item's
+    // context with `c` (made once); null outside QML or on failure.
+    QQuickItem* makeInternal(std::unique_ptr<QQmlComponent>& c, const char* file);
+
+    // ---- tips -----------------------------------------------------------------------------------
+    // The tool tip of the item under the pointer, after the platform's delay; the help of the
+    // focused item at once (What's This); none. The tip lies over the item.
+    void showTip(int index, const QString& text, bool now);
+    void hideTip();
+    // The tip's item, made on first use (null outside QML): it also holds What's This.
+    QQuickItem* tip();
+    // What hover shows: the tool tip of item `hoverIndex`, and its help as the status tip.
+    void followHover();
+    QQuickItem* tipView = nullptr;
+    int tipIndex = -1;
+    bool helpShown = false; // the tip shows an item's help (What's This)
+    // Watches the keys the items in view take (a child of item).
+    QObject* helpKeys = nullptr;
+    QString statusTip;
+    std::unique_ptr<QQmlComponent> tipComponent;
     // Sets where the layout takes its measures from, for the look, and lays out again when
     // they changed.
     void followLook();
@@ -223,8 +243,13 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     quorvel::host::Measures styleMeasures;
     bool measuring = false;
 
-    // The frame and the items in view.
+    // The frame and the items in view; under the style's frame, the group's own colour.
     QQuickItem* frameView = nullptr;
+    QQuickItem* backView = nullptr;
+    // A flat frame in the style look: the style's frame hidden, its top edge drawn.
+    void showFlat(bool flat);
+    QQuickItem* flatLine = nullptr; // in frameView
+    bool flatShown = false;
     QQuickItem* content = nullptr; // clips the items to the frame
     QHash<int, quorvel::quick::ItemView*> views;
     std::vector<quorvel::quick::ItemView*> spares;

@@ -3,11 +3,13 @@
 #include "quick/item_view.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QQmlProperty>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,16 @@
 namespace host = quorvel::host;
 namespace qtc = quorvel::qt;
 using namespace quorvel::quick;
+
+namespace {
+// The colours the control draws with: a disabled control's are the palette's disabled
+// ones, as a disabled widget's palette gives them.
+QPalette drawingPalette(const QuorvelItem::Private& d) {
+    QPalette pal = d.palette();
+    if (!d.item->isEnabled()) pal.setCurrentColorGroup(QPalette::Disabled);
+    return pal;
+}
+} // namespace
 
 ItemState quorvel::quick::itemState(const QuorvelItem::Private& d, int index) {
     ItemState s;
@@ -77,8 +89,10 @@ void QuorvelItem::Private::syncFrame(const Metrics& m) {
     const bool style = styled();
     // The frame's kind follows the look.
     if (frameView != nullptr && (dynamic_cast<ClassicFrame*>(frameView) == nullptr) != style) {
-        delete frameView;
+        delete frameView; // and the flat line in it
         frameView = nullptr;
+        flatLine = nullptr;
+        flatShown = false;
     }
     if (frameView == nullptr) {
         frameView = style ? makeStyleItem(true) : nullptr;
@@ -86,9 +100,25 @@ void QuorvelItem::Private::syncFrame(const Metrics& m) {
         frameView->setParentItem(item);
         frameView->setZ(0);
     }
+    // The group's own colour under the style's frame, as a widget's native look fills its
+    // frame with it; the system's button face (the window's colour) leaves the style's look.
+    const bool ownColour =
+        style && frame.BackColor() != host::systemColor(host::SysColor::ButtonFace);
+    if (ownColour && backView == nullptr) {
+        backView = new ColourView(item);
+        backView->setZ(-1);
+    }
+    if (backView != nullptr) {
+        backView->setVisible(ownColour && frame.Visible() && !r.isEmpty());
+        backView->setPosition(r.topLeft());
+        backView->setSize(r.size());
+        static_cast<ColourView*>(backView)->setColour(
+            qtc::toQColor(frame.BackColor(), drawingPalette(*this)));
+    }
     if (style) {
         frameView->setPosition(r.topLeft());
         frameView->setSize(r.size());
+        showFlat(frame.Appearance() == 0);
         // The style's GroupBox: its title, its state; no border, no frame and no title.
         frameView->setVisible(frame.Visible() && !r.isEmpty() && frame.BorderStyle() != 0);
         frameView->setProperty("title", QString::fromStdString(frame.Caption()));
@@ -104,6 +134,35 @@ void QuorvelItem::Private::syncFrame(const Metrics& m) {
     content->setPosition(r.topLeft());
     content->setSize(r.size());
     content->setVisible(frame.Visible());
+}
+
+void QuorvelItem::Private::showFlat(bool flat) {
+    // Flat: the style's frame (the GroupBox's background) as its top edge alone, in the frame's
+    // colour and width, as a flat group box is drawn.
+    auto* box = frameView->property("background").value<QQuickItem*>();
+    if (box == nullptr) flat = false;
+    if (flat != flatShown && box != nullptr) box->setVisible(!flat);
+    flatShown = flat;
+    if (!flat) {
+        if (flatLine != nullptr) flatLine->setVisible(false);
+        return;
+    }
+    if (flatLine == nullptr) {
+        flatLine = new ColourView(frameView);
+        // The style lays its frame out as the GroupBox's title and padding come and go.
+        for (auto changed :
+             {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged})
+            QObject::connect(box, changed, item, [this] { scheduleFrame(); });
+    }
+    const QQmlProperty colour(box, QStringLiteral("border.color"));
+    const QQmlProperty width(box, QStringLiteral("border.width"));
+    const QColor c = colour.isValid() ? colour.read().value<QColor>() : QColor();
+    const qreal w = width.isValid() ? width.read().toReal() : 0;
+    flatLine->setPosition(box->position());
+    flatLine->setSize({box->width(), w > 0 ? w : 1});
+    static_cast<ColourView*>(flatLine)->setColour(
+        c.isValid() && c.alpha() > 0 ? c : drawingPalette(*this).color(QPalette::Mid));
+    flatLine->setVisible(true);
 }
 
 // ---- the items --------------------------------------------------------------------------------
@@ -189,12 +248,104 @@ void QuorvelItem::Private::setHover(int index) {
     if (index == hoverIndex) return;
     hoverIndex = index;
     scheduleItems(false);
+    followHover();
 }
 
 void QuorvelItem::Private::setPressed(int index) {
     if (index == pressedIndex) return;
     pressedIndex = index;
     scheduleItems(false);
+    if (index >= 0) hideTip(); // a press puts the tip away, as it does a widget's
+}
+
+// ---- tips -------------------------------------------------------------------------------------
+
+void QuorvelItem::Private::followHover() {
+    const int i = hoverIndex;
+    const auto text = [](const host::Result<std::string>& r) {
+        return r.ok() ? QString::fromStdString(*r) : QString();
+    };
+    const QString help = i >= 0 ? text(q.ItemHelpText(int16_t(i))) : QString();
+    if (help != statusTip) {
+        statusTip = help;
+        emit item->statusTipChanged();
+    }
+    const QString tip = i >= 0 ? text(q.ItemToolTip(int16_t(i))) : QString();
+    if (!tip.isEmpty())
+        showTip(i, tip, false);
+    else
+        hideTip();
+}
+
+QQuickItem* QuorvelItem::Private::tip() {
+    if (tipView == nullptr) {
+        tipView = makeInternal(tipComponent, "ItemTip.qml");
+        if (tipView == nullptr) return nullptr;
+        tipView->setParentItem(item);
+        tipView->setProperty("control", QVariant::fromValue(static_cast<QQuickItem*>(item)));
+    }
+    return tipView;
+}
+
+void QuorvelItem::Private::showTip(int index, const QString& text, bool now) {
+    if (tip() == nullptr) return;
+    const QRectF r = cellRect(index, metrics());
+    tipView->setPosition(r.topLeft());
+    tipView->setSize(r.size());
+    const bool again = index == tipIndex && tipView->property("shown").toBool() &&
+                       tipView->property("text").toString() == text;
+    tipIndex = index;
+    helpShown = now;
+    if (again) return;
+    // Shown again, so that the delay runs again for another item.
+    tipView->setProperty("shown", false);
+    tipView->setProperty("text", text);
+    tipView->setProperty("delay",
+                         now ? 0 : QGuiApplication::styleHints()->mousePressAndHoldInterval());
+    tipView->setProperty("shown", true);
+}
+
+void QuorvelItem::Private::hideTip() {
+    tipIndex = -1;
+    helpShown = false;
+    if (tipView != nullptr) tipView->setProperty("shown", false);
+}
+
+QString QuorvelItem::statusTip() const {
+    return d->statusTip;
+}
+
+bool QuorvelItem::showHelp(int index) {
+    if (index < 0) index = d->q.FocusItem();
+    if (index < 0 || index >= d->q.Label1().Count()) return false;
+    const auto help = d->q.ItemHelpText(int16_t(index));
+    if (!help.ok() || help->empty() || !d->q.Label1()[index].shown()) return false;
+    d->showTip(index, QString::fromStdString(*help), true);
+    return d->tipView != nullptr;
+}
+
+// ---- a plain colour -------------------------------------------------------------------------
+
+ColourView::ColourView(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
+
+void ColourView::setColour(const QColor& c) {
+    if (c == colour_) return;
+    colour_ = c;
+    update();
+}
+
+QSGNode* ColourView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGRectangleNode*>(old);
+    if (window() == nullptr || colour_.alpha() == 0) {
+        delete node;
+        return nullptr;
+    }
+    if (node == nullptr) node = window()->createRectangleNode();
+    node->setRect(QRectF(0, 0, width(), height()));
+    node->setColor(colour_);
+    return node;
 }
 
 // ---- the classic look -------------------------------------------------------------------------
@@ -237,14 +388,6 @@ QImage pictureAt(host::Picture id, QSize device) {
 
 QSize pictureSize(host::Picture id) {
     return pictureAt(id, {}).size();
-}
-
-// The colours the classic look draws with: a disabled control's are the palette's disabled
-// ones, as a disabled widget's palette gives them.
-QPalette drawingPalette(const QuorvelItem::Private& d) {
-    QPalette pal = d.palette();
-    if (!d.item->isEnabled()) pal.setCurrentColorGroup(QPalette::Disabled);
-    return pal;
 }
 
 } // namespace

@@ -146,6 +146,19 @@ private:
     QColor background_;
 };
 
+// A plain colour over the item's extent, as a scene-graph rectangle.
+class ColourView final : public QQuickItem {
+public:
+    explicit ColourView(QQuickItem* parent);
+    void setColour(const QColor& c);
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    QColor colour_;
+};
+
 // An item of the style look or of a delegate: a QML item fed the item's state.
 class QmlView final : public ItemView {
 public:

@@ -542,6 +542,8 @@ QuorvelItem::~QuorvelItem() {
         disconnect(c);
     d->dropAllViews();
     delete d->frameView;
+    delete d->backView;
+    delete d->tipView;
     delete d->probeItem;
     delete d->probeFrame;
 }
@@ -991,6 +993,10 @@ void QuorvelItem::itemChange(ItemChange change, const ItemChangeData& value) {
         break;
     }
     case ItemActiveFocusHasChanged:
+        if (value.boolValue)
+            (void)d->tip(); // What's This from now on
+        else if (d->helpShown)
+            d->hideTip();
         d->activeFocusChanged(value.boolValue);
         break;
     case ItemDevicePixelRatioHasChanged:
@@ -1071,6 +1077,10 @@ void QuorvelItem::Private::mirrorMaybeChanged() {
 
 bool QuorvelItem::event(QEvent* e) {
     switch (e->type()) {
+    case QEvent::KeyPress:
+        // A key puts the help away, as it does What's This.
+        if (d->helpShown) d->hideTip();
+        break;
     case QEvent::ShortcutOverride:
         if (d->takesShortcut(*static_cast<QKeyEvent*>(e))) {
             e->accept();

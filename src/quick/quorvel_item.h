@@ -118,6 +118,11 @@ class QUORVEL_QUICK_EXPORT QuorvelItem : public QQuickItem {
     Q_PROPERTY(QString shownRole READ shownRole WRITE setShownRole NOTIFY shownRoleChanged)
     /// The chosen item's value (valueRole); undefined while none is chosen.
     Q_PROPERTY(QVariant currentValue READ currentValue NOTIFY currentValueChanged)
+    /// The help text of the item under the pointer ("" over none, or one without help), for a
+    /// status bar, as a widget's status tip. An item's tool tip shows over it on hover, and its
+    /// help text on What's This (Shift+F1) while the control has the focus, both in the style's
+    /// ToolTip (in a QML engine).
+    Q_PROPERTY(QString statusTip READ statusTip NOTIFY statusTipChanged)
 
 public:
     /// How the group is drawn. Style: as the application's Quick Controls style draws a
@@ -232,6 +237,10 @@ public:
     Q_INVOKABLE void setItemHelpText(int index, const QString& helpText);
     /// The icon drawn between the indicator and the caption in the style look.
     Q_INVOKABLE void setItemIcon(int index, const QUrl& source);
+    QString statusTip() const;
+    /// Shows the help text of item `index` (-1: the item with the focus) over it, in the
+    /// style's ToolTip, as What's This does; false when it has none or cannot be shown.
+    Q_INVOKABLE bool showHelp(int index = -1);
     ///@}
 
     /// @name Items from a model (see the model property)
@@ -348,6 +357,7 @@ signals:
     void iconRoleChanged();
     void shownRoleChanged();
     void currentValueChanged();
+    void statusTipChanged();
     ///@}
     /// One item's enabled or shown state, tool tip, help text or icon changed.
     void itemChanged(int index);

@@ -28,26 +28,32 @@ bool QuorvelItem::Private::styled() const {
     return look == QuorvelItem::Look::Style && engine() != nullptr;
 }
 
-QQuickItem* QuorvelItem::Private::makeStyleItem(bool frame) {
+QQuickItem* QuorvelItem::Private::makeInternal(std::unique_ptr<QQmlComponent>& c,
+                                               const char* file) {
     QQmlEngine* e = engine();
     if (e == nullptr) return nullptr;
-    std::unique_ptr<QQmlComponent>& c = frame ? frameComponent : itemComponent;
     if (!c)
         c = std::make_unique<QQmlComponent>(
-            e,
-            QUrl(frame ? QStringLiteral("qrc:/qt/qml/Quorvel/StyleFrame.qml")
-                       : QStringLiteral("qrc:/qt/qml/Quorvel/StyleItem.qml")),
+            e, QUrl(QStringLiteral("qrc:/qt/qml/Quorvel/") + QLatin1String(file)),
             QQmlComponent::PreferSynchronous);
     QQmlContext* context = qmlContext(item);
     if (context == nullptr) context = e->rootContext();
     QObject* o = c->create(context);
     auto* made = qobject_cast<QQuickItem*>(o);
     if (made == nullptr) {
-        qWarning("Quorvel: the style's item could not be made: %s", qPrintable(c->errorString()));
+        qWarning("Quorvel: %s could not be made: %s", file, qPrintable(c->errorString()));
         delete o;
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    return made;
+}
+
+QQuickItem* QuorvelItem::Private::makeStyleItem(bool frame) {
+    QQuickItem* made = makeInternal(frame ? frameComponent : itemComponent,
+                                    frame ? "StyleFrame.qml" : "StyleItem.qml");
+    if (made == nullptr) return nullptr;
+    QQmlContext* context = qmlContext(made);
     // Neither a click nor Tab gives it the focus: the control decides where it shows. The
     // control's own interface stands for it to assistive technology.
     made->setProperty("focusPolicy", int(Qt::NoFocus));
@@ -86,6 +92,9 @@ host::Measures QuorvelItem::Private::measures(const host::MeasureQuery& query) {
             if (p == nullptr) continue;
             p->setParentItem(item);
             p->setVisible(false);
+            // Measured left to right: the layout mirrors what it places.
+            QQmlProperty mirroring(p, QStringLiteral("LayoutMirroring.enabled"), qmlContext(p));
+            if (mirroring.isValid()) mirroring.write(false);
         }
     }
     if (probeItem == nullptr || probeFrame == nullptr) return host::classicMeasures(query);
@@ -135,11 +144,29 @@ host::Measures QuorvelItem::Private::measures(const host::MeasureQuery& query) {
 
 // ---- the views --------------------------------------------------------------------------------
 
+namespace {
+// Puts the help away on a key that reaches an item of the control, as a key puts What's This
+// away; the key goes on.
+class HelpKeys final : public QObject {
+public:
+    explicit HelpKeys(QuorvelItem::Private& d) : QObject(d.item), d_(d) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && d_.helpShown) d_.hideTip();
+        return false;
+    }
+
+private:
+    QuorvelItem::Private& d_;
+};
+} // namespace
+
 QmlView::QmlView(QuorvelItem::Private& d, QQuickItem* item, bool delegate)
     : d_(d), item_(item), delegate_(delegate) {
     item_->setParentItem(d.content);
     // Keys reach the item that shows the focus; they are the control's.
     item_->installEventFilter(d.item);
+    if (d.helpKeys == nullptr) d.helpKeys = new HelpKeys(d);
+    item_->installEventFilter(d.helpKeys);
 }
 
 QmlView::~QmlView() {

@@ -81,6 +81,76 @@ TEST(LayoutMeasures, StyledCellsPlaceEachItemFromTheAnswer) {
     EXPECT_EQ(s.q.Image1()[5].Left(), 135 + 2 * (900 + 90 + 15));
 }
 
+// A look whose cells spread over more room than they need, as a grid layout's.
+TEST(LayoutMeasures, SpreadingCellsShareTheRoomInWholePixels) {
+    Shown s;
+    FixedSource source;
+    source.answer = styleAnswer();
+    source.answer.spread = true;
+    source.answer.pixel = 15;
+    s.q.userControl().setMeasureSource(&source);
+    ASSERT_TRUE(s.q.SetX_Distance(15).ok());
+    ASSERT_TRUE(s.q.SetY_Distance(30).ok());
+    ASSERT_TRUE(s.q.SetCols(3).ok());
+    ASSERT_TRUE(s.q.SetRows(2).ok());
+    ASSERT_TRUE(s.q.userControl().SetSize(8010, 3010).ok());
+    // Across: (8010 - 270 - 2 x 105) / 3 = 2510 a column, the captions 710 wider. Down: the
+    // rows keep 390; 3010 - 525 - (2 x 390 + 120) = 1585 left, a third of it 528.3, in whole
+    // pixels 525, above, between and below the rows.
+    struct Case {
+        int item;
+        RectF glyph, caption;
+    } cases[] = {
+        {0, {135, 330 + 525 + 90, 195, 195}, {420, 330 + 525 + 30, 2210, 330}},
+        {5,
+         {135 + 2 * 2615, 945 + 390 + 120 + 525, 195, 195},
+         {135 + 2 * 2615 + 285, 885 + 1035, 2210, 330}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(rectOf(s.q.Image1()[c.item]), c.glyph);
+        EXPECT_EQ(rectOf(s.q.Label1()[c.item]), c.caption);
+    }
+    // AutoAlign holds the frame to the grid: the cells at their own size, from the corner.
+    ASSERT_TRUE(s.q.SetAutoAlign(host::kTrue).ok());
+    EXPECT_EQ(rectOf(s.q.Image1()[5]), (RectF{3945, 930, 195, 195}));
+}
+
+// A look with pixels: the distances add whole pixels to the spacing, across and down, and
+// AutoAlign sizes the frame from the same steps the items are placed at.
+TEST(LayoutMeasures, DistancesAddWholePixelsWhereTheLookHasThem) {
+    Shown s;
+    FixedSource source;
+    source.answer = styleAnswer();
+    source.answer.pixelX = 12;
+    source.answer.pixel = 15;
+    s.q.userControl().setMeasureSource(&source);
+    ASSERT_TRUE(s.q.SetCols(3).ok());
+    ASSERT_TRUE(s.q.SetRows(2).ok());
+    ASSERT_TRUE(s.q.SetAutoAlign(host::kTrue).ok());
+    struct Case {
+        int xDistance, yDistance;
+        float gapX, gapY; // the spacing (90) and the distance in whole pixels
+    } cases[] = {
+        {100, 23, 90 + 8 * 12, 90 + 2 * 15}, // 8.33 and 1.53 pixels
+        {5, 7, 90, 90},                      // less than half a pixel: none
+        {-20, -8, 90 - 2 * 12, 90 - 1 * 15}, // -1.67 and -0.53
+        {24, 45, 90 + 24, 90 + 45},          // whole pixels as they are
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.xDistance) + " x " + std::to_string(c.yDistance));
+        ASSERT_TRUE(s.q.SetX_Distance(static_cast<int16_t>(c.xDistance)).ok());
+        ASSERT_TRUE(s.q.SetY_Distance(static_cast<int16_t>(c.yDistance)).ok());
+        const float width = 135 + 3 * 1800 + 2 * c.gapX + 135;
+        const float height = 330 + 2 * 390 + c.gapY + 195;
+        EXPECT_EQ(rectOf(s.q.Frame1()), (RectF{0, 0, width, height}));
+        EXPECT_EQ(s.q.userControl().Width(), width);
+        EXPECT_EQ(s.q.userControl().Height(), height);
+        EXPECT_EQ(rectOf(s.q.Image1()[5]),
+                  (RectF{135 + 2 * (1800 + c.gapX), 330 + 90 + 390 + c.gapY, 195, 195}));
+    }
+}
+
 TEST(LayoutMeasures, AutoAlignSizesTheFrameFromTheInsets) {
     Shown s;
     FixedSource source;

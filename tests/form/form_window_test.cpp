@@ -25,6 +25,7 @@
 #include "qt/page/modal_dialog.h"
 #include "qt/page/property_dialog.h"
 #include "qt/page/surface_widget.h"
+#include "qt_container.h"
 #include "quorvel/version.h"
 #include "sample_form.h"
 #include "screenshots.h"
@@ -103,6 +104,61 @@ TEST_F(Window, RunModeLogsTheControlsEventsAsScriptLines) {
     EXPECT_FALSE(window->isDirty());
     window->setDesignMode(true);
     EXPECT_EQ(*control("Size").control().Value(), 2);
+}
+
+// The event log was bounded by its lines only: each event of a control named with 100,000
+// characters logged the whole name, 200 KB a line.
+TEST_F(Window, ALongNameKeepsEachLogLineShort) {
+    formfile::Form f = form::sampleForm();
+    const QString name =
+        QStringLiteral("Size") + QString(100000, QLatin1Char('n')) + QStringLiteral("End");
+    ASSERT_EQ(f.controls[0].name, "Size"); // the 2 x 3 grid
+    f.controls[0].name = name.toStdString();
+    window = std::make_unique<FormWindow>(std::move(f), QString(), false);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QuorvelWidget& w = control(name.toUtf8().constData()).widget();
+    for (int item : {0, 3, 4})
+        click(&w, w.captionRect(item).center().toPoint());
+    int clicks = 0;
+    for (const QString& line : logLines()) {
+        EXPECT_LE(line.size(), form::kMaxLogLine);
+        if (line.startsWith(QStringLiteral("Sizennn")) && line.endsWith("nnnEnd: event Click"))
+            ++clicks;
+    }
+    EXPECT_EQ(clicks, 3) << logLines().join(QLatin1Char(0x0a)).left(3000).toStdString();
+}
+
+TEST(LogLine, AnOverlongLineKeepsItsStartAndEndAndWholeCharacters) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    struct Row {
+        const char* what;
+        QString line;
+        bool cut;
+    };
+    const Row rows[] = {
+        {"short", QStringLiteral("Size: event Click"), false},
+        {"at the limit", QString(form::kMaxLogLine, QLatin1Char('x')), false},
+        {"one past it", QString(form::kMaxLogLine + 1, QLatin1Char('x')), true},
+        {"pairs from the start", emoji.repeated(2000), true},
+        {"pairs after one letter", QStringLiteral("a") + emoji.repeated(2000) + QStringLiteral("z"),
+         true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const QString shown = form::logLine(r.line);
+        if (!r.cut) {
+            EXPECT_EQ(shown, r.line);
+            continue;
+        }
+        EXPECT_LE(shown.size(), form::kMaxLogLine);
+        EXPECT_GE(shown.size(), form::kMaxLogLine - 2);
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(" \xE2\x80\xA6 ")));
+        EXPECT_EQ(shown.front(), r.line.front());
+        EXPECT_EQ(shown.back(), r.line.back());
+        // No half of a pair is left: the text reads back from UTF-8 unchanged.
+        EXPECT_EQ(QString::fromUtf8(shown.toUtf8()), shown);
+    }
 }
 
 TEST_F(Window, DesignSelectsWithCtrlAndEditsAllSelectedThroughThePropertyList) {

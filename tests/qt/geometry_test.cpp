@@ -44,16 +44,18 @@ TEST(NativeGeometry, MatchesTheGroupBoxOfRadioButtonsInEveryStyleFontAndDirectio
         int points;
         Qt::LayoutDirection direction;
         bool dark;
+        bool autoAlign;
     };
     std::vector<Row> rows;
     for (const char* style : {"Fusion", "Windows"})
         for (int points : {7, 9, 14, 20})
             for (auto direction : {Qt::LeftToRight, Qt::RightToLeft})
-                rows.push_back({style, points, direction, points == 9});
+                for (bool autoAlign : {false, true})
+                    rows.push_back({style, points, direction, points == 9, autoAlign});
     for (const Row& r : rows) {
         const std::string name = std::string(r.style) + " " + std::to_string(r.points) + "pt " +
                                  (r.direction == Qt::RightToLeft ? "rtl" : "ltr") +
-                                 (r.dark ? " dark" : "");
+                                 (r.dark ? " dark" : "") + (r.autoAlign ? " autoAlign" : "");
         SCOPED_TRACE(name);
         [&] {
             const std::unique_ptr<QStyle> style(QStyleFactory::create(r.style));
@@ -65,21 +67,15 @@ TEST(NativeGeometry, MatchesTheGroupBoxOfRadioButtonsInEveryStyleFontAndDirectio
             window.setFont(font);
             window.setLayoutDirection(r.direction);
             if (r.dark) window.setPalette(darkPalette());
-            // The properties' cells at their floors: the style's measures decide.
-            auto* g = new QuorvelWidget(&window);
+            QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
             g->setStyle(style.get());
-            g->setCaption("Title");
-            g->setCols(2);
-            g->setRows(2);
-            g->setControlProperty("ColWidth", 300);
-            g->setControlProperty("RowHeight", 200);
-            g->setCaptions(kCaptions);
-            g->setValue(1);
+            // AutoAlign sizes the frame to the grid: the peer's size hint.
+            g->setAutoAlign(r.autoAlign);
             GroupPeer peer("Title", kCaptions, &window);
             peer.box.setStyle(style.get());
             for (QRadioButton* b : peer.buttons)
                 b->setStyle(style.get());
-            g->resize(g->sizeHint());
+            if (!r.autoAlign) g->resize(g->sizeHint());
             peer.box.resize(peer.box.sizeHint());
             peer.box.move(0, g->height() + 10);
             window.show();
@@ -93,6 +89,109 @@ TEST(NativeGeometry, MatchesTheGroupBoxOfRadioButtonsInEveryStyleFontAndDirectio
                         peerHint.height(), worst);
         }();
     }
+}
+
+// X_Distance and Y_Distance add to the style's spacing in whole pixels, as a grid layout's
+// spacing is: the peer's layout spaces its buttons by the style's spacing and the distance
+// rounded to pixels. Distances that are no whole number of pixels, with AutoAlign holding the
+// frame to the grid and without it (the group at its size hint).
+TEST(NativeGeometry, TheDistancesAddWholePixelsToTheStylesSpacing) {
+    struct Row {
+        int xDistance, yDistance; // twips
+        bool autoAlign;
+    };
+    const Row rows[] = {{105, 45, false},  {105, 45, true},  {7, 8, false},    {7, 8, true},
+                        {100, 160, false}, {100, 160, true}, {-20, 23, false}, {-20, 23, true}};
+    for (const char* styleName : {"Fusion", "Windows"})
+        for (auto direction : {Qt::LeftToRight, Qt::RightToLeft})
+            for (const Row& r : rows) {
+                const std::string name =
+                    std::string(styleName) + (direction == Qt::RightToLeft ? " rtl " : " ltr ") +
+                    std::to_string(r.xDistance) + "x" + std::to_string(r.yDistance) +
+                    (r.autoAlign ? " autoAlign" : "");
+                SCOPED_TRACE(name);
+                const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+                QWidget window;
+                window.setStyle(style.get());
+                window.setLayoutDirection(direction);
+                QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
+                g->setStyle(style.get());
+                g->setControlProperty("X_Distance", r.xDistance);
+                g->setControlProperty("Y_Distance", r.yDistance);
+                g->setAutoAlign(r.autoAlign);
+                GroupPeer peer("Title", kCaptions, &window);
+                peer.box.setStyle(style.get());
+                for (QRadioButton* b : peer.buttons)
+                    b->setStyle(style.get());
+                auto* grid = static_cast<QGridLayout*>(peer.box.layout());
+                const double twipsPerX = 1440.0 / g->logicalDpiX();
+                const double twipsPerY = 1440.0 / g->logicalDpiY();
+                grid->setHorizontalSpacing(grid->horizontalSpacing() +
+                                           qRound(r.xDistance / twipsPerX));
+                grid->setVerticalSpacing(grid->verticalSpacing() + qRound(r.yDistance / twipsPerY));
+                if (!r.autoAlign) g->resize(g->sizeHint());
+                peer.box.resize(peer.box.sizeHint());
+                window.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+                peer.box.move(0, g->height() + 10);
+                QApplication::processEvents();
+                EXPECT_EQ(g->size(), g->sizeHint());
+                const double worst = comparedWithPeer(g, peer);
+                std::printf("[ distance ] %-32s dpr %.2f: worst %.2f px\n", name.c_str(),
+                            g->devicePixelRatioF(), worst);
+            }
+}
+
+// Given more room than its size hint, the grid spreads as the peer's grid layout does: the
+// columns share the width, the rows keep their height with equal gaps above, between and
+// below them. AutoAlign holds the frame to the grid instead.
+TEST(NativeGeometry, GivenMoreRoomTheCellsSpreadAsTheGridLayoutsDo) {
+    struct Row {
+        QSize extra;
+        bool autoAlign;
+    };
+    const Row rows[] = {{{0, 0}, false},  {{40, 30}, false}, {{100, 7}, false},
+                        {{2, 61}, false}, {{0, 200}, false}, {{40, 30}, true}};
+    for (const char* styleName : {"Fusion", "Windows"})
+        for (auto direction : {Qt::LeftToRight, Qt::RightToLeft})
+            for (const Row& r : rows) {
+                const std::string name =
+                    std::string(styleName) + (direction == Qt::RightToLeft ? " rtl +" : " ltr +") +
+                    std::to_string(r.extra.width()) + "x" + std::to_string(r.extra.height()) +
+                    (r.autoAlign ? " autoAlign" : "");
+                SCOPED_TRACE(name);
+                const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+                QWidget window;
+                window.setStyle(style.get());
+                window.setLayoutDirection(direction);
+                QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
+                g->setStyle(style.get());
+                g->setAutoAlign(r.autoAlign);
+                GroupPeer peer("Title", kCaptions, &window);
+                peer.box.setStyle(style.get());
+                for (QRadioButton* b : peer.buttons)
+                    b->setStyle(style.get());
+                window.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+                std::vector<QRectF> held;
+                for (int i = 0; i < 4; ++i)
+                    held.push_back(g->glyphRect(i) | g->captionRect(i));
+                g->resize(g->sizeHint() + r.extra);
+                QApplication::processEvents();
+                if (r.autoAlign) {
+                    // The frame stays at the grid's size, and so does every cell.
+                    EXPECT_EQ(g->size(), g->sizeHint());
+                    for (int i = 0; i < 4; ++i)
+                        EXPECT_EQ(g->glyphRect(i) | g->captionRect(i), held[size_t(i)]) << i;
+                    continue;
+                }
+                peer.box.resize(peer.box.sizeHint() + r.extra);
+                peer.box.move(0, g->height() + 10);
+                QApplication::processEvents();
+                const double worst = comparedWithPeer(g, peer);
+                std::printf("[ spread ] %-32s dpr %.2f: worst %.2f px\n", name.c_str(),
+                            g->devicePixelRatioF(), worst);
+            }
 }
 
 // Nothing of an item overlaps: indicator, icon and caption text lie apart, and the rows and

@@ -46,7 +46,8 @@ TEST(NativeIndicators, CopiesGiveTheStylesOwnPixels) {
         QuorvelWidget* g = w.group;
         g->setStyle(style.get());
         makeGrid(g, 3, 4, "a;b;c;d;e;f;g;h;i;j;k;l;");
-        g->resize(300, 110);
+        // As tall as the grid: taller, the rows would spread.
+        g->resize(300, g->sizeHint().height());
         // Checked and enabled (item 0 before the change), checked and disabled (1), unchecked
         // and disabled (5), with the keyboard focus (1), under the pointer (3), pressed (8).
         g->setValue(2);

@@ -50,6 +50,9 @@ TEST_P(ModelChanges, TheChoiceFollowsItsRowAndOnlyChangedItemsRepaint) {
     Window w;
     QuorvelWidget* g = w.group;
     g->resize(220, 200);
+    // The frame held to the grid: in a larger one the rows would spread, and a row more or
+    // less would move them all.
+    g->setAutoAlign(true);
     Checked<QStringListModel> list;
     list.model.setStringList({"A", "B", "C", "D"});
     Checked<QSortFilterProxyModel> proxy;
@@ -83,12 +86,19 @@ TEST_P(ModelChanges, TheChoiceFollowsItsRowAndOnlyChangedItemsRepaint) {
         const QRectF now = g->captionRect(i);
         const QRect caption =
             (now.isEmpty() ? captionsBefore[static_cast<size_t>(i)] : now).toAlignedRect();
-        EXPECT_TRUE((QRegion(caption.adjusted(1, 1, -1, -1)) - painted).isEmpty())
+        // (What the frame shrank away from lies outside the widget.)
+        EXPECT_TRUE((QRegion(caption.adjusted(1, 1, -1, -1) & g->rect()) - painted).isEmpty())
             << "item " << i << " not repainted";
     }
-    for (int i : c.untouched)
-        EXPECT_FALSE(painted.intersects(area(i).adjusted(2, 2, -2, -2)))
-            << "item " << i << " repainted";
+    // At a fractional scale a frame whose edge moves is repainted whole (its lines would
+    // otherwise fall a device pixel off): only at whole scales are the other items left alone.
+    const qreal dpr = g->devicePixelRatioF();
+    if (dpr == std::floor(dpr)) {
+        for (int i : c.untouched) {
+            EXPECT_FALSE(painted.intersects(area(i).adjusted(2, 2, -2, -2)))
+                << "item " << i << " repainted";
+        }
+    }
     EXPECT_TRUE(shownOnScreen(g) == g->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 

@@ -66,18 +66,6 @@ TEST(SheetItemRules, TakeTheItemPartsOfTheRulesThatMaySelectTheWidget) {
     }
 }
 
-QuorvelWidget* makeGroup(QWidget* parent) {
-    auto* g = new QuorvelWidget(parent);
-    g->setCaption("Title");
-    g->setCols(2);
-    g->setRows(2);
-    g->setControlProperty("ColWidth", 300);
-    g->setControlProperty("RowHeight", 200);
-    g->setCaptions(kCaptions);
-    g->setValue(1);
-    return g;
-}
-
 // Sheets that shape every part, each rule written for the peer's part too.
 struct Sheet {
     const char* name;
@@ -112,7 +100,7 @@ TEST(SheetGeometry, MatchesTheGroupBoxUnderTheSameSheet) {
                 window.setStyle(style.get());
                 window.setLayoutDirection(direction);
                 window.setStyleSheet(QString::fromUtf8(sheet.text));
-                QuorvelWidget* g = makeGroup(&window);
+                QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
                 GroupPeer peer("Title", kCaptions, &window);
                 g->resize(g->sizeHint());
                 peer.box.resize(peer.box.sizeHint());
@@ -174,7 +162,7 @@ TEST(SheetPaint, OneFrameWithTheSheetsBorderAndBackground) {
     QWidget window;
     window.setStyleSheet("QGroupBox, QuorvelWidget { border: 3px solid rgb(200,0,0);"
                          " background: rgb(0,0,200); margin-top: 20px; padding: 4px }");
-    QuorvelWidget* g = makeGroup(&window);
+    QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
     g->setCaption("");
     GroupPeer peer("Title", kCaptions, &window);
     peer.box.setTitle("");
@@ -256,9 +244,42 @@ TEST(SheetPaint, TheItemRuleFollowsTheItemsOwnState) {
         QColor(plain).name());
 }
 
+// A change of an item's state repaints its whole box, the sheet's padding and border too:
+// what the screen shows after each change is what a whole paint gives.
+TEST(SheetPaint, AStateChangeRepaintsTheItemsWholeBox) {
+    Window w;
+    w.top.setStyleSheet("QuorvelWidget::item { padding: 14px; margin: 3px;"
+                        " border: 2px solid rgb(0,0,0); background: rgb(250,250,250) }"
+                        "QuorvelWidget::item:checked { background: rgb(255,0,0) }"
+                        "QuorvelWidget::item:hover { background: rgb(0,0,255);"
+                        " border-color: rgb(0,255,0) }");
+    QuorvelWidget* g = w.group;
+    g->setCols(2);
+    g->setRows(2);
+    g->setCaptions(kCaptions);
+    g->setValue(1);
+    g->resize(g->sizeHint());
+    QApplication::processEvents();
+    auto same = [&](const char* after) {
+        QApplication::processEvents();
+        EXPECT_TRUE(shownOnScreen(g) == g->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << after;
+    };
+    same("shown");
+    hover(g, g->captionRect(2).center().toPoint());
+    same("hover 2");
+    hover(g, g->captionRect(3).center().toPoint());
+    same("hover 3");
+    g->setValue(4);
+    same("value 4");
+    w.focusGroup();
+    QTest::keyClick(g, Qt::Key_Up);
+    same("focus mark moved");
+}
+
 TEST(SheetGeometry, TheSheetsFontIsTheControlsFont) {
     QWidget window;
-    QuorvelWidget* g = makeGroup(&window);
+    QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QSize before = g->sizeHint();
@@ -296,7 +317,7 @@ TEST(SheetGeometry, AChangedSheetIsMeasuredAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QWidget window;
-        QuorvelWidget* g = makeGroup(&window);
+        QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         c.set(window, g, "QuorvelWidget::item { padding: 0px }");

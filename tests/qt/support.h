@@ -162,6 +162,20 @@ struct GroupPeer {
     }
 };
 
+// The group the peer stands beside: titled, 2 x 2 items with the captions, the first chosen,
+// its properties' cells at their floors (the style's measures decide).
+inline QuorvelWidget* peerLikeGroup(const QStringList& captions, QWidget* parent) {
+    auto* g = new QuorvelWidget(parent);
+    g->setCaption("Title");
+    g->setCols(2);
+    g->setRows(2);
+    g->setControlProperty("ColWidth", 300);
+    g->setControlProperty("RowHeight", 200);
+    g->setCaptions(captions);
+    g->setValue(1);
+    return g;
+}
+
 // The largest distance between two rectangles' edges, in device pixels.
 inline double apart(const QRectF& a, const QRectF& b, qreal dpr) {
     return dpr * std::max({std::abs(a.left() - b.left()), std::abs(a.top() - b.top()),

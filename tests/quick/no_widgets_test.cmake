@@ -1,8 +1,8 @@
-# A Qt Quick program with the control needs no Qt Widgets: neither the library nor the QML
-# plugin names libQt6Widgets, directly (NEEDED) or through what they load (ldd), and a
-# QGuiApplication program that imports Quorvel draws its window without the dynamic loader ever
-# opening it, while it does open the plugin.
-#   cmake -DLIBRARY=<libquorvel_quick.so> -DPLUGIN=<libquorvel_quickplugin.so>
+# A Qt Quick program with the control needs no Qt Widgets: neither the library, the QML plugin
+# nor the programs of LIBRARY (a list) name libQt6Widgets, directly (NEEDED) or through what they
+# load (ldd), and a QGuiApplication program that imports Quorvel draws its window without the
+# dynamic loader ever opening it, while it does open the plugin.
+#   cmake -DLIBRARY=<libquorvel_quick.so>[;<program>...] -DPLUGIN=<libquorvel_quickplugin.so>
 #         -DPROGRAM=<QML program> -DSHOT=<png> -P no_widgets_test.cmake
 foreach(lib ${LIBRARY} ${PLUGIN})
   execute_process(COMMAND readelf -d ${lib} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)

@@ -53,27 +53,6 @@ Pane {
 )";
 }
 
-// What the window shows of `r` (scene pixels), in device pixels. The grab is in device
-// pixels, whatever ratio it reports.
-QImage shown(const QQuickWindow& w, const QImage& window, const QRectF& r) {
-    const qreal dpr = qreal(window.width()) / w.width();
-    return window.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toAlignedRect());
-}
-
-// Where two images of one size first differ (device pixels), for the failure message.
-std::string firstDifference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return "sizes differ";
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    for (int r = 0; r < x.height(); ++r)
-        for (int c = 0; c < x.width(); ++c)
-            if (x.pixel(c, r) != y.pixel(c, r))
-                return "first at (" + std::to_string(c) + ", " + std::to_string(r) +
-                       "): " + QColor(x.pixel(c, r)).name().toStdString() + " vs " +
-                       QColor(y.pixel(c, r)).name().toStdString();
-    return "none";
-}
-
 class StylePeer : public ::testing::TestWithParam<bool> {};
 
 TEST_P(StylePeer, TheFrameAndItemsAreTheStylesGroupBoxAndRadioButtons) {

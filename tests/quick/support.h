@@ -1,6 +1,7 @@
 // Test support: a shown, active QQuickView holding a QML scene that imports Quorvel.
 #pragma once
 
+#include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "model/quorvel.h"
 #include "quick/quorvel_item.h"
@@ -91,6 +93,36 @@ public:
 
     QQuickView view;
 };
+
+// What the window shows of `r` (scene pixels), in device pixels. The grab is in device
+// pixels, whatever ratio it reports.
+inline QImage shown(const QQuickWindow& w, const QImage& window, const QRectF& r) {
+    const qreal dpr = qreal(window.width()) / w.width();
+    return window.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toAlignedRect());
+}
+
+// Where two images of one size first differ (device pixels), for the failure message.
+inline std::string firstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return "sizes differ";
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c)
+            if (x.pixel(c, r) != y.pixel(c, r))
+                return "first at (" + std::to_string(c) + ", " + std::to_string(r) +
+                       "): " + QColor(x.pixel(c, r)).name().toStdString() + " vs " +
+                       QColor(y.pixel(c, r)).name().toStdString();
+    return "none";
+}
+
+// The visible Text under `root` (the window's overlay too, where popups lie) showing `text`.
+inline QQuickItem* showing(QQuickItem* root, const QString& text) {
+    if (root == nullptr || !root->isVisible()) return nullptr;
+    if (root->inherits("QQuickText") && root->property("text").toString() == text) return root;
+    for (QQuickItem* c : root->childItems())
+        if (QQuickItem* found = showing(c, text)) return found;
+    return nullptr;
+}
 
 // A scene with the control (objectName "group") in the look `look` ("Classic" or "Style"),
 // `rows` x `cols` items with the captions a, b, c, ..., and a text field ("other") below it

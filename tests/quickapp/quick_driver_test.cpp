@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include <QAbstractItemModel>
 #include <QColor>
 #include <QFileInfo>
 #include <QImage>
@@ -214,6 +215,28 @@ TEST(Form, LoadsTheControlsAtTheirPlacesInTheFormsLook) {
         // The sample's first group has its second size chosen.
         EXPECT_EQ(view.controls()[0]->item().currentIndex(), 1);
     }
+}
+
+// The log kept each line whole: an event of a control with a 100,000-character name logged
+// 200 KB, 2,000 lines of them 400 MB.
+TEST(Form, TheLogKeepsEachLineShort) {
+    quick::QuickForm view(true);
+    const QString line =
+        QStringLiteral("Q") + QString(100000, QLatin1Char('n')) + QStringLiteral(": event Click");
+    view.log(line);
+    view.log(QStringLiteral("Q1: event Click"));
+    auto* list = view.window().findChild<QQuickItem*>(QStringLiteral("eventLog"));
+    ASSERT_NE(list, nullptr);
+    auto* model = qvariant_cast<QAbstractItemModel*>(list->property("model"));
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->rowCount(), 2);
+    const int role = model->roleNames().key("line", -1);
+    ASSERT_GE(role, 0);
+    const QString first = model->data(model->index(0, 0), role).toString();
+    EXPECT_LE(first.size(), form::kMaxLogLine);
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Qnnn")));
+    EXPECT_TRUE(first.endsWith(QStringLiteral("nnn: event Click")));
+    EXPECT_EQ(model->data(model->index(1, 0), role).toString(), "Q1: event Click");
 }
 
 // The same script on both Qt containers prints the same transcript and renders the same

@@ -5,6 +5,7 @@
     catalogues.py update [--lupdate PATH] [--root DIR]
 
 check runs lupdate over each domain's sources and fails (status 1) when
+  - lupdate warns of a text it cannot take (tr() called without a context, ...);
   - a catalogue lacks a text the sources mark, or keeps one they no longer mark;
   - a translation is missing or unfinished, drops or adds a marker (%1, %n) or a mnemonic (&);
   - a text a person reads is set from a string literal that no tr() or translate() marks
@@ -72,6 +73,10 @@ UNMARKED = [
 ]
 
 
+LUPDATE_WARNING = re.compile(r"^\S+:\d+: ")
+LUPDATE_NOTES = ("Ignoring definition of undeclared qualified class",)
+
+
 def problem(msg):
     print(msg)
     return 1
@@ -85,6 +90,10 @@ def run_lupdate(lupdate, root, folders, ts, language):
     r = subprocess.run(cmd, capture_output=True, text=True)
     if r.returncode != 0:
         sys.exit(f"lupdate failed: {r.stderr}")
+    # lupdate's own warnings ("tr() cannot be called without context": a text it cannot place in
+    # a catalogue), but for its notes on code it does not need to follow.
+    return [line for line in (r.stdout + r.stderr).splitlines()
+            if LUPDATE_WARNING.match(line) and not any(n in line for n in LUPDATE_NOTES)]
 
 
 def messages(ts):
@@ -131,7 +140,8 @@ def check_domain(lupdate, root, domain):
     bad = 0
     with tempfile.TemporaryDirectory() as tmp:
         fresh = os.path.join(tmp, "fresh.ts")
-        run_lupdate(lupdate, root, folders, fresh, "en")
+        for warning in run_lupdate(lupdate, root, folders, fresh, "en"):
+            bad |= problem(warning.replace(os.path.abspath(root) + os.sep, ""))
         marked = messages(fresh)
     if not marked:
         bad |= problem(f"{domain}: lupdate found no texts in {folders}")
