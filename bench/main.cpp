@@ -52,7 +52,7 @@ void printRatios() {
         // The look (".../native/...", ".../classic/...") is Quorvel's alone.
         std::string peerName = name;
         peerName.replace(at, 9, "_Peer_");
-        for (const char* look : {"/native", "/classic"})
+        for (const char* look : {"/native", "/classic", "/style"})
             if (const size_t l = peerName.find(look); l != std::string::npos)
                 peerName.erase(l, std::strlen(look));
         const auto peer = ns.find(peerName);
@@ -111,7 +111,7 @@ void printGoals() {
     };
     const auto& ns = Figures::get().ns;
     bool header = false;
-    for (const char* look : {"native", "classic", ""})
+    for (const char* look : {"native", "classic", "style", ""})
         for (const Goal& g : goals) {
             // The name may go on with "/iterations:N".
             const bool quorvelSide = std::string_view(g.subject).starts_with("BM_Qt_Quorvel_") ||

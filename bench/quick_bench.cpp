@@ -91,8 +91,14 @@ ScrollView {
 
 // The Quorvel item in its classic look, with cells of 80 x 20 pixels (the widget benchmark's)
 // and sized to show its whole grid: the grid inside the frame, 4 pixels each side, the title
-// band of 16 above and 4 + 3 below.
-QByteArray quorvelQml(int rows, int cols) {
+// band of 16 above and 4 + 3 below. In its style look (the style's GroupBox and a RadioButton
+// for each item in view), with its implicit size: the whole grid, each cell at least the
+// style's RadioButton.
+QByteArray quorvelQml(int rows, int cols, bool style) {
+    const QString size = style ? QString()
+                               : QStringLiteral("width: %1; height: %2")
+                                     .arg((60 + cols * 1200 + 60) / 15 + 1)
+                                     .arg((240 + rows * 300 + 60 + 50) / 15 + 1);
     return QStringLiteral(R"(
 import QtQuick
 import QtQuick.Controls.Basic
@@ -103,35 +109,37 @@ ScrollView {
     contentHeight: group.height
     Quorvel {
         id: group
-        look: Quorvel.Classic
+        look: Quorvel.%5
         title: "Quorvel"
         colWidth: 80
         rowHeight: 20
         rows: %1
         cols: %2
-        width: %3
-        height: %4
-        captions: Array.from({ length: %1 * %2 }, (_, i) => "c" + (i + 1))
+        %3
+        captions: Array.from({ length: %4 }, (_, i) => "c" + (i + 1))
     }
 })")
         .arg(rows)
         .arg(cols)
-        .arg((60 + cols * 1200 + 60) / 15 + 1)
-        .arg((240 + rows * 300 + 60 + 50) / 15 + 1)
+        .arg(size)
+        .arg(rows * cols)
+        .arg(style ? QStringLiteral("Style") : QStringLiteral("Classic"))
         .toUtf8();
 }
 
-enum class Side { Quorvel, Peer };
+// The peer, or the Quorvel item in one of its looks.
+enum class Side { Quorvel, QuorvelStyle, Peer };
 
 QQmlComponent& component(Side side, int rows, int cols) {
     Stage& stage = Stage::get();
-    const std::string key = (side == Side::Peer ? "peer/" : "quorvel/") + std::to_string(rows) +
-                            "x" + std::to_string(cols);
+    const char* name = side == Side::Peer ? "peer/" : side == Side::Quorvel ? "quorvel/" : "style/";
+    const std::string key = name + std::to_string(rows) + "x" + std::to_string(cols);
     auto& c = stage.components[key];
     if (c == nullptr) {
         c = std::make_unique<QQmlComponent>(&stage.engine);
         c->setData(
-            side == Side::Peer ? peerQml(rows, cols) : quorvelQml(rows, cols),
+            side == Side::Peer ? peerQml(rows, cols)
+                               : quorvelQml(rows, cols, side != Side::Quorvel),
             QUrl::fromLocalFile(QStringLiteral("/bench/%1.qml").arg(QString::fromStdString(key))));
         if (!c->isReady()) qFatal("%s", qPrintable(c->errorString()));
     }
@@ -226,6 +234,9 @@ void firstFrame(benchmark::State& state, Side side) {
 void BM_Quick_Quorvel_FirstFrame(benchmark::State& state) {
     firstFrame(state, Side::Quorvel);
 }
+void BM_Quick_QuorvelStyle_FirstFrame(benchmark::State& state) {
+    firstFrame(state, Side::QuorvelStyle);
+}
 void BM_Quick_Peer_FirstFrame(benchmark::State& state) {
     firstFrame(state, Side::Peer);
 }
@@ -246,6 +257,9 @@ void clickFrame(benchmark::State& state, Side side) {
 }
 void BM_Quick_Quorvel_ClickFrame(benchmark::State& state) {
     clickFrame(state, Side::Quorvel);
+}
+void BM_Quick_QuorvelStyle_ClickFrame(benchmark::State& state) {
+    clickFrame(state, Side::QuorvelStyle);
 }
 void BM_Quick_Peer_ClickFrame(benchmark::State& state) {
     clickFrame(state, Side::Peer);
@@ -268,6 +282,9 @@ void checkFrame(benchmark::State& state, Side side) {
 void BM_Quick_Quorvel_CurrentIndexFrame(benchmark::State& state) {
     checkFrame(state, Side::Quorvel);
 }
+void BM_Quick_QuorvelStyle_CurrentIndexFrame(benchmark::State& state) {
+    checkFrame(state, Side::QuorvelStyle);
+}
 void BM_Quick_Peer_CurrentIndexFrame(benchmark::State& state) {
     checkFrame(state, Side::Peer);
 }
@@ -283,14 +300,26 @@ BENCHMARK(BM_Quick_Quorvel_FirstFrame)
     ->Name("BM_Quick_Quorvel_FirstFrame/classic")
     ->Apply(quickShapes)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Quick_QuorvelStyle_FirstFrame)
+    ->Name("BM_Quick_Quorvel_FirstFrame/style")
+    ->Apply(quickShapes)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Quick_Peer_FirstFrame)->Apply(quickShapes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Quick_Quorvel_ClickFrame)
     ->Name("BM_Quick_Quorvel_ClickFrame/classic")
     ->Apply(quickShapes)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Quick_QuorvelStyle_ClickFrame)
+    ->Name("BM_Quick_Quorvel_ClickFrame/style")
+    ->Apply(quickShapes)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Quick_Peer_ClickFrame)->Apply(quickShapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Quick_Quorvel_CurrentIndexFrame)
     ->Name("BM_Quick_Quorvel_CurrentIndexFrame/classic")
+    ->Apply(quickShapes)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Quick_QuorvelStyle_CurrentIndexFrame)
+    ->Name("BM_Quick_Quorvel_CurrentIndexFrame/style")
     ->Apply(quickShapes)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Quick_Peer_CurrentIndexFrame)->Apply(quickShapes)->Unit(benchmark::kMicrosecond);
@@ -307,6 +336,9 @@ RegisterMemory memoryOf(const char* name, Side side) {
 }
 const RegisterMemory quorvelMemory = memoryOf("Quorvel_Quick", Side::Quorvel);
 const RegisterMemory peerMemory = memoryOf("Peer_Quick", Side::Peer);
+// The style look beside the peer measured again, so that each look has its own ratio.
+const RegisterMemory styleMemory = memoryOf("Quorvel_QuickStyle", Side::QuorvelStyle);
+const RegisterMemory stylePeerMemory = memoryOf("Peer_QuickStyle", Side::Peer);
 
 } // namespace
 } // namespace quorvel::bench

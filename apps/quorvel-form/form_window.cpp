@@ -424,16 +424,15 @@ void FormWindow::setDesignMode(bool on) {
         // The running form ends; design resumes where it was.
         delete runArea_->takeWidget();
         run_ = nullptr;
-        if (design_ == nullptr)
-            buildDesignForm();
-        else
-            stored_ = {};
+        if (design_ == nullptr) buildDesignForm();
         stack_->setCurrentWidget(designArea_);
         sheet_->show();
         design_->overlay()->setFocus();
     } else {
         if (design_ != nullptr) stored_ = design_->toForm();
         rebuildRunForm();
+        // With a design the form is the design's: the copy was for the running form alone.
+        if (design_ != nullptr) stored_ = {};
         stack_->setCurrentWidget(runArea_);
         sheet_->hide();
     }

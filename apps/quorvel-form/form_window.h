@@ -135,7 +135,7 @@ private:
     // Asks what to do with unsaved changes; false when the designer cancels.
     bool maybeSave();
 
-    // The form as last loaded or taken from the design; empty while the design form is shown.
+    // The form as opened, while it has no design form; empty once it has one.
     formfile::Form stored_;
     QStringList loadProblems_;
     QString path_;

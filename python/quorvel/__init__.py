@@ -25,9 +25,17 @@ class QuorvelError(Exception):
         self.member = str(member)
 
     def __str__(self):
-        # The control's own words for its errors, as its containers show them.
+        # The control's own words for its errors, as its containers show them. An error made by
+        # __new__ alone has no number and member of its own but may have them as its arguments.
         from ._core import _error_text
-        return _error_text(self.number, self.member)
+        number = getattr(self, "number", None)
+        member = getattr(self, "member", None)
+        if (number is None or member is None) and len(self.args) == 2:
+            number, member = self.args
+        try:
+            return _error_text(int(number), str(member))
+        except (TypeError, ValueError, OverflowError):
+            return super().__str__()
 
 
 class FormError(Exception):

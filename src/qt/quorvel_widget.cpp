@@ -310,8 +310,10 @@ void QuorvelWidget::Private::markChange(bool frame, const host::RectF& before,
     // One pixel around it for the edges that rounding may have moved, and the room a focus
     // frame takes outside its caption.
     const host::Insets& f = q.measures().focus;
-    const int reach = 1 + static_cast<int>(std::ceil(qtc::twipsToPx(
-                              std::max({f.left, f.top, f.right, f.bottom}), changeMetrics.dpiX)));
+    const int reach =
+        1 +
+        static_cast<int>(std::ceil(qtc::twipsToPx(
+            std::max({f.left, f.top, f.right, f.bottom, sheetCellReach()}), changeMetrics.dpiX)));
     QRect dirtyArea = area.toAlignedRect().adjusted(-reach, -reach, reach, reach);
     // At a fractional device pixel ratio a style's frame rounds onto the device pixels
     // differently when only part of it is painted: a change that reaches its edges paints it
@@ -649,6 +651,15 @@ void QuorvelWidget::Private::setHover(int index) {
     repaintItem(index);
 }
 
+float QuorvelWidget::Private::sheetCellReach() const {
+    // A style sheet's item is drawn whole in its cell: its box reaches past the caption's.
+    if (!sheeted()) return 0;
+    const host::Measures& m = q.measures();
+    return std::max({0.0f, m.caption.left, m.caption.top,
+                     m.cellWidth - m.caption.left - m.caption.width,
+                     m.cellHeight - m.caption.top - m.caption.height});
+}
+
 void QuorvelWidget::Private::repaintItem(int index) {
     if (index < 0) return;
     QRectF area;
@@ -658,7 +669,8 @@ void QuorvelWidget::Private::repaintItem(int index) {
     const auto label = q.Label1().member(index);
     if (label.ok()) area |= pixelRect((*label)->bounds(), m);
     if (area.isEmpty()) return;
-    const QRect r = area.toAlignedRect().adjusted(-2, -2, 2, 2);
+    const int reach = 2 + static_cast<int>(std::ceil(qtc::twipsToPx(sheetCellReach(), m.dpiX)));
+    const QRect r = area.toAlignedRect().adjusted(-reach, -reach, reach, reach);
     if (!widget->isVisible() || !widget->updatesEnabled()) return widget->update(r);
     // Asked for with the changes, so that neighbouring requests merge.
     if (dirty.empty()) changeMetrics = m;

@@ -486,7 +486,16 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     }
 
     std::vector<int> items;
-    itemsIn(std::span(exposed.begin(), exposed.end()), m, items);
+    if (const float cell = sheetCellReach(); cell > 0) {
+        // An item drawn whole in its cell meets more than its parts do.
+        const int reach = 1 + static_cast<int>(std::ceil(qtc::twipsToPx(cell, m.dpiX)));
+        std::vector<QRect> grown;
+        for (const QRect& r : exposed)
+            grown.push_back(r.adjusted(-reach, -reach, reach, reach));
+        itemsIn(grown, m, items);
+    } else {
+        itemsIn(std::span(exposed.begin(), exposed.end()), m, items);
+    }
     NativeItems pass(*this, p, exposed, m, frameRect);
     for (const int i : items)
         pass.paint(i);

@@ -97,6 +97,8 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     bool sheeted() const { return native() && widget->testAttribute(Qt::WA_StyleSheet); }
     // The font of the items' captions: `font`, or the items' sheet font over it.
     QFont itemFont(const QFont& font);
+    // How far an item's cell reaches past its caption's box under a style sheet, in twips.
+    float sheetCellReach() const;
     QWidget* sheetItem = nullptr;      // a child: the widget owns it
     std::vector<QString> sheetSources; // the sheets its rules were taken from
     // The widest caption's width in `font`, kept for the font and the captions' revision.

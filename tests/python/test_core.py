@@ -236,6 +236,18 @@ def test_an_error_without_words_reads_as_its_number():
     assert str(e.value) == "NoSuchThing: error 438 (no such property or method)"
 
 
+# str() of an error made by __new__ alone raised AttributeError, so that a traceback showing it
+# read "<exception str() failed>".
+@pytest.mark.parametrize("args, text", [
+    ((), ""),
+    ((380, "Cols"), "Cols: error 380 (invalid property value)"),
+    (("three",), "three"),
+    (("x", "Cols"), "('x', 'Cols')"),
+])
+def test_an_error_whose_init_never_ran_still_reads(args, text):
+    assert str(quorvel.QuorvelError.__new__(quorvel.QuorvelError, *args)) == text
+
+
 def test_properties_by_name_and_the_change_reports():
     c = shown()
     changes = []

@@ -244,6 +244,39 @@ TEST(SheetPaint, TheItemRuleFollowsTheItemsOwnState) {
         QColor(plain).name());
 }
 
+// A change of an item's state repaints its whole box, the sheet's padding and border too:
+// what the screen shows after each change is what a whole paint gives.
+TEST(SheetPaint, AStateChangeRepaintsTheItemsWholeBox) {
+    Window w;
+    w.top.setStyleSheet("QuorvelWidget::item { padding: 14px; margin: 3px;"
+                        " border: 2px solid rgb(0,0,0); background: rgb(250,250,250) }"
+                        "QuorvelWidget::item:checked { background: rgb(255,0,0) }"
+                        "QuorvelWidget::item:hover { background: rgb(0,0,255);"
+                        " border-color: rgb(0,255,0) }");
+    QuorvelWidget* g = w.group;
+    g->setCols(2);
+    g->setRows(2);
+    g->setCaptions(kCaptions);
+    g->setValue(1);
+    g->resize(g->sizeHint());
+    QApplication::processEvents();
+    auto same = [&](const char* after) {
+        QApplication::processEvents();
+        EXPECT_TRUE(shownOnScreen(g) == g->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << after;
+    };
+    same("shown");
+    hover(g, g->captionRect(2).center().toPoint());
+    same("hover 2");
+    hover(g, g->captionRect(3).center().toPoint());
+    same("hover 3");
+    g->setValue(4);
+    same("value 4");
+    w.focusGroup();
+    QTest::keyClick(g, Qt::Key_Up);
+    same("focus mark moved");
+}
+
 TEST(SheetGeometry, TheSheetsFontIsTheControlsFont) {
     QWidget window;
     QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
