@@ -1,6 +1,7 @@
 #include "host/measures.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorvel::host {
 
@@ -25,12 +26,25 @@ Measures classicMeasures(const MeasureQuery& q) {
     return m;
 }
 
+namespace {
+float wholePixels(float twips, float pixel) {
+    return pixel > 0 ? std::round(twips / pixel) * pixel : twips;
+}
+} // namespace
+
+float cellGapX(const Measures& m, float xDistance) {
+    return m.spacingX + wholePixels(xDistance, m.pixelX);
+}
+
+float cellGapY(const Measures& m, float yDistance) {
+    return m.spacingY + wholePixels(yDistance, m.pixel);
+}
+
 Extent styledExtent(const Measures& m, float cellWidth, int rows, int cols, float xDistance,
                     float yDistance) {
-    const float grid =
-        std::max(cellWidth, cols * cellWidth + (cols - 1) * (m.spacingX + xDistance));
+    const float grid = std::max(cellWidth, cols * cellWidth + (cols - 1) * cellGapX(m, xDistance));
     const float tall =
-        std::max(m.cellHeight, rows * m.cellHeight + (rows - 1) * (m.spacingY + yDistance));
+        std::max(m.cellHeight, rows * m.cellHeight + (rows - 1) * cellGapY(m, yDistance));
     return {std::max(m.frame.left + grid + m.frame.right, m.titleWidth),
             m.frame.top + tall + m.frame.bottom};
 }

@@ -77,10 +77,12 @@ struct QUORVEL_CORE_EXPORT Measures {
     float belowFrame = 0;
     // Given more room than the cells need (AutoAlign off), the cells spread over it as a grid
     // layout's do: the columns share the width, the rows keep their height and the height left
-    // lies in equal gaps above, between and below them, each a whole number of `pixel`s (the
-    // look's pixel in twips; 0: not rounded). Off: the cells stay at the grid's corner.
+    // lies in equal gaps above, between and below them, each a whole number of `pixel`s. Off:
+    // the cells stay at the grid's corner.
     bool spread = false;
-    float pixel = 0;
+    // The look's pixel in twips, down (`pixel`) and across (`pixelX`): X_Distance and
+    // Y_Distance add whole ones to the spacing, as a grid layout's spacing is. 0: not rounded.
+    float pixel = 0, pixelX = 0;
     // How far the focus mark reaches out of the caption's text.
     Insets focus;
     bool operator==(const Measures&) const = default;
@@ -102,6 +104,11 @@ struct QUORVEL_CORE_EXPORT Extent {
     float width = 0, height = 0;
     bool operator==(const Extent&) const = default;
 };
+// The step from one style's cell to the next beyond the cell, across and down: the style's
+// spacing and the distance, the distance rounded to whole pixels where the look has them.
+QUORVEL_CORE_EXPORT float cellGapX(const Measures& m, float xDistance);
+QUORVEL_CORE_EXPORT float cellGapY(const Measures& m, float yDistance);
+
 QUORVEL_CORE_EXPORT Extent styledExtent(const Measures& m, float cellWidth, int rows, int cols,
                                         float xDistance, float yDistance);
 

@@ -313,10 +313,10 @@ Status Quorvel::PlaceGathered(host::ChangeRun& run, const ItemGrid& grid, int ke
 }
 
 float Quorvel::spreadRowGap(const host::Measures& m, int16_t rows, int16_t yDistance,
-                           int16_t autoAlign) const {
+                            int16_t autoAlign) const {
     if (!m.spread || !m.styled || autoAlign != 0 || rows < 1) return 0;
     const float grid = static_cast<float>(rows) * m.cellHeight +
-                       static_cast<float>(rows - 1) * (m.spacingY + yDistance);
+                       static_cast<float>(rows - 1) * host::cellGapY(m, yDistance);
     const float left = host_.Height() - m.frame.top - m.frame.bottom - grid;
     if (!(left > 0)) return 0;
     const float gap = left / static_cast<float>(rows + 1);
@@ -341,16 +341,16 @@ template <host::Hooks H, bool Gathered> Status Quorvel::LayoutItems(host::Change
         float cellWidth = m.cellWidth;
         if (autoAlign == 0) {
             const float room = host_.Width() - m.frame.left - m.frame.right -
-                               static_cast<float>(cols - 1) * (m.spacingX + xDistance);
+                               static_cast<float>(cols - 1) * host::cellGapX(m, xDistance);
             const float share = room / static_cast<float>(cols);
             if (share < cellWidth)
                 cellWidth = std::max(m.minimumCellWidth, share);
             else if (m.spread)
                 cellWidth = share;
         }
-        grid.rowStepStyled = m.cellHeight + m.spacingY + yDistance +
+        grid.rowStepStyled = m.cellHeight + host::cellGapY(m, yDistance) +
                              (m.spread ? spreadRowGap(m, rows, yDistance, autoAlign) : 0);
-        grid.colStep = double{cellWidth} + m.spacingX + xDistance;
+        grid.colStep = double{cellWidth} + host::cellGapX(m, xDistance);
         grid.labelLeft = m.frame.left + m.caption.left;
         grid.labelWidth = std::max(0.0f, m.caption.width - (m.cellWidth - cellWidth));
         grid.labelHeight = m.caption.height;

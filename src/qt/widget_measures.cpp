@@ -294,6 +294,7 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
     // More room than the grid needs spreads it, as a grid layout spreads its radio buttons.
     m.spread = true;
     m.pixel = ty(1);
+    m.pixelX = tx(1);
     caches.measured.emplace(std::move(key), m);
     return m;
 }

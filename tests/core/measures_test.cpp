@@ -116,6 +116,41 @@ TEST(LayoutMeasures, SpreadingCellsShareTheRoomInWholePixels) {
     EXPECT_EQ(rectOf(s.q.Image1()[5]), (RectF{3945, 930, 195, 195}));
 }
 
+// A look with pixels: the distances add whole pixels to the spacing, across and down, and
+// AutoAlign sizes the frame from the same steps the items are placed at.
+TEST(LayoutMeasures, DistancesAddWholePixelsWhereTheLookHasThem) {
+    Shown s;
+    FixedSource source;
+    source.answer = styleAnswer();
+    source.answer.pixelX = 12;
+    source.answer.pixel = 15;
+    s.q.userControl().setMeasureSource(&source);
+    ASSERT_TRUE(s.q.SetCols(3).ok());
+    ASSERT_TRUE(s.q.SetRows(2).ok());
+    ASSERT_TRUE(s.q.SetAutoAlign(host::kTrue).ok());
+    struct Case {
+        int xDistance, yDistance;
+        float gapX, gapY; // the spacing (90) and the distance in whole pixels
+    } cases[] = {
+        {100, 23, 90 + 8 * 12, 90 + 2 * 15}, // 8.33 and 1.53 pixels
+        {5, 7, 90, 90},                      // less than half a pixel: none
+        {-20, -8, 90 - 2 * 12, 90 - 1 * 15}, // -1.67 and -0.53
+        {24, 45, 90 + 24, 90 + 45},          // whole pixels as they are
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.xDistance) + " x " + std::to_string(c.yDistance));
+        ASSERT_TRUE(s.q.SetX_Distance(static_cast<int16_t>(c.xDistance)).ok());
+        ASSERT_TRUE(s.q.SetY_Distance(static_cast<int16_t>(c.yDistance)).ok());
+        const float width = 135 + 3 * 1800 + 2 * c.gapX + 135;
+        const float height = 330 + 2 * 390 + c.gapY + 195;
+        EXPECT_EQ(rectOf(s.q.Frame1()), (RectF{0, 0, width, height}));
+        EXPECT_EQ(s.q.userControl().Width(), width);
+        EXPECT_EQ(s.q.userControl().Height(), height);
+        EXPECT_EQ(rectOf(s.q.Image1()[5]),
+                  (RectF{135 + 2 * (1800 + c.gapX), 330 + 90 + 390 + c.gapY, 195, 195}));
+    }
+}
+
 TEST(LayoutMeasures, AutoAlignSizesTheFrameFromTheInsets) {
     Shown s;
     FixedSource source;

@@ -44,16 +44,18 @@ TEST(NativeGeometry, MatchesTheGroupBoxOfRadioButtonsInEveryStyleFontAndDirectio
         int points;
         Qt::LayoutDirection direction;
         bool dark;
+        bool autoAlign;
     };
     std::vector<Row> rows;
     for (const char* style : {"Fusion", "Windows"})
         for (int points : {7, 9, 14, 20})
             for (auto direction : {Qt::LeftToRight, Qt::RightToLeft})
-                rows.push_back({style, points, direction, points == 9});
+                for (bool autoAlign : {false, true})
+                    rows.push_back({style, points, direction, points == 9, autoAlign});
     for (const Row& r : rows) {
         const std::string name = std::string(r.style) + " " + std::to_string(r.points) + "pt " +
                                  (r.direction == Qt::RightToLeft ? "rtl" : "ltr") +
-                                 (r.dark ? " dark" : "");
+                                 (r.dark ? " dark" : "") + (r.autoAlign ? " autoAlign" : "");
         SCOPED_TRACE(name);
         [&] {
             const std::unique_ptr<QStyle> style(QStyleFactory::create(r.style));
@@ -67,11 +69,13 @@ TEST(NativeGeometry, MatchesTheGroupBoxOfRadioButtonsInEveryStyleFontAndDirectio
             if (r.dark) window.setPalette(darkPalette());
             QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
             g->setStyle(style.get());
+            // AutoAlign sizes the frame to the grid: the peer's size hint.
+            g->setAutoAlign(r.autoAlign);
             GroupPeer peer("Title", kCaptions, &window);
             peer.box.setStyle(style.get());
             for (QRadioButton* b : peer.buttons)
                 b->setStyle(style.get());
-            g->resize(g->sizeHint());
+            if (!r.autoAlign) g->resize(g->sizeHint());
             peer.box.resize(peer.box.sizeHint());
             peer.box.move(0, g->height() + 10);
             window.show();
@@ -85,6 +89,57 @@ TEST(NativeGeometry, MatchesTheGroupBoxOfRadioButtonsInEveryStyleFontAndDirectio
                         peerHint.height(), worst);
         }();
     }
+}
+
+// X_Distance and Y_Distance add to the style's spacing in whole pixels, as a grid layout's
+// spacing is: the peer's layout spaces its buttons by the style's spacing and the distance
+// rounded to pixels. Distances that are no whole number of pixels, with AutoAlign holding the
+// frame to the grid and without it (the group at its size hint).
+TEST(NativeGeometry, TheDistancesAddWholePixelsToTheStylesSpacing) {
+    struct Row {
+        int xDistance, yDistance; // twips
+        bool autoAlign;
+    };
+    const Row rows[] = {{105, 45, false},  {105, 45, true},  {7, 8, false},    {7, 8, true},
+                        {100, 160, false}, {100, 160, true}, {-20, 23, false}, {-20, 23, true}};
+    for (const char* styleName : {"Fusion", "Windows"})
+        for (auto direction : {Qt::LeftToRight, Qt::RightToLeft})
+            for (const Row& r : rows) {
+                const std::string name =
+                    std::string(styleName) + (direction == Qt::RightToLeft ? " rtl " : " ltr ") +
+                    std::to_string(r.xDistance) + "x" + std::to_string(r.yDistance) +
+                    (r.autoAlign ? " autoAlign" : "");
+                SCOPED_TRACE(name);
+                const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+                QWidget window;
+                window.setStyle(style.get());
+                window.setLayoutDirection(direction);
+                QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
+                g->setStyle(style.get());
+                g->setControlProperty("X_Distance", r.xDistance);
+                g->setControlProperty("Y_Distance", r.yDistance);
+                g->setAutoAlign(r.autoAlign);
+                GroupPeer peer("Title", kCaptions, &window);
+                peer.box.setStyle(style.get());
+                for (QRadioButton* b : peer.buttons)
+                    b->setStyle(style.get());
+                auto* grid = static_cast<QGridLayout*>(peer.box.layout());
+                const double twipsPerX = 1440.0 / g->logicalDpiX();
+                const double twipsPerY = 1440.0 / g->logicalDpiY();
+                grid->setHorizontalSpacing(grid->horizontalSpacing() +
+                                           qRound(r.xDistance / twipsPerX));
+                grid->setVerticalSpacing(grid->verticalSpacing() + qRound(r.yDistance / twipsPerY));
+                if (!r.autoAlign) g->resize(g->sizeHint());
+                peer.box.resize(peer.box.sizeHint());
+                window.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+                peer.box.move(0, g->height() + 10);
+                QApplication::processEvents();
+                EXPECT_EQ(g->size(), g->sizeHint());
+                const double worst = comparedWithPeer(g, peer);
+                std::printf("[ distance ] %-32s dpr %.2f: worst %.2f px\n", name.c_str(),
+                            g->devicePixelRatioF(), worst);
+            }
 }
 
 // Given more room than its size hint, the grid spreads as the peer's grid layout does: the
