@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMimeData>
 
+#include "qtgui/translate.h"
+
 namespace quorvel::form {
 
 QMimeData* toMimeData(const formfile::Form& controls) {
@@ -36,7 +38,7 @@ std::optional<formfile::Form> fromMimeData(const QMimeData* data, QString* why) 
         return fail(words(QT_TRANSLATE_NOOP("quorvel::form::FormClipboard",
                                             "the clipboard's controls are too large")));
     auto form = formfile::parse(std::string_view(bytes.constData(), bytes.size()), "clipboard");
-    if (!form) return fail(QString::fromStdString(form.error().message));
+    if (!form) return fail(qt::translate(form.error().text));
     return std::move(form).value();
 }
 

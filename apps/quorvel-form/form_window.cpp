@@ -27,6 +27,7 @@
 #include "qt/page/modal_dialog.h"
 #include "qt/page/property_dialog.h"
 #include "qt_container.h"
+#include "qtgui/translate.h"
 #include "quorvel/version.h"
 
 namespace quorvel::form {
@@ -528,10 +529,15 @@ void FormWindow::report(CanvasControl& c, const QString& line) {
     log_->appendPlainText(logLine(c.name() + QStringLiteral(": ") + line));
 }
 
-void FormWindow::message(const QString& text) {
+void FormWindow::message(const QString& text, const QString& shown) {
     lastMessage_ = text;
-    statusBar()->showMessage(logLine(text), 8000);
-    log_->appendPlainText(logLine(QStringLiteral("-- ") + text));
+    const QString line = shown.isEmpty() ? text : shown;
+    statusBar()->showMessage(logLine(line), 8000);
+    log_->appendPlainText(logLine(QStringLiteral("-- ") + line));
+}
+
+void FormWindow::message(const formfile::FormError& error) {
+    message(QString::fromStdString(error.message), qt::translate(error.text));
 }
 
 void FormWindow::updateTitle() {
@@ -571,11 +577,11 @@ void FormWindow::updateActions() {
 bool FormWindow::openFile(const QString& path) {
     auto loaded = formfile::load(path.toStdString());
     if (!loaded) {
-        message(QString::fromStdString(loaded.error().message));
-        const QString why = QString::fromStdString(loaded.error().message);
+        message(loaded.error());
         (void)ask(
-            this, QMessageBox::Warning, [] { return tr("Open form"); }, [why] { return why; },
-            QMessageBox::Ok, QMessageBox::Ok);
+            this, QMessageBox::Warning, [] { return tr("Open form"); },
+            [why = loaded.error().text] { return qt::translate(why); }, QMessageBox::Ok,
+            QMessageBox::Ok);
         return false;
     }
     const bool design = designMode();
@@ -604,7 +610,7 @@ bool FormWindow::saveTo(const QString& path) {
         message(p);
     auto saved = formfile::save(path.toStdString(), design_ != nullptr ? designed : stored_);
     if (!saved) {
-        message(QString::fromStdString(saved.error().message));
+        message(saved.error());
         return false;
     }
     path_ = path;

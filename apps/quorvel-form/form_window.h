@@ -127,7 +127,11 @@ private:
     // Records the edit just made as one step named `what` (a refused one was undone already).
     void edited(const QString& what);
     void updateActions();
-    void message(const QString& text);
+    // `text` is what the automation language reports; the status bar and the log show `shown`
+    // (the same in the user's language) where one is given.
+    void message(const QString& text, const QString& shown = {});
+    // A form file's error, in English for the automation language and translated for the eye.
+    void message(const formfile::FormError& error);
     // Asks what to do with unsaved changes; false when the designer cancels.
     bool maybeSave();
 

@@ -11,6 +11,8 @@
 namespace quorvel::formfile {
 
 using namespace detail;
+using host::Msg;
+using host::Text;
 using host::Variant;
 using host::VarType;
 
@@ -39,7 +41,7 @@ ojson fontToJson(const host::Font& f) {
 }
 
 Check readFont(const json& j, const std::string& path, host::Font& out) {
-    if (auto p = expectMembers(j, path, "a font object",
+    if (auto p = expectMembers(j, path, Msg::AFontObject,
                                {"name", "size", "bold", "italic", "underline", "strikethrough"}))
         return p;
     if (auto p = readString(j["name"], member(path, "name"), false, out.name)) return p;
@@ -56,8 +58,7 @@ Check readValue(VarType type, const json& j, const std::string& path, Variant& o
     int64_t i = 0;
     switch (type) {
     case VarType::Empty:
-        if (!j.is_null())
-            return Problem{path, "expected null for an Empty value, found " + describe(j)};
+        if (!j.is_null()) return Problem{path, {Msg::ExpectedEmpty, {describe(j)}}};
         out = Variant();
         return std::nullopt;
     case VarType::Integer:
@@ -95,8 +96,7 @@ Check readValue(VarType type, const json& j, const std::string& path, Variant& o
             return std::nullopt;
         }
         if (readInteger(j, path, i16lo, i16hi, i))
-            return Problem{path, "expected true, false or an integer from -32768 to 32767, found " +
-                                     describe(j)};
+            return Problem{path, {Msg::ExpectedBoolBits, {describe(j)}}};
         out = Variant::booleanBits(static_cast<int16_t>(i));
         return std::nullopt;
     case VarType::Font: {
@@ -106,7 +106,7 @@ Check readValue(VarType type, const json& j, const std::string& path, Variant& o
         return std::nullopt;
     }
     }
-    return Problem{path, "unsupported type"};
+    return Problem{path, Msg::UnsupportedType};
 }
 
 } // namespace
@@ -151,23 +151,24 @@ Expected<host::memory::Bag> bagFromJson(const json& entries, std::string_view so
                                         std::string_view path) {
     auto fail = [&](const Problem& p) { return formError(sourceName, p); };
     if (!entries.is_array())
-        return fail(
-            {std::string(path), "expected an array of entries, found " + describe(entries)});
+        return fail({std::string(path), {Msg::ExpectedEntries, {describe(entries)}}});
     host::memory::Bag bag;
     std::unordered_map<std::string, std::size_t> firstWithKey; // lower-cased key -> entry
     for (std::size_t n = 0; n < entries.size(); ++n) {
         const json& e = entries[n];
         const std::string at = element(path, n);
-        if (auto p = expectMembers(e, at, "an entry object", {"key", "type", "value"}))
+        if (auto p = expectMembers(e, at, Msg::AnEntryObject, {"key", "type", "value"}))
             return fail(*p);
 
         std::string key;
         if (auto p = readString(e["key"], member(at, "key"), true, key)) return fail(*p);
         auto [seen, fresh] = firstWithKey.emplace(lowered(key), n);
         if (!fresh)
-            return fail({member(at, "key"),
-                         "duplicate key " + jsonQuoted(key) + " (" + element(path, seen->second) +
-                             " has " + jsonQuoted(bag.entries()[seen->second].first) + ")"});
+            return fail(
+                {member(at, "key"),
+                 {Msg::DuplicateKey,
+                  {Text::literal(jsonQuoted(key)), Text::literal(element(path, seen->second)),
+                   Text::literal(jsonQuoted(bag.entries()[seen->second].first))}}});
 
         const json& t = e["type"];
         std::size_t type = kTypeNames.size();
@@ -177,8 +178,8 @@ Expected<host::memory::Bag> bagFromJson(const json& entries, std::string_view so
         }
         if (type == kTypeNames.size())
             return fail({member(at, "type"),
-                         (t.is_string() ? "unknown type " : "expected a type name, found ") +
-                             describe(t) + "; expected one of " + typeList()});
+                         {t.is_string() ? Msg::UnknownType : Msg::ExpectedTypeName,
+                          {describe(t), Text::literal(typeList())}}});
 
         Variant v;
         if (auto p = readValue(static_cast<VarType>(type), e["value"], member(at, "value"), v))

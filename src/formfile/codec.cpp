@@ -10,6 +10,8 @@
 
 namespace quorvel::formfile::detail {
 
+using host::Msg;
+
 namespace {
 bool identifierLike(std::string_view key) {
     if (key.empty() || std::isdigit(static_cast<unsigned char>(key[0]))) return false;
@@ -27,23 +29,34 @@ std::string_view cut(std::string_view s, std::size_t max) {
     return s.substr(0, n);
 }
 
-Check problem(std::string_view path, std::string what) {
+Check problem(std::string_view path, host::Text what) {
     return Problem{std::string(path), std::move(what)};
+}
+
+host::Text lit(std::string s) {
+    return host::Text::literal(std::move(s));
 }
 
 constexpr std::string_view kNaN = "NaN", kInf = "Infinity", kNegInf = "-Infinity";
 } // namespace
 
+host::Text placeText(const std::string& place) {
+    if (place == kTopLevel) return Msg::TopLevel;
+    return lit(place);
+}
+
+host::Text problemText(const Problem& p) {
+    if (p.place.empty()) return p.what;
+    return {Msg::FileProblem, {placeText(p.place), p.what}};
+}
+
 FormError formError(std::string_view source, const Problem& p) {
-    std::string m(source);
-    if (!p.place.empty()) {
-        // Positions follow the file name as in "form.json:3:14"; paths stand apart.
-        m += p.place.find_first_not_of("0123456789:") == std::string::npos ? ":" : ": ";
-        m += p.place;
-    }
-    m += ": ";
-    m += p.what;
-    return FormError{std::move(m)};
+    host::Text file = lit(std::string(source));
+    if (p.place.empty()) return host::Text(Msg::FileProblem, {std::move(file), p.what});
+    // Positions follow the file name as in "form.json:3:14"; paths stand apart.
+    const bool position = p.place.find_first_not_of("0123456789:") == std::string::npos;
+    return host::Text(position ? Msg::FileLineProblem : Msg::FilePathProblem,
+                      {std::move(file), placeText(p.place), p.what});
 }
 
 std::string member(std::string_view path, std::string_view key) {
@@ -72,28 +85,28 @@ std::string jsonQuoted(std::string_view text) {
     return s;
 }
 
-std::string describe(const json& j) {
+host::Text describe(const json& j) {
     switch (j.type()) {
     case json::value_t::object:
-        return "an object";
+        return Msg::FoundObject;
     case json::value_t::array:
-        return "an array";
+        return Msg::FoundArray;
     case json::value_t::string:
-        return jsonQuoted(j.get_ref<const std::string&>());
+        return lit(jsonQuoted(j.get_ref<const std::string&>()));
     case json::value_t::binary:
-        return "binary data";
+        return Msg::FoundBinary;
     case json::value_t::discarded:
-        return "nothing";
+        return Msg::FoundNothing;
     default:
-        return j.dump();
+        return lit(j.dump());
     }
 }
 
-Check expectMembers(const json& j, std::string_view path, std::string_view expected,
+Check expectMembers(const json& j, std::string_view path, host::Msg expected,
                     std::initializer_list<std::string_view> names) {
     if (!j.is_object())
-        return problem(path.empty() ? "top level" : path,
-                       "expected " + std::string(expected) + ", found " + describe(j));
+        return problem(path.empty() ? kTopLevel : path,
+                       {Msg::ExpectedFound, {host::Text(expected), describe(j)}});
     auto known = [&](std::string_view k) {
         for (auto n : names)
             if (n == k) return true;
@@ -104,10 +117,10 @@ Check expectMembers(const json& j, std::string_view path, std::string_view expec
         std::string list;
         for (auto n : names)
             list += (list.empty() ? "" : ", ") + std::string(n);
-        return problem(member(path, k), "unknown member; expected only " + list);
+        return problem(member(path, k), {Msg::UnknownMember, {lit(list)}});
     }
     for (auto n : names)
-        if (!j.contains(n)) return problem(member(path, n), "missing");
+        if (!j.contains(n)) return problem(member(path, n), Msg::Missing);
     return std::nullopt;
 }
 
@@ -123,12 +136,12 @@ Check readInteger(const json& j, std::string_view path, int64_t lo, int64_t hi, 
         if (inRange) out = i;
     }
     if (inRange) return std::nullopt;
-    return problem(path, "expected an integer from " + std::to_string(lo) + " to " +
-                             std::to_string(hi) + ", found " + describe(j));
+    return problem(path, {Msg::ExpectedInteger,
+                          {host::Text::number(lo), host::Text::number(hi), describe(j)}});
 }
 
 Check readBool(const json& j, std::string_view path, bool& out) {
-    if (!j.is_boolean()) return problem(path, "expected true or false, found " + describe(j));
+    if (!j.is_boolean()) return problem(path, {Msg::ExpectedBool, {describe(j)}});
     out = j.get<bool>();
     return std::nullopt;
 }
@@ -136,8 +149,7 @@ Check readBool(const json& j, std::string_view path, bool& out) {
 Check readString(const json& j, std::string_view path, bool nonEmpty, std::string& out) {
     if (!j.is_string() || (nonEmpty && j.get_ref<const std::string&>().empty()))
         return problem(path,
-                       std::string(nonEmpty ? "expected a non-empty string" : "expected a string") +
-                           ", found " + describe(j));
+                       {nonEmpty ? Msg::ExpectedNonEmpty : Msg::ExpectedString, {describe(j)}});
     out = j.get<std::string>();
     return std::nullopt;
 }
@@ -152,8 +164,7 @@ Check readGeometry(const json& j, std::string_view path, float min, float& out) 
     }
     std::array<char, 32> buf{};
     auto end = std::to_chars(buf.data(), buf.data() + buf.size(), min).ptr;
-    return problem(path, "expected a number of at least " + std::string(buf.data(), end) +
-                             " that fits a Single, found " + describe(j));
+    return problem(path, {Msg::ExpectedGeometry, {lit(std::string(buf.data(), end)), describe(j)}});
 }
 
 Check readDouble(const json& j, std::string_view path, double& out) {
@@ -174,8 +185,7 @@ Check readDouble(const json& j, std::string_view path, double& out) {
             special = false;
         if (special) return std::nullopt;
     }
-    return problem(path, "expected a number, \"NaN\", \"Infinity\" or \"-Infinity\", found " +
-                             describe(j));
+    return problem(path, {Msg::ExpectedNumber, {describe(j)}});
 }
 
 Check readSingle(const json& j, std::string_view path, float& out) {
@@ -183,8 +193,7 @@ Check readSingle(const json& j, std::string_view path, float& out) {
     if (auto p = readDouble(j, path, d)) return p;
     auto f = static_cast<float>(d);
     if (std::isfinite(d) && !std::isfinite(f))
-        return problem(path,
-                       "expected a number within the range of a Single, found " + describe(j));
+        return problem(path, {Msg::ExpectedSingle, {describe(j)}});
     out = f;
     return std::nullopt;
 }
@@ -256,14 +265,14 @@ bool validUtf8(std::string_view s) {
     return true;
 }
 
-std::string fileKind(unsigned mode) {
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISLNK(mode)) return "a symbolic link";
-    return "a special file";
+host::Text fileKind(unsigned mode) {
+    if (S_ISFIFO(mode)) return Msg::KindFifo;
+    if (S_ISCHR(mode)) return Msg::KindCharDevice;
+    if (S_ISBLK(mode)) return Msg::KindBlockDevice;
+    if (S_ISSOCK(mode)) return Msg::KindSocket;
+    if (S_ISDIR(mode)) return Msg::KindDirectory;
+    if (S_ISLNK(mode)) return Msg::KindSymlink;
+    return Msg::KindSpecial;
 }
 
 std::string shownPath(const std::filesystem::path& file) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "formfile/formfile.h"
+#include "host/text.h"
 
 namespace quorvel::formfile::detail {
 
@@ -22,7 +23,7 @@ using ojson = nlohmann::ordered_json;
 // value otherwise, and empty for a problem with the whole file.
 struct Problem {
     std::string place;
-    std::string what;
+    host::Text what;
 };
 using Check = std::optional<Problem>;
 
@@ -32,13 +33,20 @@ FormError formError(std::string_view source, const Problem& p);
 std::string member(std::string_view path, std::string_view key);
 std::string element(std::string_view path, std::size_t index);
 
+// The place that stands for the document itself.
+inline constexpr std::string_view kTopLevel = "top level";
+// A place as a person reads it.
+host::Text placeText(const std::string& place);
+// "place: what", or "what" for a problem with the whole file.
+host::Text problemText(const Problem& p);
+
 // A short account of a JSON value for an error message: 40000, "abc", an object, ...
-std::string describe(const json& j);
+host::Text describe(const json& j);
 std::string jsonQuoted(std::string_view text); // as a JSON string, shortened when long
 
 // The members of `j` named in `names`, or a problem: `j` is no object, has a member not in
 // `names` (reported first, it is usually a misspelling) or lacks one.
-Check expectMembers(const json& j, std::string_view path, std::string_view expected,
+Check expectMembers(const json& j, std::string_view path, host::Msg expected,
                     std::initializer_list<std::string_view> names);
 
 Check readInteger(const json& j, std::string_view path, int64_t lo, int64_t hi, int64_t& out);
@@ -61,11 +69,10 @@ bool validUtf8(std::string_view s);
 // system would read it only up to the NUL), so it is refused before anything is opened.
 std::string shownPath(const std::filesystem::path& file);
 bool holdsNul(const std::filesystem::path& file);
-inline constexpr std::string_view kNulInPath =
-    "the path holds a NUL character, which no file name can";
+inline constexpr host::Msg kNulInPath = host::Msg::NulInPath;
 
 // What a file that is not a regular one is ("a FIFO", "a character device", ...).
-std::string fileKind(unsigned mode);
+host::Text fileKind(unsigned mode);
 
 // The text with ASCII letters in lower case: keys and names match without regard to case.
 std::string lowered(std::string_view s);

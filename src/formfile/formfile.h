@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/bag.h"
+#include "host/text.h"
 
 namespace quorvel::formfile {
 
@@ -55,8 +56,12 @@ struct Form {
 };
 
 // What went wrong: the file, the place (line:column, or the path of the JSON value such as
-// controls[2].bag[5].value) and what was expected there.
+// controls[2].bag[5].value) and what was expected there. `message` is the English text, which
+// the automation language and the command line print; `text` is the same for a person, to be
+// shown in their language.
 struct FormError {
+    FormError(host::Text t) : text(std::move(t)), message(text.english()) {}
+    host::Text text;
     std::string message;
 };
 

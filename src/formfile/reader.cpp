@@ -17,11 +17,20 @@
 namespace quorvel::formfile {
 
 using namespace detail;
+using host::Msg;
+using host::Text;
 
 namespace {
 
-std::string mib(std::size_t bytes) {
-    return std::to_string(bytes >> 20) + " MiB";
+Text lit(std::string s) {
+    return Text::literal(std::move(s));
+}
+Text num(std::size_t n) {
+    return Text::number(static_cast<long long>(n));
+}
+
+Text mib(std::size_t bytes) {
+    return {Msg::Mebibytes, {num(bytes >> 20)}};
 }
 
 // Line and column (1-based, columns in characters) of the byte at `offset`.
@@ -84,7 +93,7 @@ public:
         if (!fits(v, path())) return false;
         return add(json(std::move(v))) != nullptr;
     }
-    bool binary(binary_t&) override { return fail(path(), "binary data is not allowed"); }
+    bool binary(binary_t&) override { return fail(path(), Msg::BinaryNotAllowed); }
 
     bool start_object(std::size_t) override { return open(json::object()); }
     bool end_object() override { return close(); }
@@ -95,15 +104,15 @@ public:
         Frame& top = stack_.back();
         top.key = k;
         if (!fits(k, path())) return false;
-        if (top.node->contains(k)) return fail(path(), "duplicate member");
+        if (top.node->contains(k)) return fail(path(), Msg::DuplicateMember);
         return true;
     }
 
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& ex) override {
         // The position counts the bytes read, the offending one included.
-        problem =
-            Problem{lineColumn(text_, position == 0 ? 0 : position - 1), explanation(ex.what())};
+        problem = Problem{lineColumn(text_, position == 0 ? 0 : position - 1),
+                          lit(explanation(ex.what()))};
         return false;
     }
 
@@ -113,15 +122,14 @@ private:
         std::string key; // the member being read, in an object
     };
 
-    bool fail(std::string place, std::string what) {
+    bool fail(std::string place, Text what) {
         problem = Problem{std::move(place), std::move(what)};
         return false;
     }
 
     bool fits(const std::string& s, const std::string& where) {
         if (s.size() <= kMaxStringBytes) return true;
-        return fail(where, "text of " + std::to_string(s.size()) + " bytes is longer than the " +
-                               mib(kMaxStringBytes) + " limit");
+        return fail(where, {Msg::StringTooLong, {num(s.size()), mib(kMaxStringBytes)}});
     }
 
     // The path of the value being added.
@@ -136,13 +144,12 @@ private:
                 p = element(p, i + 1 == stack_.size() || n == 0 ? n : n - 1);
             }
         }
-        return p.empty() ? "top level" : p;
+        return p.empty() ? std::string(kTopLevel) : p;
     }
 
     json* add(json&& v) {
         if (++values_ > kMaxJsonValues) {
-            fail(path(), "more than " + std::to_string(kMaxJsonValues) +
-                             " values; this is too large for a form");
+            fail(path(), {Msg::TooManyValues, {num(kMaxJsonValues)}});
             return nullptr;
         }
         if (stack_.empty()) {
@@ -159,8 +166,7 @@ private:
     }
 
     bool open(json&& container) {
-        if (stack_.size() >= kMaxDepth)
-            return fail(path(), "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        if (stack_.size() >= kMaxDepth) return fail(path(), {Msg::NestedTooDeep, {num(kMaxDepth)}});
         json* node = add(std::move(container));
         if (node == nullptr) return false;
         stack_.push_back(Frame{node, {}});
@@ -180,7 +186,7 @@ private:
 std::optional<FormError> readControl(const json& j, const std::string& at, std::string_view source,
                                      FormControl& out) {
     auto fail = [&](const Problem& p) { return formError(source, p); };
-    if (auto p = expectMembers(j, at, "a control object",
+    if (auto p = expectMembers(j, at, Msg::AControlObject,
                                {"name", "left", "top", "width", "height", "bag"}))
         return fail(*p);
     constexpr float kAny = -std::numeric_limits<float>::max();
@@ -199,35 +205,34 @@ std::optional<FormError> readControl(const json& j, const std::string& at, std::
 Expected<Form> decode(const json& root, std::string_view source) {
     auto fail = [&](const Problem& p) { return formError(source, p); };
     if (!root.is_object())
-        return fail({"top level", "expected an object, found " + describe(root)});
+        return fail({std::string(kTopLevel),
+                     {Msg::ExpectedFound, {Text(Msg::FoundObject), describe(root)}}});
 
     // The identity and version come first: a newer file may differ in everything else.
-    if (!root.contains("format")) return fail({"format", "missing; this is no form file"});
+    if (!root.contains("format")) return fail({"format", Msg::NoFormFile});
     const json& format = root["format"];
     if (!format.is_string() || format.get_ref<const std::string&>() != kFormatId)
         return fail(
-            {"format", "expected " + jsonQuoted(kFormatId) + ", found " + describe(format)});
-    if (!root.contains("version")) return fail({"version", "missing"});
+            {"format", {Msg::ExpectedFound, {lit(jsonQuoted(kFormatId)), describe(format)}}});
+    if (!root.contains("version")) return fail({"version", Msg::Missing});
     const json& version = root["version"];
     if (version.is_number_unsigned() && version.get<uint64_t>() > kFormatVersion)
-        return fail({"version", "version " + version.dump() +
-                                    " is newer than this program reads (up to " +
-                                    std::to_string(kFormatVersion) + ")"});
+        return fail({"version", {Msg::NewerVersion, {lit(version.dump()), num(kFormatVersion)}}});
     if (!version.is_number_integer() || version.get<int64_t>() < 1 ||
         version.get<int64_t>() > kFormatVersion)
-        return fail({"version", "expected 1 to " + std::to_string(kFormatVersion) + ", found " +
-                                    describe(version)});
+        return fail({"version", {Msg::ExpectedVersion, {num(kFormatVersion), describe(version)}}});
     const int64_t v = version.get<int64_t>();
 
-    if (auto p = expectMembers(root, "", "an object", {"format", "version", "form", "controls"}))
+    if (auto p =
+            expectMembers(root, "", Msg::FoundObject, {"format", "version", "form", "controls"}))
         return fail(*p);
 
     Form form;
     const json& f = root["form"];
     // Version 1 forms have no look: the classic one.
-    if (auto p =
-            v == 1 ? expectMembers(f, "form", "an object", {"width", "height", "caption"})
-                   : expectMembers(f, "form", "an object", {"width", "height", "caption", "look"}))
+    if (auto p = v == 1 ? expectMembers(f, "form", Msg::FoundObject, {"width", "height", "caption"})
+                        : expectMembers(f, "form", Msg::FoundObject,
+                                        {"width", "height", "caption", "look"}))
         return fail(*p);
     if (v >= 2) {
         const json& look = f["look"];
@@ -236,8 +241,7 @@ Expected<Form> decode(const json& root, std::string_view source) {
         else if (look == "native")
             form.look = Look::Native;
         else
-            return fail(
-                {"form.look", "expected \"classic\" or \"native\", found " + describe(look)});
+            return fail({"form.look", {Msg::ExpectedLook, {describe(look)}}});
     }
     if (auto p = readGeometry(f["width"], "form.width", 0, form.width)) return fail(*p);
     if (auto p = readGeometry(f["height"], "form.height", 0, form.height)) return fail(*p);
@@ -245,11 +249,12 @@ Expected<Form> decode(const json& root, std::string_view source) {
 
     const json& controls = root["controls"];
     if (!controls.is_array())
-        return fail({"controls", "expected an array of controls, found " + describe(controls)});
+        return fail({"controls", {Msg::ExpectedControls, {describe(controls)}}});
     if (controls.size() > kMaxControls)
-        return fail({"controls", std::to_string(controls.size()) +
-                                     " controls; a form holds at most " +
-                                     std::to_string(kMaxControls)});
+        return fail({"controls",
+                     {Msg::TooManyControls,
+                      {num(kMaxControls)},
+                      static_cast<int>(std::min<std::size_t>(controls.size(), kMaxJsonValues))}});
     std::unordered_map<std::string, std::size_t> firstWithName; // lower-cased name -> control
     form.controls.reserve(controls.size());
     std::size_t cells = 0;
@@ -260,15 +265,14 @@ Expected<Form> decode(const json& root, std::string_view source) {
         cells += gridCells(c.bag);
         if (cells > kMaxGridCells)
             return fail({member(at, "bag"),
-                         "the grids of controls[0] to " + element("controls", n) + " have " +
-                             std::to_string(cells) + " cells; a form holds at most " +
-                             std::to_string(kMaxGridCells) + " in all"});
+                         {Msg::TooManyCells,
+                          {lit(element("controls", n)), num(cells), num(kMaxGridCells)}}});
         auto [seen, fresh] = firstWithName.emplace(lowered(c.name), n);
         if (!fresh)
-            return fail({member(at, "name"), "duplicate control name " + jsonQuoted(c.name) + " (" +
-                                                 element("controls", seen->second) + " has " +
-                                                 jsonQuoted(form.controls[seen->second].name) +
-                                                 ")"});
+            return fail({member(at, "name"),
+                         {Msg::DuplicateName,
+                          {lit(jsonQuoted(c.name)), lit(element("controls", seen->second)),
+                           lit(jsonQuoted(form.controls[seen->second].name))}}});
         form.controls.push_back(std::move(c));
     }
     return form;
@@ -295,47 +299,43 @@ std::size_t gridCells(long rows, long cols) {
 Expected<Form> parse(std::string_view text, std::string_view sourceName) {
     if (text.size() > kMaxFileBytes)
         return formError(sourceName,
-                         {"", "text of " + std::to_string(text.size()) +
-                                  " bytes is larger than the " + mib(kMaxFileBytes) + " limit"});
+                         {"", {Msg::TextTooLarge, {num(text.size()), mib(kMaxFileBytes)}}});
     try {
         Builder b(text);
         bool done = json::sax_parse(text, &b, json::input_format_t::json, true, false);
         if (b.problem) return formError(sourceName, *b.problem);
-        if (!done) return formError(sourceName, {"", "could not be read"});
+        if (!done) return formError(sourceName, {"", Msg::CouldNotRead});
         return decode(b.root, sourceName);
     } catch (const std::bad_alloc&) {
-        return formError(sourceName, {"", "not enough memory to read it"});
+        return formError(sourceName, {"", Msg::NoMemoryToRead});
     } catch (const std::exception& e) {
-        return formError(sourceName, {"", std::string("could not be read: ") + e.what()});
+        return formError(sourceName, {"", {Msg::CouldNotReadBecause, {lit(e.what())}}});
     }
 }
 
 Expected<Form> load(const std::filesystem::path& file) {
     const std::string name = shownPath(file);
-    if (holdsNul(file)) return formError(name, {"", "cannot open: " + std::string(kNulInPath)});
-    auto sysError = [&](std::string_view step, int err) {
-        return formError(name, {"", "cannot " + std::string(step) + ": " +
-                                        std::generic_category().message(err)});
+    if (holdsNul(file)) return formError(name, {"", {Msg::CannotOpen, {Text(kNulInPath)}}});
+    // The system's words for an error stay as it gives them.
+    auto sysError = [&](Msg step, int err) {
+        return formError(name, {"", {step, {lit(std::generic_category().message(err))}}});
     };
     // Without blocking: opening a FIFO would otherwise wait for a writer for ever.
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return sysError("open", errno);
+    if (fd < 0) return sysError(Msg::CannotOpen, errno);
     struct FdCloser {
         int fd;
         ~FdCloser() { ::close(fd); }
     } closer{fd};
 
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return sysError("read", errno);
-    if (S_ISDIR(st.st_mode)) return sysError("read", EISDIR);
+    if (::fstat(fd, &st) != 0) return sysError(Msg::CannotRead, errno);
+    if (S_ISDIR(st.st_mode)) return sysError(Msg::CannotRead, EISDIR);
     if (!S_ISREG(st.st_mode))
-        return formError(name, {"", "cannot read: " + fileKind(st.st_mode) +
-                                        " is no form file (only regular files are read)"});
-    auto tooLarge = [&](const std::string& file) {
-        return formError(name, {"", file + " is larger than the " + mib(kMaxFileBytes) + " limit"});
-    };
+        return formError(name, {"", {Msg::NotARegularFile, {fileKind(st.st_mode)}}});
     if (static_cast<uintmax_t>(st.st_size) > kMaxFileBytes)
-        return tooLarge("file of " + std::to_string(st.st_size) + " bytes");
+        return formError(name,
+                         {"", {Msg::FileTooLarge, {Text::number(st.st_size), mib(kMaxFileBytes)}}});
 
     // Reads until the end even where the size changes meanwhile.
     std::string text;
@@ -344,18 +344,19 @@ Expected<Form> load(const std::filesystem::path& file) {
         std::size_t used = 0;
         for (;;) {
             if (used == text.size()) {
-                if (text.size() > kMaxFileBytes) return tooLarge("file");
+                if (text.size() > kMaxFileBytes)
+                    return formError(name, {"", {Msg::GrewTooLarge, {mib(kMaxFileBytes)}}});
                 text.resize(std::min(text.size() * 2, kMaxFileBytes + 1));
             }
             ssize_t got = ::read(fd, text.data() + used, text.size() - used);
             if (got < 0 && errno == EINTR) continue;
-            if (got < 0) return sysError("read", errno);
+            if (got < 0) return sysError(Msg::CannotRead, errno);
             if (got == 0) break;
             used += static_cast<std::size_t>(got);
         }
         text.resize(used);
     } catch (const std::bad_alloc&) {
-        return formError(name, {"", "not enough memory to read it"});
+        return formError(name, {"", Msg::NoMemoryToRead});
     }
     return parse(text, name);
 }

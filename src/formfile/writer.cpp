@@ -17,8 +17,14 @@
 namespace quorvel::formfile {
 
 using namespace detail;
+using host::Msg;
+using host::Text;
 
 namespace {
+
+Text lit(std::string s) {
+    return Text::literal(std::move(s));
+}
 
 ojson toJson(const Form& form) {
     ojson doc = ojson::object();
@@ -52,7 +58,7 @@ ojson toJson(const Form& form) {
 Check badText(const Form& form) {
     auto check = [](const std::string& s, std::string path) -> Check {
         if (validUtf8(s)) return std::nullopt;
-        return Problem{std::move(path), "text is not valid UTF-8"};
+        return Problem{std::move(path), Msg::NotUtf8};
     };
     if (auto p = check(form.caption, "form.caption")) return p;
     for (std::size_t n = 0; n < form.controls.size(); ++n) {
@@ -73,8 +79,17 @@ Check badText(const Form& form) {
     return std::nullopt;
 }
 
-std::string message(int err) {
-    return std::generic_category().message(err);
+// The system's words for an error, as it gives them.
+Text message(int err) {
+    return lit(std::generic_category().message(err));
+}
+
+// The problem of a form file (as `parse` names it) without the file's name.
+Text withoutFile(const Text& located) {
+    const auto& a = located.args();
+    if (located.msg() == Msg::FileProblem && a.size() == 2) return a[1];
+    if (a.size() == 3) return {Msg::FileProblem, {a[1], a[2]}};
+    return located;
 }
 
 // Links followed before a save gives up (as the system's own limit).
@@ -130,23 +145,24 @@ std::string serialize(const Form& form) {
 Expected<void> save(const std::filesystem::path& file, const Form& form, FileOps* ops) {
     FileOps& fs = ops != nullptr ? *ops : defaultFileOps();
     const std::string name = shownPath(file);
-    const std::string refused = name + ": cannot save: ";
-    if (holdsNul(file))
-        return FormError{refused + std::string(kNulInPath) + "; nothing was written"};
+    auto refused = [&name](Text why) {
+        return FormError{Text(Msg::SaveRefused, {lit(name), std::move(why)})};
+    };
+    auto refusedWith = [&refused](Msg m, std::vector<Text> args) {
+        return refused({m, std::move(args)});
+    };
+    if (holdsNul(file)) return refused({Msg::NothingWritten, {Text(kNulInPath)}});
 
     std::string text;
     try {
-        if (auto p = badText(form)) return FormError{refused + p->place + ": " + p->what};
+        if (auto p = badText(form)) return refused({Msg::FileProblem, {lit(p->place), p->what}});
         text = serialize(form);
         // What is written must load again: the reader's rules (unique names, ranges, limits)
         // are checked on the very text.
-        if (auto back = parse(text, name); !back.ok()) {
-            std::string why = back.error().message.substr(name.size());
-            why.erase(0, why.find_first_not_of(": "));
-            return FormError{refused + why};
-        }
+        if (auto back = parse(text, name); !back.ok())
+            return refused(withoutFile(back.error().text));
     } catch (const std::bad_alloc&) {
-        return FormError{refused + "not enough memory"};
+        return refused(Msg::NoMemory);
     }
 
     // A link is followed to the file it names, which is replaced (or, for a link that names
@@ -158,9 +174,7 @@ Expected<void> save(const std::filesystem::path& file, const Form& form, FileOps
     for (int hops = 0;; ++hops) {
         err = fs.status(target, st);
         if (err == ENOENT) break;
-        if (err != 0)
-            return FormError{refused + "cannot look at '" + target.string() + "': " + message(err) +
-                             "; the file is unchanged"};
+        if (err != 0) return refusedWith(Msg::CannotLookAt, {lit(target.string()), message(err)});
         if (!S_ISLNK(st.st_mode)) {
             exists = true;
             break;
@@ -169,24 +183,20 @@ Expected<void> save(const std::filesystem::path& file, const Form& form, FileOps
         if (hops == kMaxLinks) err = ELOOP;
         if (err == 0) err = fs.readLink(target, to);
         if (err != 0)
-            return FormError{refused + "cannot follow the link '" + target.string() +
-                             "': " + message(err) + "; the file is unchanged"};
+            return refusedWith(Msg::CannotFollowLink, {lit(target.string()), message(err)});
         const std::filesystem::path next(to);
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    const std::string where = target == file ? std::string("the file")
-                                             : "'" + target.string() + "' (where the link points)";
+    const Text where =
+        target == file ? Text(Msg::TheFile) : Text(Msg::WhereLinkPoints, {lit(target.string())});
     if (exists && !S_ISREG(st.st_mode))
-        return FormError{refused + where + " is " + fileKind(st.st_mode) +
-                         ", not a regular file; nothing was written"};
+        return refusedWith(Msg::NotRegularNothingWritten, {where, fileKind(st.st_mode)});
     // As editors do: a file this process may not write, or one without any write permission
     // (which binds the superuser too), is not replaced, even where the directory would let it.
     if (exists) {
         int w = fs.writable(target);
         if (w == 0 && (st.st_mode & 0222) == 0) w = EACCES;
-        if (w != 0)
-            return FormError{refused + where + " is read-only (" + message(w) +
-                             "); the file is unchanged"};
+        if (w != 0) return refusedWith(Msg::ReadOnly, {where, message(w)});
     }
     removeStaleTemporaries(fs, target);
     const int mode = exists ? static_cast<int>(st.st_mode & 07777) : -1;
@@ -198,20 +208,19 @@ Expected<void> save(const std::filesystem::path& file, const Form& form, FileOps
         err = fs.open(tmp, mode, h);
         if (err != EEXIST) break;
     }
-    if (err != 0)
-        return FormError{refused + "open failed (temporary file '" + tmp.string() +
-                         "'): " + message(err) + "; the file is unchanged"};
+    if (err != 0) return refusedWith(Msg::OpenTempFailed, {lit(tmp.string()), message(err)});
     if (exists) fs.own(h, st.st_uid, st.st_gid, mode);
 
     auto abandon = [&](std::string_view step, int stepErr, bool stillOpen) {
-        std::string m = refused + std::string(step) + " failed (";
-        m += step == "rename" ? "'" + tmp.string() + "' over '" + target.string() + "'"
-                              : "temporary file '" + tmp.string() + "'";
-        m += "): " + message(stepErr) + "; the file is unchanged";
+        Text m = step == "rename"
+                     ? Text(Msg::RenameFailed,
+                            {lit(tmp.string()), lit(target.string()), message(stepErr)})
+                     : Text(Msg::StepFailed,
+                            {lit(std::string(step)), lit(tmp.string()), message(stepErr)});
         if (stillOpen) (void)fs.close(h);
         if (int r = fs.remove(tmp); r != 0)
-            m += "; the temporary file could not be removed: " + message(r);
-        return FormError{std::move(m)};
+            m = Text(Msg::TempNotRemoved, {std::move(m), message(r)});
+        return refused(std::move(m));
     };
     if ((err = fs.write(h, text)) != 0) return abandon("write", err, true);
     if ((err = fs.flush(h)) != 0) return abandon("flush", err, true);

@@ -72,6 +72,169 @@ constexpr MessageInfo kMessages[] = {
     QV_TRANSLATE_NOOP("QuorvelError", "no such property or method"),
     //: Error 383: a property that the model giving the items decides while one is set.
     QV_TRANSLATE_NOOP("QuorvelError", "set by the items' model"),
+    //: A problem (%2) with a form file (%1) as a whole, or at a place in it (%1) before saving.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "%1: %2"),
+    //: A problem (%3) at a line and column (%2) of a form file (%1); no space before the place.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "%1:%2: %3"),
+    //: A problem (%3) at a value (%2, such as controls[2].bag) of a form file (%1).
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "%1: %2: %3"),
+    //: The place of a problem that is the whole JSON document.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "top level"),
+    //: A form file (%1) that was not saved, and why (%2).
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "%1: cannot save: %2"),
+    //: A JSON object: what a form file holds, or should hold, at a place.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "an object"),
+    //: What a form file holds where something else was expected: a JSON array.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "an array"),
+    //: What a form file holds where something else was expected.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "binary data"),
+    //: What a form file holds where something else was expected: no value at all.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "nothing"),
+    //: A kind of file that is no form file.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "a FIFO"),
+    //: A kind of file that is no form file.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "a character device"),
+    //: A kind of file that is no form file.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "a block device"),
+    //: A kind of file that is no form file.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "a socket"),
+    //: A kind of file that is no form file.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "a directory"),
+    //: A kind of file that is no form file.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "a symbolic link"),
+    //: A kind of file that is no form file.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "a special file"),
+    //: %1 is what a form file should hold at a place, %2 what it holds.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "expected %1, found %2"),
+    //: What a form file should hold at a place: a JSON object describing one control.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "a control object"),
+    //: What a form file should hold at a place: a JSON object describing a font.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "a font object"),
+    //: What a form file should hold at a place: a JSON object holding one property's key, type and
+    //: value.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "an entry object"),
+    //: A member of a JSON object that is not known; %1 lists the members there may be, which stay
+    //: as they are.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "unknown member; expected only %1"),
+    //: A member of a JSON object that the form file lacks.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "missing"),
+    //: %1 and %2 are the least and greatest integers, %3 what the file holds.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "expected an integer from %1 to %2, found %3"),
+    //: true and false are JSON's words and stay as they are; %1 is what the file holds.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "expected true or false, found %1"),
+    //: %1 is what the file holds.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "expected a non-empty string, found %1"),
+    //: %1 is what the file holds.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "expected a string, found %1"),
+    //: A size or place: %1 is the least number, Single the property type (as it stays), %2 what the
+    //: file holds.
+    QV_TRANSLATE_NOOP("QuorvelFormFile",
+                      "expected a number of at least %1 that fits a Single, found %2"),
+    //: "NaN", "Infinity" and "-Infinity" are written in the file as they are; %1 is what the file
+    //: holds.
+    QV_TRANSLATE_NOOP("QuorvelFormFile",
+                      "expected a number, \"NaN\", \"Infinity\" or \"-Infinity\", found %1"),
+    //: Single is the property type, as it stays; %1 is what the file holds.
+    QV_TRANSLATE_NOOP("QuorvelFormFile",
+                      "expected a number within the range of a Single, found %1"),
+    //: null and Empty stay as they are; %1 is what the file holds.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "expected null for an Empty value, found %1"),
+    //: true and false stay as they are; %1 is what the file holds.
+    QV_TRANSLATE_NOOP("QuorvelFormFile",
+                      "expected true, false or an integer from -32768 to 32767, found %1"),
+    //: A property value of a type a form file cannot hold.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "unsupported type"),
+    //: A property list: %1 is what the file holds.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "expected an array of entries, found %1"),
+    //: A property key (%1) given twice; %2 is the entry that has it already, %3 its key there.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "duplicate key %1 (%2 has %3)"),
+    //: %1 is the type the file names, %2 the type names there are, which stay as they are.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "unknown type %1; expected one of %2"),
+    //: %1 is what the file holds, %2 the type names there are, which stay as they are.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "expected a type name, found %1; expected one of %2"),
+    //: A size in mebibytes.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "%1 MiB"),
+    //: A form file holds no binary data.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "binary data is not allowed"),
+    //: A member of a JSON object given twice.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "duplicate member"),
+    //: %1 is the length in bytes, %2 the limit such as 1 MiB.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "text of %1 bytes is longer than the %2 limit"),
+    //: %1 is the most values a form file may hold.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "more than %1 values; this is too large for a form"),
+    //: %1 is the most levels of nested objects and arrays.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "nested deeper than %1 levels"),
+    //: The file lacks its format member.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "missing; this is no form file"),
+    //: %1 is the file's format version, %2 the newest this program reads.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "version %1 is newer than this program reads (up to %2)"),
+    //: %1 is the newest format version this program reads, %2 what the file holds.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "expected 1 to %1, found %2"),
+    //: "classic" and "native" are written in the file as they are; %1 is what the file holds.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "expected \"classic\" or \"native\", found %1"),
+    //: %1 is what the file holds.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "expected an array of controls, found %1"),
+    //: %n is the number of controls in the file, %1 the most a form holds.
+    QV_TRANSLATE_N_NOOP("QuorvelFormFile", "%n controls; a form holds at most %1"),
+    //: %1 is the last control counted (such as controls[12]), %2 the cells of their grids, %3 the
+    //: most a form holds.
+    QV_TRANSLATE_NOOP(
+        "QuorvelFormFile",
+        "the grids of controls[0] to %1 have %2 cells; a form holds at most %3 in all"),
+    //: %1 is a control's name, %2 the control that has it already (such as controls[0]), %3 its
+    //: name there.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "duplicate control name %1 (%2 has %3)"),
+    //: %1 is the length in bytes, %2 the limit such as 64 MiB.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "text of %1 bytes is larger than the %2 limit"),
+    //: A form file whose text could not be read.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "could not be read"),
+    //: A form file too large for the memory there is.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "not enough memory to read it"),
+    //: %1 is why, in the words of the system.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "could not be read: %1"),
+    //: %1 is why the file could not be opened, in the words of the system.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "cannot open: %1"),
+    //: %1 is why the file could not be read, in the words of the system.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "cannot read: %1"),
+    //: A file name with a NUL character in it.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "the path holds a NUL character, which no file name can"),
+    //: %1 is the kind of file, such as a FIFO.
+    QV_TRANSLATE_NOOP("QuorvelFormFile",
+                      "cannot read: %1 is no form file (only regular files are read)"),
+    //: %1 is the file's size in bytes, %2 the limit such as 64 MiB.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "file of %1 bytes is larger than the %2 limit"),
+    //: A file that grew while it was read; %1 is the limit such as 64 MiB.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "file is larger than the %1 limit"),
+    //: Text in a form that a form file cannot hold unchanged.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "text is not valid UTF-8"),
+    //: %1 is why the form was not saved.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "%1; nothing was written"),
+    //: A form that could not be saved for want of memory.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "not enough memory"),
+    //: %1 is the file, %2 why, in the words of the system.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "cannot look at '%1': %2; the file is unchanged"),
+    //: %1 is a symbolic link, %2 why, in the words of the system.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "cannot follow the link '%1': %2; the file is unchanged"),
+    //: The file being saved, as the subject of a sentence.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "the file"),
+    //: The file a symbolic link names (%1), as the subject of a sentence.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "'%1' (where the link points)"),
+    //: %1 is the file, %2 its kind, such as a directory.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "%1 is %2, not a regular file; nothing was written"),
+    //: %1 is the file, %2 why, in the words of the system.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "%1 is read-only (%2); the file is unchanged"),
+    //: %1 is the temporary file the save writes first, %2 why, in the words of the system.
+    QV_TRANSLATE_NOOP("QuorvelFormFile",
+                      "open failed (temporary file '%1'): %2; the file is unchanged"),
+    //: %1 is the step that failed (write, flush, fsync, close: the system's names, as they stay),
+    //: %2 the temporary file, %3 why.
+    QV_TRANSLATE_NOOP("QuorvelFormFile",
+                      "%1 failed (temporary file '%2'): %3; the file is unchanged"),
+    //: %1 is the temporary file, %2 the file it was to replace, %3 why, in the words of the system.
+    QV_TRANSLATE_NOOP("QuorvelFormFile",
+                      "rename failed ('%1' over '%2'): %3; the file is unchanged"),
+    //: %1 is the failure before, %2 why the temporary file stays, in the words of the system.
+    QV_TRANSLATE_NOOP("QuorvelFormFile", "%1; the temporary file could not be removed: %2"),
 };
 static_assert(std::size(kMessages) == static_cast<size_t>(Msg::Count_), "one entry per Msg");
 

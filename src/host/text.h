@@ -54,6 +54,84 @@ enum class Msg : uint8_t {
     ErrObjectRequired,
     ErrNotSupported,
     ErrReadOnly,
+    // form files: where a problem is
+    FileProblem,     // %1: %2: the file (or a place in it) and the problem
+    FileLineProblem, // %1:%2: %3: the file, line:column, the problem
+    FilePathProblem, // %1: %2: %3: the file, the path of a value in it, the problem
+    TopLevel,        // the document itself, as a place
+    SaveRefused,     // %1: the file, %2: why
+    // form files: what was found
+    FoundObject,
+    FoundArray,
+    FoundBinary,
+    FoundNothing,
+    KindFifo,
+    KindCharDevice,
+    KindBlockDevice,
+    KindSocket,
+    KindDirectory,
+    KindSymlink,
+    KindSpecial,
+    // form files: what was expected
+    ExpectedFound, // %1: what was expected, %2: what was found
+    AControlObject,
+    AFontObject,
+    AnEntryObject,
+    UnknownMember, // %1: the members there may be
+    Missing,
+    ExpectedInteger,  // %1 to %2, %3: found
+    ExpectedBool,     // %1: found
+    ExpectedNonEmpty, // %1: found
+    ExpectedString,   // %1: found
+    ExpectedGeometry, // %1: the least, %2: found
+    ExpectedNumber,   // %1: found
+    ExpectedSingle,   // %1: found
+    ExpectedEmpty,    // %1: found
+    ExpectedBoolBits, // %1: found
+    UnsupportedType,
+    ExpectedEntries,  // %1: found
+    DuplicateKey,     // %1: the key, %2: the entry before, %3: its key
+    UnknownType,      // %1: found, %2: the type names
+    ExpectedTypeName, // %1: found, %2: the type names
+    // form files: reading
+    Mebibytes, // %1
+    BinaryNotAllowed,
+    DuplicateMember,
+    StringTooLong, // %1: bytes, %2: the limit
+    TooManyValues, // %1: the limit
+    NestedTooDeep, // %1: the limit
+    NoFormFile,
+    NewerVersion,     // %1: the file's, %2: the newest read
+    ExpectedVersion,  // %2: found, %1: the newest read
+    ExpectedLook,     // %1: found
+    ExpectedControls, // %1: found
+    TooManyControls,  // %n: controls, %1: the limit
+    TooManyCells,     // %1: the last control, %2: cells, %3: the limit
+    DuplicateName,    // %1: the name, %2: the control before, %3: its name
+    TextTooLarge,     // %1: bytes, %2: the limit
+    CouldNotRead,
+    NoMemoryToRead,
+    CouldNotReadBecause, // %1: why
+    CannotOpen,          // %1: why
+    CannotRead,          // %1: why
+    NulInPath,
+    NotARegularFile, // %1: the kind of file
+    FileTooLarge,    // %1: bytes, %2: the limit
+    GrewTooLarge,    // %1: the limit
+    // form files: saving
+    NotUtf8,
+    NothingWritten, // %1: why
+    NoMemory,
+    CannotLookAt,     // %1: the file, %2: why
+    CannotFollowLink, // %1: the link, %2: why
+    TheFile,
+    WhereLinkPoints,          // %1: the file
+    NotRegularNothingWritten, // %1: the file, %2: its kind
+    ReadOnly,                 // %1: the file, %2: why
+    OpenTempFailed,           // %1: the temporary file, %2: why
+    StepFailed,               // %1: the step, %2: the temporary file, %3: why
+    RenameFailed,             // %1: the temporary file, %2: the file, %3: why
+    TempNotRemoved,           // %1: what failed, %2: why the temporary file stays
     Count_
 };
 

@@ -156,8 +156,11 @@ struct QUORVEL_QUICK_NO_EXPORT QuorvelItem::Private final : quorvel::host::Site,
     // focused item at once (What's This); none. The tip lies over the item.
     void showTip(int index, const QString& text, bool now);
     void hideTip();
-    // The tip's item, made on first use (null outside QML): it also holds What's This.
+    // The tip's item, made on first use (null outside QML).
     QQuickItem* tip();
+    // What's This (the focused item's help) and the keys that put it away: true when the key
+    // was What's This for an item with help (taken, its ShortcutOverride too).
+    bool helpKey(QKeyEvent* k);
     // What hover shows: the tool tip of item `hoverIndex`, and its help as the status tip.
     void followHover();
     QQuickItem* tipView = nullptr;

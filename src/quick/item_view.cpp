@@ -282,7 +282,6 @@ QQuickItem* QuorvelItem::Private::tip() {
         tipView = makeInternal(tipComponent, "ItemTip.qml");
         if (tipView == nullptr) return nullptr;
         tipView->setParentItem(item);
-        tipView->setProperty("control", QVariant::fromValue(static_cast<QQuickItem*>(item)));
     }
     return tipView;
 }
@@ -309,6 +308,22 @@ void QuorvelItem::Private::hideTip() {
     tipIndex = -1;
     helpShown = false;
     if (tipView != nullptr) tipView->setProperty("shown", false);
+}
+
+bool QuorvelItem::Private::helpKey(QKeyEvent* k) {
+    // What's This shows the focused item's help when it has one (else the key is the window's).
+    if (k->matches(QKeySequence::WhatsThis)) {
+        const int i = q.FocusItem();
+        const auto help =
+            i >= 0 ? q.ItemHelpText(int16_t(i)) : host::Result<std::string>(std::string());
+        if (!help.ok() || help->empty()) return false;
+        k->accept();
+        if (k->type() == QEvent::KeyPress) item->showHelp(i);
+        return true;
+    }
+    // Another key puts the help away, as it does What's This, and goes on.
+    if (k->type() == QEvent::KeyPress && helpShown) hideTip();
+    return false;
 }
 
 QString QuorvelItem::statusTip() const {

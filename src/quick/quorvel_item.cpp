@@ -993,10 +993,7 @@ void QuorvelItem::itemChange(ItemChange change, const ItemChangeData& value) {
         break;
     }
     case ItemActiveFocusHasChanged:
-        if (value.boolValue)
-            (void)d->tip(); // What's This from now on
-        else if (d->helpShown)
-            d->hideTip();
+        if (!value.boolValue && d->helpShown) d->hideTip();
         d->activeFocusChanged(value.boolValue);
         break;
     case ItemDevicePixelRatioHasChanged:
@@ -1078,9 +1075,13 @@ void QuorvelItem::Private::mirrorMaybeChanged() {
 bool QuorvelItem::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::KeyPress:
-        // A key puts the help away, as it does What's This.
-        if (d->helpShown) d->hideTip();
+    case QEvent::ShortcutOverride:
+        if (d->helpKey(static_cast<QKeyEvent*>(e))) return true;
         break;
+    default:
+        break;
+    }
+    switch (e->type()) {
     case QEvent::ShortcutOverride:
         if (d->takesShortcut(*static_cast<QKeyEvent*>(e))) {
             e->accept();

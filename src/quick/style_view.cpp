@@ -145,14 +145,13 @@ host::Measures QuorvelItem::Private::measures(const host::MeasureQuery& query) {
 // ---- the views --------------------------------------------------------------------------------
 
 namespace {
-// Puts the help away on a key that reaches an item of the control, as a key puts What's This
-// away; the key goes on.
+// What's This and the help's going away for the keys that reach the items in view.
 class HelpKeys final : public QObject {
 public:
     explicit HelpKeys(QuorvelItem::Private& d) : QObject(d.item), d_(d) {}
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && d_.helpShown) d_.hideTip();
-        return false;
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
+        return d_.helpKey(static_cast<QKeyEvent*>(e));
     }
 
 private:

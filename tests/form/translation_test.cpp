@@ -13,12 +13,18 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -518,6 +524,125 @@ TEST_F(Translated, CountsTakeTheLanguagesPluralForms) {
         EXPECT_EQ(window.canvas().controls().size(), 4u);
     }
 }
+
+} // namespace
+} // namespace quorvel::formtest
+
+namespace quorvel::formtest {
+namespace {
+
+// A form file that does not load, and what is said of it after its path.
+struct BrokenFile {
+    const char* name;
+    std::string text; // empty: a FIFO in its place
+    const char* english;
+    const char* german;
+    friend void PrintTo(const BrokenFile& f, std::ostream* os) { *os << f.name; }
+};
+
+class BrokenFiles : public Translated, public ::testing::WithParamInterface<BrokenFile> {};
+
+// The last line of the event log.
+QString lastLogLine(const form::FormWindow& w) {
+    auto* log = w.findChild<QPlainTextEdit*>(QStringLiteral("eventLog"));
+    if (log == nullptr) return QStringLiteral("no event log");
+    return log->document()->lastBlock().text();
+}
+
+// The person reads why in their language, in the box and the log; the automation language
+// reports it in English.
+TEST_P(BrokenFiles, OpenSaysWhyInTheLanguageAndReportsItInEnglish) {
+    const BrokenFile& f = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("broken.json"));
+    if (!f.text.empty()) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(f.text.data(), qint64(f.text.size())), qint64(f.text.size()));
+    } else {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    form::FormWindow window(form::sampleForm(), QString(), true, nullptr, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    choose(QStringLiteral("de"));
+
+    bool seen = false;
+    QStringList shown;
+    testsupport::whenModal([&](QWidget* modal) {
+        shown = messageTexts(modal);
+        seen = true;
+        modal->close();
+    });
+    EXPECT_FALSE(window.openFile(path));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(shown, QStringList({"Formular öffnen", path + QString::fromUtf8(f.german)}));
+    EXPECT_EQ(lastLogLine(window), "-- " + path + QString::fromUtf8(f.german));
+    EXPECT_EQ(window.lastMessage(), path + QString::fromUtf8(f.english));
+}
+
+// A save that cannot replace the file: the status bar and the log in the language, the
+// automation language's report in English.
+TEST_F(Translated, AFailedSaveSaysWhyInTheLanguageAndReportsItInEnglish) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("folder.json"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    form::FormWindow window(form::sampleForm(), QString(), true, nullptr, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    choose(QStringLiteral("de"));
+    EXPECT_FALSE(window.saveTo(path));
+    const QString german =
+        path + QString::fromUtf8(": kann nicht gespeichert werden: die Datei ist "
+                                 "ein Verzeichnis, keine reguläre Datei; es "
+                                 "wurde nichts geschrieben");
+    EXPECT_EQ(lastLogLine(window), "-- " + german);
+    EXPECT_EQ(window.statusBar()->currentMessage(), german);
+    EXPECT_EQ(window.lastMessage(),
+              path + ": cannot save: the file is a directory, not a regular file; nothing was "
+                     "written");
+}
+
+// A form whose controls are `controls`, as JSON.
+std::string formWith(const std::string& controls) {
+    return R"({"format": "quorvel-form", "version": 1,
+               "form": {"width": 6000, "height": 4000, "caption": ""}, "controls": )" +
+           controls + "}";
+}
+
+// An array of `n` zeros: as many controls, each checked only once their number is.
+std::string zeros(int n) {
+    std::string a = "[0";
+    for (int i = 1; i < n; ++i)
+        a += ",0";
+    return a + "]";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, BrokenFiles,
+    ::testing::Values(
+        BrokenFile{"NoObject", "[]", ": top level: expected an object, found an array",
+                   ": oberste Ebene: erwartet: ein Objekt, gefunden: ein Array"},
+        BrokenFile{"NewerVersion", R"({"format": "quorvel-form", "version": 9})",
+                   ": version: version 9 is newer than this program reads (up to 2)",
+                   ": version: Version 9 ist neuer als die, die dieses Programm liest (bis 2)"},
+        BrokenFile{"WidthOutOfRange",
+                   formWith(R"([{"name": "A", "left": 0, "top": 0, "width": -5, "height": 645,
+                                  "bag": []}])"),
+                   ": controls[0].width: expected a number of at least 0 that fits a Single, "
+                   "found -5",
+                   ": controls[0].width: erwartet: eine Zahl von mindestens 0, die in einen "
+                   "Single passt, gefunden: -5"},
+        BrokenFile{"TooManyControls", formWith(zeros(1001)),
+                   ": controls: 1001 controls; a form holds at most 1000",
+                   ": controls: 1001 Steuerelemente; ein Formular enthält höchstens 1000"},
+        BrokenFile{"Fifo", "",
+                   ": cannot read: a FIFO is no form file (only regular files are read)",
+                   ": kann nicht gelesen werden: ein FIFO ist keine Formulardatei (nur reguläre "
+                   "Dateien werden gelesen)"}),
+    [](const ::testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
 
 } // namespace
 } // namespace quorvel::formtest

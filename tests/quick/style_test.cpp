@@ -94,12 +94,11 @@ TEST_P(StylePeer, TheFocusShowsAsTheStyleShowsAKeyboardFocus) {
     v.settle();
     // The peer's checked button and the control's chosen item, both focused by the keyboard.
     peer1->forceActiveFocus(Qt::TabFocusReason);
-    v.settle();
-    const QImage peerFocused = v.view.grabWindow();
+    const QImage peerFocused = v.stillFrame();
     g->forceActiveFocus(Qt::TabFocusReason);
     v.settle();
     ASSERT_EQ(g->focusIndex(), 1);
-    const QImage window = v.view.grabWindow();
+    const QImage window = v.stillFrame();
     auto* radio = v.find("peer1");
     const QRectF theirs = radio->mapRectToScene(QRectF(0, 0, radio->width(), radio->height()));
     const QRectF ours = g->mapRectToScene(g->itemRect(1));

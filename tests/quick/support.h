@@ -1,6 +1,7 @@
 // Test support: a shown, active QQuickView holding a QML scene that imports Quorvel.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -82,6 +83,21 @@ public:
                 EXPECT_TRUE(QQuickTest::qWaitForPolish(g));
             }
         }
+    }
+    // The window's picture once it stands still (a style's focus or press animation ended):
+    // frames are drawn until two in a row are the same, for at most 5 seconds.
+    QImage stillFrame() {
+        QImage last = view.grabWindow();
+        QElapsedTimer limit;
+        limit.start();
+        while (limit.elapsed() < 5000) {
+            settle();
+            QImage now = view.grabWindow();
+            if (now == last) return now;
+            last = std::move(now);
+        }
+        ADD_FAILURE() << "the window never stood still";
+        return last;
     }
     // Where a point of `item` lies in the window.
     QPoint at(QQuickItem* item, QPointF p) const { return item->mapToScene(p).toPoint(); }

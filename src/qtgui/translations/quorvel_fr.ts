@@ -102,6 +102,377 @@
     </message>
 </context>
 <context>
+    <name>QuorvelFormFile</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A problem (%2) with a form file (%1) as a whole, or at a place in it (%1) before saving.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A problem (%3) at a line and column (%2) of a form file (%1); no space before the place.</extracomment>
+        <translation>%1:%2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <extracomment>A problem (%3) at a value (%2, such as controls[2].bag) of a form file (%1).</extracomment>
+        <translation>%1&#xa0;: %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>top level</source>
+        <extracomment>The place of a problem that is the whole JSON document.</extracomment>
+        <translation>niveau supérieur</translation>
+    </message>
+    <message>
+        <source>%1: cannot save: %2</source>
+        <extracomment>A form file (%1) that was not saved, and why (%2).</extracomment>
+        <translation>%1&#xa0;: impossible d&apos;enregistrer&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <extracomment>A JSON object: what a form file holds, or should hold, at a place.</extracomment>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <extracomment>What a form file holds where something else was expected: a JSON array.</extracomment>
+        <translation>un tableau</translation>
+    </message>
+    <message>
+        <source>binary data</source>
+        <extracomment>What a form file holds where something else was expected.</extracomment>
+        <translation>des données binaires</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <extracomment>What a form file holds where something else was expected: no value at all.</extracomment>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <extracomment>A kind of file that is no form file.</extracomment>
+        <translation>une FIFO</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <extracomment>A kind of file that is no form file.</extracomment>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <extracomment>A kind of file that is no form file.</extracomment>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <extracomment>A kind of file that is no form file.</extracomment>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <extracomment>A kind of file that is no form file.</extracomment>
+        <translation>un répertoire</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <extracomment>A kind of file that is no form file.</extracomment>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <extracomment>A kind of file that is no form file.</extracomment>
+        <translation>un fichier spécial</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <extracomment>%1 is what a form file should hold at a place, %2 what it holds.</extracomment>
+        <translation>attendu&#xa0;: %1, trouvé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a control object</source>
+        <extracomment>What a form file should hold at a place: a JSON object describing one control.</extracomment>
+        <translation>un objet contrôle</translation>
+    </message>
+    <message>
+        <source>a font object</source>
+        <extracomment>What a form file should hold at a place: a JSON object describing a font.</extracomment>
+        <translation>un objet police</translation>
+    </message>
+    <message>
+        <source>an entry object</source>
+        <extracomment>What a form file should hold at a place: a JSON object holding one property&apos;s key, type and value.</extracomment>
+        <translation>un objet entrée</translation>
+    </message>
+    <message>
+        <source>unknown member; expected only %1</source>
+        <extracomment>A member of a JSON object that is not known; %1 lists the members there may be, which stay as they are.</extracomment>
+        <translation>membre inconnu&#xa0;; seuls sont attendus %1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>A member of a JSON object that the form file lacks.</extracomment>
+        <translation>manquant</translation>
+    </message>
+    <message>
+        <source>expected an integer from %1 to %2, found %3</source>
+        <extracomment>%1 and %2 are the least and greatest integers, %3 what the file holds.</extracomment>
+        <translation>attendu&#xa0;: un entier de %1 à %2, trouvé&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>expected true or false, found %1</source>
+        <extracomment>true and false are JSON&apos;s words and stay as they are; %1 is what the file holds.</extracomment>
+        <translation>attendu&#xa0;: true ou false, trouvé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>expected a non-empty string, found %1</source>
+        <extracomment>%1 is what the file holds.</extracomment>
+        <translation>attendu&#xa0;: une chaîne non vide, trouvé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <extracomment>%1 is what the file holds.</extracomment>
+        <translation>attendu&#xa0;: une chaîne, trouvé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>expected a number of at least %1 that fits a Single, found %2</source>
+        <extracomment>A size or place: %1 is the least number, Single the property type (as it stays), %2 what the file holds.</extracomment>
+        <translation>attendu&#xa0;: un nombre d&apos;au moins %1 qui tienne dans un Single, trouvé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>expected a number, &quot;NaN&quot;, &quot;Infinity&quot; or &quot;-Infinity&quot;, found %1</source>
+        <extracomment>&quot;NaN&quot;, &quot;Infinity&quot; and &quot;-Infinity&quot; are written in the file as they are; %1 is what the file holds.</extracomment>
+        <translation>attendu&#xa0;: un nombre, &quot;NaN&quot;, &quot;Infinity&quot; ou &quot;-Infinity&quot;, trouvé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>expected a number within the range of a Single, found %1</source>
+        <extracomment>Single is the property type, as it stays; %1 is what the file holds.</extracomment>
+        <translation>attendu&#xa0;: un nombre dans les limites d&apos;un Single, trouvé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>expected null for an Empty value, found %1</source>
+        <extracomment>null and Empty stay as they are; %1 is what the file holds.</extracomment>
+        <translation>attendu&#xa0;: null pour une valeur Empty, trouvé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>expected true, false or an integer from -32768 to 32767, found %1</source>
+        <extracomment>true and false stay as they are; %1 is what the file holds.</extracomment>
+        <translation>attendu&#xa0;: true, false ou un entier de -32768 à 32767, trouvé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>unsupported type</source>
+        <extracomment>A property value of a type a form file cannot hold.</extracomment>
+        <translation>type non pris en charge</translation>
+    </message>
+    <message>
+        <source>expected an array of entries, found %1</source>
+        <extracomment>A property list: %1 is what the file holds.</extracomment>
+        <translation>attendu&#xa0;: un tableau d&apos;entrées, trouvé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>duplicate key %1 (%2 has %3)</source>
+        <extracomment>A property key (%1) given twice; %2 is the entry that has it already, %3 its key there.</extracomment>
+        <translation>clé en double %1 (%2 a %3)</translation>
+    </message>
+    <message>
+        <source>unknown type %1; expected one of %2</source>
+        <extracomment>%1 is the type the file names, %2 the type names there are, which stay as they are.</extracomment>
+        <translation>type inconnu %1&#xa0;; attendu&#xa0;: l&apos;un de %2</translation>
+    </message>
+    <message>
+        <source>expected a type name, found %1; expected one of %2</source>
+        <extracomment>%1 is what the file holds, %2 the type names there are, which stay as they are.</extracomment>
+        <translation>attendu&#xa0;: un nom de type, trouvé&#xa0;: %1&#xa0;; attendu&#xa0;: l&apos;un de %2</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes.</extracomment>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>binary data is not allowed</source>
+        <extracomment>A form file holds no binary data.</extracomment>
+        <translation>les données binaires ne sont pas autorisées</translation>
+    </message>
+    <message>
+        <source>duplicate member</source>
+        <extracomment>A member of a JSON object given twice.</extracomment>
+        <translation>membre en double</translation>
+    </message>
+    <message>
+        <source>text of %1 bytes is longer than the %2 limit</source>
+        <extracomment>%1 is the length in bytes, %2 the limit such as 1 MiB.</extracomment>
+        <translation>un texte de %1 octets dépasse la limite de %2</translation>
+    </message>
+    <message>
+        <source>more than %1 values; this is too large for a form</source>
+        <extracomment>%1 is the most values a form file may hold.</extracomment>
+        <translation>plus de %1 valeurs&#xa0;; c&apos;est trop pour un formulaire</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <extracomment>%1 is the most levels of nested objects and arrays.</extracomment>
+        <translation>imbrication de plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>missing; this is no form file</source>
+        <extracomment>The file lacks its format member.</extracomment>
+        <translation>manquant&#xa0;; ce n&apos;est pas un fichier de formulaire</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this program reads (up to %2)</source>
+        <extracomment>%1 is the file&apos;s format version, %2 the newest this program reads.</extracomment>
+        <translation>la version %1 est plus récente que ce que lit ce programme (jusqu&apos;à %2)</translation>
+    </message>
+    <message>
+        <source>expected 1 to %1, found %2</source>
+        <extracomment>%1 is the newest format version this program reads, %2 what the file holds.</extracomment>
+        <translation>attendu&#xa0;: 1 à %1, trouvé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>expected &quot;classic&quot; or &quot;native&quot;, found %1</source>
+        <extracomment>&quot;classic&quot; and &quot;native&quot; are written in the file as they are; %1 is what the file holds.</extracomment>
+        <translation>attendu&#xa0;: &quot;classic&quot; ou &quot;native&quot;, trouvé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>expected an array of controls, found %1</source>
+        <extracomment>%1 is what the file holds.</extracomment>
+        <translation>attendu&#xa0;: un tableau de contrôles, trouvé&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n controls; a form holds at most %1</source>
+        <extracomment>%n is the number of controls in the file, %1 the most a form holds.</extracomment>
+        <translation>
+            <numerusform>%n contrôle&#xa0;; un formulaire en contient au plus %1</numerusform>
+            <numerusform>%n contrôles&#xa0;; un formulaire en contient au plus %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the grids of controls[0] to %1 have %2 cells; a form holds at most %3 in all</source>
+        <extracomment>%1 is the last control counted (such as controls[12]), %2 the cells of their grids, %3 the most a form holds.</extracomment>
+        <translation>les grilles de controls[0] à %1 ont %2 cellules&#xa0;; un formulaire en contient au plus %3 en tout</translation>
+    </message>
+    <message>
+        <source>duplicate control name %1 (%2 has %3)</source>
+        <extracomment>%1 is a control&apos;s name, %2 the control that has it already (such as controls[0]), %3 its name there.</extracomment>
+        <translation>nom de contrôle en double %1 (%2 s&apos;appelle %3)</translation>
+    </message>
+    <message>
+        <source>text of %1 bytes is larger than the %2 limit</source>
+        <extracomment>%1 is the length in bytes, %2 the limit such as 64 MiB.</extracomment>
+        <translation>un texte de %1 octets dépasse la limite de %2</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <extracomment>A form file whose text could not be read.</extracomment>
+        <translation>n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>not enough memory to read it</source>
+        <extracomment>A form file too large for the memory there is.</extracomment>
+        <translation>pas assez de mémoire pour le lire</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <extracomment>%1 is why, in the words of the system.</extracomment>
+        <translation>n&apos;a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <extracomment>%1 is why the file could not be opened, in the words of the system.</extracomment>
+        <translation>impossible d&apos;ouvrir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <extracomment>%1 is why the file could not be read, in the words of the system.</extracomment>
+        <translation>impossible de lire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character, which no file name can</source>
+        <extracomment>A file name with a NUL character in it.</extracomment>
+        <translation>le chemin contient un caractère NUL, ce qu&apos;aucun nom de fichier ne peut contenir</translation>
+    </message>
+    <message>
+        <source>cannot read: %1 is no form file (only regular files are read)</source>
+        <extracomment>%1 is the kind of file, such as a FIFO.</extracomment>
+        <translation>impossible de lire&#xa0;: %1 n&apos;est pas un fichier de formulaire (seuls les fichiers ordinaires sont lus)</translation>
+    </message>
+    <message>
+        <source>file of %1 bytes is larger than the %2 limit</source>
+        <extracomment>%1 is the file&apos;s size in bytes, %2 the limit such as 64 MiB.</extracomment>
+        <translation>un fichier de %1 octets dépasse la limite de %2</translation>
+    </message>
+    <message>
+        <source>file is larger than the %1 limit</source>
+        <extracomment>A file that grew while it was read; %1 is the limit such as 64 MiB.</extracomment>
+        <translation>le fichier dépasse la limite de %1</translation>
+    </message>
+    <message>
+        <source>text is not valid UTF-8</source>
+        <extracomment>Text in a form that a form file cannot hold unchanged.</extracomment>
+        <translation>le texte n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <extracomment>%1 is why the form was not saved.</extracomment>
+        <translation>%1&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <extracomment>A form that could not be saved for want of memory.</extracomment>
+        <translation>pas assez de mémoire</translation>
+    </message>
+    <message>
+        <source>cannot look at &apos;%1&apos;: %2; the file is unchanged</source>
+        <extracomment>%1 is the file, %2 why, in the words of the system.</extracomment>
+        <translation>impossible d&apos;examiner &apos;%1&apos;&#xa0;: %2&#xa0;; le fichier est inchangé</translation>
+    </message>
+    <message>
+        <source>cannot follow the link &apos;%1&apos;: %2; the file is unchanged</source>
+        <extracomment>%1 is a symbolic link, %2 why, in the words of the system.</extracomment>
+        <translation>impossible de suivre le lien &apos;%1&apos;&#xa0;: %2&#xa0;; le fichier est inchangé</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <extracomment>The file being saved, as the subject of a sentence.</extracomment>
+        <translation>le fichier</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; (where the link points)</source>
+        <extracomment>The file a symbolic link names (%1), as the subject of a sentence.</extracomment>
+        <translation>&apos;%1&apos; (la cible du lien)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file; nothing was written</source>
+        <extracomment>%1 is the file, %2 its kind, such as a directory.</extracomment>
+        <translation>%1 est %2, pas un fichier ordinaire&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 is read-only (%2); the file is unchanged</source>
+        <extracomment>%1 is the file, %2 why, in the words of the system.</extracomment>
+        <translation>%1 est en lecture seule (%2)&#xa0;; le fichier est inchangé</translation>
+    </message>
+    <message>
+        <source>open failed (temporary file &apos;%1&apos;): %2; the file is unchanged</source>
+        <extracomment>%1 is the temporary file the save writes first, %2 why, in the words of the system.</extracomment>
+        <translation>échec de l&apos;ouverture (fichier temporaire &apos;%1&apos;)&#xa0;: %2&#xa0;; le fichier est inchangé</translation>
+    </message>
+    <message>
+        <source>%1 failed (temporary file &apos;%2&apos;): %3; the file is unchanged</source>
+        <extracomment>%1 is the step that failed (write, flush, fsync, close: the system&apos;s names, as they stay), %2 the temporary file, %3 why.</extracomment>
+        <translation>échec de %1 (fichier temporaire &apos;%2&apos;)&#xa0;: %3&#xa0;; le fichier est inchangé</translation>
+    </message>
+    <message>
+        <source>rename failed (&apos;%1&apos; over &apos;%2&apos;): %3; the file is unchanged</source>
+        <extracomment>%1 is the temporary file, %2 the file it was to replace, %3 why, in the words of the system.</extracomment>
+        <translation>échec du renommage (&apos;%1&apos; sur &apos;%2&apos;)&#xa0;: %3&#xa0;; le fichier est inchangé</translation>
+    </message>
+    <message>
+        <source>%1; the temporary file could not be removed: %2</source>
+        <extracomment>%1 is the failure before, %2 why the temporary file stays, in the words of the system.</extracomment>
+        <translation>%1&#xa0;; le fichier temporaire n&apos;a pas pu être supprimé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>QuorvelPropertyPage</name>
     <message>
         <source>Quorvel Properties</source>

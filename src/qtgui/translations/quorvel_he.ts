@@ -102,6 +102,377 @@
     </message>
 </context>
 <context>
+    <name>QuorvelFormFile</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A problem (%2) with a form file (%1) as a whole, or at a place in it (%1) before saving.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A problem (%3) at a line and column (%2) of a form file (%1); no space before the place.</extracomment>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <extracomment>A problem (%3) at a value (%2, such as controls[2].bag) of a form file (%1).</extracomment>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>top level</source>
+        <extracomment>The place of a problem that is the whole JSON document.</extracomment>
+        <translation>הרמה העליונה</translation>
+    </message>
+    <message>
+        <source>%1: cannot save: %2</source>
+        <extracomment>A form file (%1) that was not saved, and why (%2).</extracomment>
+        <translation>%1: לא ניתן לשמור: %2</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <extracomment>A JSON object: what a form file holds, or should hold, at a place.</extracomment>
+        <translation>אובייקט</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <extracomment>What a form file holds where something else was expected: a JSON array.</extracomment>
+        <translation>מערך</translation>
+    </message>
+    <message>
+        <source>binary data</source>
+        <extracomment>What a form file holds where something else was expected.</extracomment>
+        <translation>נתונים בינאריים</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <extracomment>What a form file holds where something else was expected: no value at all.</extracomment>
+        <translation>כלום</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <extracomment>A kind of file that is no form file.</extracomment>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <extracomment>A kind of file that is no form file.</extracomment>
+        <translation>התקן תווים</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <extracomment>A kind of file that is no form file.</extracomment>
+        <translation>התקן בלוקים</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <extracomment>A kind of file that is no form file.</extracomment>
+        <translation>שקע</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <extracomment>A kind of file that is no form file.</extracomment>
+        <translation>תיקייה</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <extracomment>A kind of file that is no form file.</extracomment>
+        <translation>קישור סימבולי</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <extracomment>A kind of file that is no form file.</extracomment>
+        <translation>קובץ מיוחד</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <extracomment>%1 is what a form file should hold at a place, %2 what it holds.</extracomment>
+        <translation>צפוי: %1, נמצא: %2</translation>
+    </message>
+    <message>
+        <source>a control object</source>
+        <extracomment>What a form file should hold at a place: a JSON object describing one control.</extracomment>
+        <translation>אובייקט פקד</translation>
+    </message>
+    <message>
+        <source>a font object</source>
+        <extracomment>What a form file should hold at a place: a JSON object describing a font.</extracomment>
+        <translation>אובייקט גופן</translation>
+    </message>
+    <message>
+        <source>an entry object</source>
+        <extracomment>What a form file should hold at a place: a JSON object holding one property&apos;s key, type and value.</extracomment>
+        <translation>אובייקט רשומה</translation>
+    </message>
+    <message>
+        <source>unknown member; expected only %1</source>
+        <extracomment>A member of a JSON object that is not known; %1 lists the members there may be, which stay as they are.</extracomment>
+        <translation>איבר לא מוכר; צפויים רק: %1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>A member of a JSON object that the form file lacks.</extracomment>
+        <translation>חסר</translation>
+    </message>
+    <message>
+        <source>expected an integer from %1 to %2, found %3</source>
+        <extracomment>%1 and %2 are the least and greatest integers, %3 what the file holds.</extracomment>
+        <translation>צפוי: מספר שלם מ-%1 עד %2, נמצא: %3</translation>
+    </message>
+    <message>
+        <source>expected true or false, found %1</source>
+        <extracomment>true and false are JSON&apos;s words and stay as they are; %1 is what the file holds.</extracomment>
+        <translation>צפוי: true או false, נמצא: %1</translation>
+    </message>
+    <message>
+        <source>expected a non-empty string, found %1</source>
+        <extracomment>%1 is what the file holds.</extracomment>
+        <translation>צפוי: מחרוזת לא ריקה, נמצא: %1</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <extracomment>%1 is what the file holds.</extracomment>
+        <translation>צפוי: מחרוזת, נמצא: %1</translation>
+    </message>
+    <message>
+        <source>expected a number of at least %1 that fits a Single, found %2</source>
+        <extracomment>A size or place: %1 is the least number, Single the property type (as it stays), %2 what the file holds.</extracomment>
+        <translation>צפוי: מספר של %1 לפחות שנכנס ב-Single, נמצא: %2</translation>
+    </message>
+    <message>
+        <source>expected a number, &quot;NaN&quot;, &quot;Infinity&quot; or &quot;-Infinity&quot;, found %1</source>
+        <extracomment>&quot;NaN&quot;, &quot;Infinity&quot; and &quot;-Infinity&quot; are written in the file as they are; %1 is what the file holds.</extracomment>
+        <translation>צפוי: מספר, &quot;NaN&quot;, &quot;Infinity&quot; או &quot;-Infinity&quot;, נמצא: %1</translation>
+    </message>
+    <message>
+        <source>expected a number within the range of a Single, found %1</source>
+        <extracomment>Single is the property type, as it stays; %1 is what the file holds.</extracomment>
+        <translation>צפוי: מספר בטווח של Single, נמצא: %1</translation>
+    </message>
+    <message>
+        <source>expected null for an Empty value, found %1</source>
+        <extracomment>null and Empty stay as they are; %1 is what the file holds.</extracomment>
+        <translation>צפוי: null לערך Empty, נמצא: %1</translation>
+    </message>
+    <message>
+        <source>expected true, false or an integer from -32768 to 32767, found %1</source>
+        <extracomment>true and false stay as they are; %1 is what the file holds.</extracomment>
+        <translation>צפוי: true, false או מספר שלם בין -32768 ל-32767, נמצא: %1</translation>
+    </message>
+    <message>
+        <source>unsupported type</source>
+        <extracomment>A property value of a type a form file cannot hold.</extracomment>
+        <translation>סוג לא נתמך</translation>
+    </message>
+    <message>
+        <source>expected an array of entries, found %1</source>
+        <extracomment>A property list: %1 is what the file holds.</extracomment>
+        <translation>צפוי: מערך רשומות, נמצא: %1</translation>
+    </message>
+    <message>
+        <source>duplicate key %1 (%2 has %3)</source>
+        <extracomment>A property key (%1) given twice; %2 is the entry that has it already, %3 its key there.</extracomment>
+        <translation>מפתח כפול %1 (ל-%2 יש %3)</translation>
+    </message>
+    <message>
+        <source>unknown type %1; expected one of %2</source>
+        <extracomment>%1 is the type the file names, %2 the type names there are, which stay as they are.</extracomment>
+        <translation>סוג לא מוכר %1; צפוי אחד מתוך: %2</translation>
+    </message>
+    <message>
+        <source>expected a type name, found %1; expected one of %2</source>
+        <extracomment>%1 is what the file holds, %2 the type names there are, which stay as they are.</extracomment>
+        <translation>צפוי: שם סוג, נמצא: %1; צפוי אחד מתוך: %2</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes.</extracomment>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>binary data is not allowed</source>
+        <extracomment>A form file holds no binary data.</extracomment>
+        <translation>נתונים בינאריים אינם מותרים</translation>
+    </message>
+    <message>
+        <source>duplicate member</source>
+        <extracomment>A member of a JSON object given twice.</extracomment>
+        <translation>איבר כפול</translation>
+    </message>
+    <message>
+        <source>text of %1 bytes is longer than the %2 limit</source>
+        <extracomment>%1 is the length in bytes, %2 the limit such as 1 MiB.</extracomment>
+        <translation>טקסט של %1 בתים חורג מהמגבלה של %2</translation>
+    </message>
+    <message>
+        <source>more than %1 values; this is too large for a form</source>
+        <extracomment>%1 is the most values a form file may hold.</extracomment>
+        <translation>יותר מ-%1 ערכים; זה גדול מדי לטופס</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <extracomment>%1 is the most levels of nested objects and arrays.</extracomment>
+        <translation>מקונן לעומק של יותר מ-%1 רמות</translation>
+    </message>
+    <message>
+        <source>missing; this is no form file</source>
+        <extracomment>The file lacks its format member.</extracomment>
+        <translation>חסר; זה אינו קובץ טופס</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this program reads (up to %2)</source>
+        <extracomment>%1 is the file&apos;s format version, %2 the newest this program reads.</extracomment>
+        <translation>גרסה %1 חדשה יותר ממה שהתוכנית קוראת (עד %2)</translation>
+    </message>
+    <message>
+        <source>expected 1 to %1, found %2</source>
+        <extracomment>%1 is the newest format version this program reads, %2 what the file holds.</extracomment>
+        <translation>צפוי: 1 עד %1, נמצא: %2</translation>
+    </message>
+    <message>
+        <source>expected &quot;classic&quot; or &quot;native&quot;, found %1</source>
+        <extracomment>&quot;classic&quot; and &quot;native&quot; are written in the file as they are; %1 is what the file holds.</extracomment>
+        <translation>צפוי: &quot;classic&quot; או &quot;native&quot;, נמצא: %1</translation>
+    </message>
+    <message>
+        <source>expected an array of controls, found %1</source>
+        <extracomment>%1 is what the file holds.</extracomment>
+        <translation>צפוי: מערך פקדים, נמצא: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n controls; a form holds at most %1</source>
+        <extracomment>%n is the number of controls in the file, %1 the most a form holds.</extracomment>
+        <translation>
+            <numerusform>%n פקד; טופס מכיל לכל היותר %1</numerusform>
+            <numerusform>%n פקדים; טופס מכיל לכל היותר %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the grids of controls[0] to %1 have %2 cells; a form holds at most %3 in all</source>
+        <extracomment>%1 is the last control counted (such as controls[12]), %2 the cells of their grids, %3 the most a form holds.</extracomment>
+        <translation>ברשתות של controls[0] עד %1 יש %2 תאים; טופס מכיל לכל היותר %3 בסך הכול</translation>
+    </message>
+    <message>
+        <source>duplicate control name %1 (%2 has %3)</source>
+        <extracomment>%1 is a control&apos;s name, %2 the control that has it already (such as controls[0]), %3 its name there.</extracomment>
+        <translation>שם פקד כפול %1 (ל-%2 יש השם %3)</translation>
+    </message>
+    <message>
+        <source>text of %1 bytes is larger than the %2 limit</source>
+        <extracomment>%1 is the length in bytes, %2 the limit such as 64 MiB.</extracomment>
+        <translation>טקסט של %1 בתים חורג מהמגבלה של %2</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <extracomment>A form file whose text could not be read.</extracomment>
+        <translation>לא ניתן היה לקרוא</translation>
+    </message>
+    <message>
+        <source>not enough memory to read it</source>
+        <extracomment>A form file too large for the memory there is.</extracomment>
+        <translation>אין די זיכרון כדי לקרוא אותו</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <extracomment>%1 is why, in the words of the system.</extracomment>
+        <translation>לא ניתן היה לקרוא: %1</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <extracomment>%1 is why the file could not be opened, in the words of the system.</extracomment>
+        <translation>לא ניתן לפתוח: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <extracomment>%1 is why the file could not be read, in the words of the system.</extracomment>
+        <translation>לא ניתן לקרוא: %1</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character, which no file name can</source>
+        <extracomment>A file name with a NUL character in it.</extracomment>
+        <translation>הנתיב מכיל תו NUL, ששום שם קובץ אינו יכול להכיל</translation>
+    </message>
+    <message>
+        <source>cannot read: %1 is no form file (only regular files are read)</source>
+        <extracomment>%1 is the kind of file, such as a FIFO.</extracomment>
+        <translation>לא ניתן לקרוא: %1 אינו קובץ טופס (נקראים רק קבצים רגילים)</translation>
+    </message>
+    <message>
+        <source>file of %1 bytes is larger than the %2 limit</source>
+        <extracomment>%1 is the file&apos;s size in bytes, %2 the limit such as 64 MiB.</extracomment>
+        <translation>קובץ של %1 בתים חורג מהמגבלה של %2</translation>
+    </message>
+    <message>
+        <source>file is larger than the %1 limit</source>
+        <extracomment>A file that grew while it was read; %1 is the limit such as 64 MiB.</extracomment>
+        <translation>הקובץ חורג מהמגבלה של %1</translation>
+    </message>
+    <message>
+        <source>text is not valid UTF-8</source>
+        <extracomment>Text in a form that a form file cannot hold unchanged.</extracomment>
+        <translation>הטקסט אינו UTF-8 תקין</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <extracomment>%1 is why the form was not saved.</extracomment>
+        <translation>%1; דבר לא נכתב</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <extracomment>A form that could not be saved for want of memory.</extracomment>
+        <translation>אין די זיכרון</translation>
+    </message>
+    <message>
+        <source>cannot look at &apos;%1&apos;: %2; the file is unchanged</source>
+        <extracomment>%1 is the file, %2 why, in the words of the system.</extracomment>
+        <translation>לא ניתן לבדוק את &apos;%1&apos;: %2; הקובץ לא השתנה</translation>
+    </message>
+    <message>
+        <source>cannot follow the link &apos;%1&apos;: %2; the file is unchanged</source>
+        <extracomment>%1 is a symbolic link, %2 why, in the words of the system.</extracomment>
+        <translation>לא ניתן לעקוב אחר הקישור &apos;%1&apos;: %2; הקובץ לא השתנה</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <extracomment>The file being saved, as the subject of a sentence.</extracomment>
+        <translation>הקובץ</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; (where the link points)</source>
+        <extracomment>The file a symbolic link names (%1), as the subject of a sentence.</extracomment>
+        <translation>&apos;%1&apos; (יעד הקישור)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file; nothing was written</source>
+        <extracomment>%1 is the file, %2 its kind, such as a directory.</extracomment>
+        <translation>%1 הוא %2, לא קובץ רגיל; דבר לא נכתב</translation>
+    </message>
+    <message>
+        <source>%1 is read-only (%2); the file is unchanged</source>
+        <extracomment>%1 is the file, %2 why, in the words of the system.</extracomment>
+        <translation>%1 לקריאה בלבד (%2); הקובץ לא השתנה</translation>
+    </message>
+    <message>
+        <source>open failed (temporary file &apos;%1&apos;): %2; the file is unchanged</source>
+        <extracomment>%1 is the temporary file the save writes first, %2 why, in the words of the system.</extracomment>
+        <translation>הפתיחה נכשלה (קובץ זמני &apos;%1&apos;): %2; הקובץ לא השתנה</translation>
+    </message>
+    <message>
+        <source>%1 failed (temporary file &apos;%2&apos;): %3; the file is unchanged</source>
+        <extracomment>%1 is the step that failed (write, flush, fsync, close: the system&apos;s names, as they stay), %2 the temporary file, %3 why.</extracomment>
+        <translation>%1 נכשל (קובץ זמני &apos;%2&apos;): %3; הקובץ לא השתנה</translation>
+    </message>
+    <message>
+        <source>rename failed (&apos;%1&apos; over &apos;%2&apos;): %3; the file is unchanged</source>
+        <extracomment>%1 is the temporary file, %2 the file it was to replace, %3 why, in the words of the system.</extracomment>
+        <translation>שינוי השם נכשל (&apos;%1&apos; על &apos;%2&apos;): %3; הקובץ לא השתנה</translation>
+    </message>
+    <message>
+        <source>%1; the temporary file could not be removed: %2</source>
+        <extracomment>%1 is the failure before, %2 why the temporary file stays, in the words of the system.</extracomment>
+        <translation>%1; לא ניתן היה למחוק את הקובץ הזמני: %2</translation>
+    </message>
+</context>
+<context>
     <name>QuorvelPropertyPage</name>
     <message>
         <source>Quorvel Properties</source>
