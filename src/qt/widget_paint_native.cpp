@@ -90,7 +90,9 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
                                               const QRectF& frameRect) {
     QStyle* style = widget->style();
     const host::Frame& frame = q.Frame1();
-    const QRect area = frameRect.toAlignedRect();
+    // The frame's whole logical pixels, as a group box's rectangle: its edges snapped to the
+    // device pixels lie less than half a logical pixel from them.
+    const QRect area = frameRect.toRect();
     const QFont& font = labelFont(frame.FontValue());
     const QColor back = nativeColor(frame.BackColor(), widget->palette(), false);
 

@@ -264,8 +264,8 @@ TEST(SheetPaint, AFrameWithoutARuleIsTheStylesOwn) {
                     const QImage theirs =
                         peer.box.grab().toImage().convertToFormat(QImage::Format_RGB32);
                     ASSERT_EQ(mine.size(), theirs.size());
-                    // The frame's top and left edges: the first pixel from the widget's edge,
-                    // half way along it, that stands out of the widget's edge pixel.
+                    // Each edge of the frame: the first pixel from the widget's edge, half way
+                    // along it, that stands out of the widget's edge pixel.
                     auto edge = [](const QImage& img, QPoint from, QPoint step) {
                         const QRgb outside = img.pixel(from);
                         int n = 0;
@@ -278,15 +278,19 @@ TEST(SheetPaint, AFrameWithoutARuleIsTheStylesOwn) {
                         }
                         return -1;
                     };
+                    const int w = mine.width(), h = mine.height();
                     const struct {
                         const char* name;
                         QPoint from, step;
-                    } edges[] = {{"top", {mine.width() / 2, 0}, {0, 1}},
-                                 {"left", {0, mine.height() / 2}, {1, 0}}};
+                    } edges[] = {{"top", {w / 2, 0}, {0, 1}},
+                                 {"bottom", {w / 2, h - 1}, {0, -1}},
+                                 {"left", {0, h / 2}, {1, 0}},
+                                 {"right", {w - 1, h / 2}, {-1, 0}}};
                     for (const auto& e : edges) {
                         const int at = edge(mine, e.from, e.step);
                         EXPECT_GE(at, 0) << e.name;
-                        EXPECT_LE(std::abs(at - edge(theirs, e.from, e.step)), 1) << e.name;
+                        EXPECT_LE(std::abs(at - edge(theirs, e.from, e.step)), 1)
+                            << e.name << " " << at << " vs " << edge(theirs, e.from, e.step);
                     }
                 }
 }
