@@ -202,6 +202,7 @@ void QmlView::show(const ItemState& s, bool) {
         if (s.icon != was.icon) {
             QQmlProperty icon(o, QStringLiteral("icon.source"));
             if (icon.isValid()) icon.write(s.icon);
+            if (!s.icon.isEmpty()) QMetaObject::invokeMethod(o, "makeIcon");
         }
         if (!d_.ambient.fontFollows())
             setIfChanged(o, "font", qtc::toQFont(d_.q.Label1()[0].FontValue()));
