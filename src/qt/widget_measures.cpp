@@ -69,13 +69,29 @@ QWidget* QuorvelWidget::Private::boxWidget(bool titled) const {
     return box;
 }
 
-QWidget* QuorvelWidget::Private::itemTarget() {
-    if (!sheeted()) return widget;
-    // The sheets that apply, outermost first: the application's, then each ancestor's down to
-    // the widget's own.
+std::vector<QString> QuorvelWidget::Private::sheetsNow() const {
     std::vector<QString> sources{qApp->styleSheet()};
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
         sources.insert(sources.begin() + 1, w->styleSheet());
+    return sources;
+}
+
+bool QuorvelWidget::Private::sheetFrame() const {
+    if (!sheeted()) return false;
+    std::vector<QString> sources = sheetsNow();
+    if (sources != frameSheetSources) {
+        frameRuled = false;
+        for (size_t k = 0; k < sources.size(); ++k)
+            frameRuled =
+                frameRuled || qtc::sheetMayStyleTheGroup(sources[k], k + 1 == sources.size());
+        frameSheetSources = std::move(sources);
+    }
+    return frameRuled;
+}
+
+QWidget* QuorvelWidget::Private::itemTarget() {
+    if (!sheeted()) return widget;
+    std::vector<QString> sources = sheetsNow();
     if (sheetItem == nullptr) {
         sheetItem = new QWidget(widget);
         sheetItem->setObjectName(QLatin1String(qtc::kSheetItemName));

@@ -90,7 +90,9 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
                                               const QRectF& frameRect) {
     QStyle* style = widget->style();
     const host::Frame& frame = q.Frame1();
-    const QRect area = frameRect.toAlignedRect();
+    // The frame's whole logical pixels, as a group box's rectangle: its edges snapped to the
+    // device pixels lie less than half a logical pixel from them.
+    const QRect area = frameRect.toRect();
     const QFont& font = labelFont(frame.FontValue());
     const QColor back = nativeColor(frame.BackColor(), widget->palette(), false);
 
@@ -147,8 +149,8 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
 
 void QuorvelWidget::Private::paintSheetFrame(QPainter& p, const QRectF& frameRect) {
     // As a group box paints itself: the sheet's rule for the widget gives the background, the
-    // border and the box, its `::title` rule the title.
-    const QRect area = frameRect.toAlignedRect();
+    // border and the box, its `::title` rule the title; over the frame's whole logical pixels.
+    const QRect area = frameRect.toRect();
     const QFont& font = labelFont(q.Frame1().FontValue());
     QStyleOptionGroupBox box = nativeFrameOption(area, font);
     box.rect = area;
@@ -475,8 +477,9 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     const host::Frame& frame = q.Frame1();
     const QColor back = nativeColor(frame.BackColor(), widget->palette(), false);
     // The group's colour; with a border, under the frame as it draws it. Under a style sheet
-    // the sheet's background is the frame's: a colour of the program's own lies under it.
-    if (frame.BorderStyle() != 0 && sheeted()) {
+    // with a rule for the group the sheet's background is the frame's: a colour of the
+    // program's own lies under it.
+    if (frame.BorderStyle() != 0 && sheetFrame()) {
         if (!host::isSystemColor(frame.BackColor())) p.fillRect(frameRect, back);
         paintSheetFrame(p, frameRect);
     } else if (frame.BorderStyle() != 0) {

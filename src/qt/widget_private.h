@@ -88,13 +88,23 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     mutable std::unique_ptr<QGroupBox> boxProxy;
     // Under a style sheet the widget is the group box, as the sheet's rules for it and its
     // `::title` select it; without one, the hidden group box stands in.
-    QWidget* groupTarget(bool titled) const { return sheeted() ? widget : boxWidget(titled); }
+    QWidget* groupTarget(bool titled) const { return sheetFrame() ? widget : boxWidget(titled); }
     // The widget the style is handed for the items' parts: under a style sheet, a hidden child
     // that takes the rules of the sub-controls `::item` and `::indicator` as its own (so that
     // the group's own rule, its frame's, stays off the items); else the widget.
     QWidget* itemTarget();
     // Whether a style sheet applies to the widget drawn in the native look.
     bool sheeted() const { return native() && widget->testAttribute(Qt::WA_StyleSheet); }
+    // Whether the sheet draws and places the frame: a style sheet applies and has a rule that
+    // may select the group itself or its `::title`. Without one the frame is the style's, drawn
+    // and measured as without a sheet (some styles tell an untitled group box's frame by the
+    // widget handed to them).
+    bool sheetFrame() const;
+    // The sheets that apply, outermost first: the application's, then each ancestor's down to
+    // the widget's own.
+    std::vector<QString> sheetsNow() const;
+    mutable std::vector<QString> frameSheetSources; // the sheets `frameRuled` was read from
+    mutable bool frameRuled = false;
     // The font of the items' captions: `font`, or the items' sheet font over it.
     QFont itemFont(const QFont& font);
     // How far an item's cell reaches past its caption's box under a style sheet, in twips.

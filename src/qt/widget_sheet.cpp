@@ -114,10 +114,10 @@ QString rewritten(QStringView selector) {
 
 } // namespace
 
-QString itemSheetRules(QStringView sheet) {
-    const QString text = withoutComments(sheet);
-    const QStringView s(text);
-    QString out;
+namespace {
+
+// Calls `rule(selectors, body)` for each rule of `s` (without comments), in order.
+template <typename Rule> void forEachRule(QStringView s, Rule rule) {
     qsizetype i = 0;
     while (i < s.size()) {
         const qsizetype open = topLevel(s, u"{", i);
@@ -139,21 +139,63 @@ QString itemSheetRules(QStringView sheet) {
         // Without its closing brace, the block runs to the end.
         const QStringView body = s.mid(open + 1, close - open - (depth == 0 ? 2 : 1));
         i = close;
+        rule(selectors, body);
+    }
+}
+
+// Calls `one(selector)` for each selector of a comma-separated list.
+template <typename One> void forEachSelector(QStringView selectors, One one) {
+    for (qsizetype from = 0; from <= selectors.size();) {
+        qsizetype comma = topLevel(selectors, u",", from);
+        if (comma < 0) comma = selectors.size();
+        one(selectors.mid(from, comma - from));
+        from = comma + 1;
+    }
+}
+
+// Whether a selector may select a QuorvelWidget itself or its `::title`.
+bool selectsTheGroup(QStringView selector) {
+    selector = selector.trimmed();
+    if (selector.isEmpty()) return false;
+    const qsizetype at = topLevel(selector, u"::");
+    if (at < 0) return mayBeTheWidget(selector);
+    QStringView rest = selector.mid(at + 2);
+    qsizetype n = 0;
+    while (n < rest.size() && identChar(rest[n]))
+        ++n;
+    return rest.left(n) == u"title" && mayBeTheWidget(selector.left(at).trimmed());
+}
+
+} // namespace
+
+QString itemSheetRules(QStringView sheet) {
+    const QString text = withoutComments(sheet);
+    QString out;
+    forEachRule(QStringView(text), [&](QStringView selectors, QStringView body) {
         QStringList kept;
-        for (qsizetype from = 0; from <= selectors.size();) {
-            qsizetype comma = topLevel(selectors, u",", from);
-            if (comma < 0) comma = selectors.size();
-            const QString one = rewritten(selectors.mid(from, comma - from));
-            if (!one.isEmpty()) kept << one;
-            from = comma + 1;
-        }
-        if (kept.isEmpty()) continue;
+        forEachSelector(selectors, [&](QStringView one) {
+            const QString r = rewritten(one);
+            if (!r.isEmpty()) kept << r;
+        });
+        if (kept.isEmpty()) return;
         out += kept.join(QStringLiteral(", "));
         out += QStringLiteral(" {");
         out += body;
         out += QStringLiteral("}\n");
-    }
+    });
     return out;
+}
+
+bool sheetMayStyleTheGroup(QStringView sheet, bool own) {
+    const QString text = withoutComments(sheet);
+    const QStringView s(text);
+    // A widget's own sheet of bare declarations is its own rule.
+    if (own && topLevel(s, u"{") < 0) return !s.trimmed().isEmpty();
+    bool found = false;
+    forEachRule(s, [&](QStringView selectors, QStringView) {
+        forEachSelector(selectors, [&](QStringView one) { found = found || selectsTheGroup(one); });
+    });
+    return found;
 }
 
 } // namespace quorvel::qt

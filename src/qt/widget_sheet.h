@@ -20,4 +20,9 @@ inline constexpr char kSheetItemName[] = "qt_quorvel_item";
 // Linear in the sheet's length.
 QString itemSheetRules(QStringView sheet);
 
+// Whether `sheet` has a rule that may select a QuorvelWidget itself or its `::title` (by type
+// as above, with any pseudo-states): the rules for its frame. The items' sub-controls do not
+// count. `own`: the widget's own sheet, whose bare declarations are its rule.
+bool sheetMayStyleTheGroup(QStringView sheet, bool own);
+
 } // namespace quorvel::qt

@@ -66,6 +66,37 @@ TEST(SheetItemRules, TakeTheItemPartsOfTheRulesThatMaySelectTheWidget) {
     }
 }
 
+TEST(SheetItemRules, TellWhetherARuleMayReachTheGroupItself) {
+    struct Case {
+        const char* sheet;
+        bool own; // the widget's own sheet
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"QLineEdit { color: red }", false, false},
+        {"QGroupBox, QRadioButton { spacing: 3px }", false, false},
+        {"QuorvelWidget::item { padding: 2px } QuorvelWidget::indicator { width: 9px }", false,
+         false},
+        {"QuorvelWidget { border: 1px solid }", false, true},
+        {"QuorvelWidget::title { color: red }", false, true},
+        {"QLabel, QuorvelWidget:disabled { color: gray }", false, true},
+        {"QDialog QWidget { color: gray }", false, true},
+        {"* { font-size: 12pt }", false, true},
+        {"#group { color: red }", false, true},
+        {"QuorvelWidget::items { a: b }", false, false},
+        {"/* QuorvelWidget { a: b } */ QLabel { c: d }", false, false},
+        {"QLabel[text=\"QuorvelWidget {\"] { a: b }", false, false},
+        {"background: red", true, true},
+        {"background: red", false, false},
+        {"  ", true, false},
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sheet) + (c.own ? " (own)" : ""));
+        EXPECT_EQ(qt::sheetMayStyleTheGroup(QString::fromUtf8(c.sheet), c.own), c.reaches);
+    }
+}
+
 // Sheets that shape every part, each rule written for the peer's part too.
 struct Sheet {
     const char* name;
@@ -190,6 +221,88 @@ TEST(SheetPaint, OneFrameWithTheSheetsBorderAndBackground) {
         return -1;
     };
     EXPECT_EQ(firstBorderRow(mine), firstBorderRow(theirs));
+}
+
+// A sheet with no rule for the group leaves its frame to the style, as it leaves a group
+// box's: titled or not, the frame's edges lie where the peer's do under the same sheet (Fusion
+// places an untitled group box's frame higher). So does a titled frame under a rule for the
+// group that sets no border.
+TEST(SheetPaint, AFrameWithoutARuleIsTheStylesOwn) {
+    const struct {
+        const char* text;
+        bool groupRule; // a rule for the group, with no border: the style's frame, titled
+    } sheets[] = {
+        {"QLineEdit { color: red }", false},
+        {"QRadioButton, QuorvelWidget::item { spacing: 11px }", false},
+        {"QRadioButton::indicator, QuorvelWidget::indicator { width: 16px; height: 16px }", false},
+        {"QGroupBox, QuorvelWidget { color: rgb(200,0,0) }", true},
+        {"QGroupBox, QuorvelWidget { background: rgb(200,220,240) }", true},
+    };
+    for (const char* styleName : {"Fusion", "Windows"})
+        for (const auto& [sheet, groupRule] : sheets)
+            for (bool titled : {false, true})
+                for (auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                    if (groupRule && !titled) continue;
+                    SCOPED_TRACE(std::string(styleName) + " " + sheet +
+                                 (titled ? " titled" : " untitled") +
+                                 (direction == Qt::RightToLeft ? " rtl" : " ltr"));
+                    const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+                    QWidget window;
+                    window.setStyle(style.get());
+                    window.setLayoutDirection(direction);
+                    window.setStyleSheet(QString::fromUtf8(sheet));
+                    QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
+                    g->setStyle(style.get());
+                    GroupPeer peer("Title", kCaptions, &window);
+                    peer.box.setStyle(style.get());
+                    for (QRadioButton* b : peer.buttons)
+                        b->setStyle(style.get());
+                    if (!titled) {
+                        g->setCaption("");
+                        peer.box.setTitle("");
+                    }
+                    g->resize(g->sizeHint());
+                    peer.box.resize(peer.box.sizeHint());
+                    peer.box.move(0, g->height() + 10);
+                    window.show();
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+                    comparedWithPeer(g, peer);
+                    const QImage mine = g->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                    const QImage theirs =
+                        peer.box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                    if (mine.size() != theirs.size()) {
+                        ADD_FAILURE() << "sizes differ";
+                        continue;
+                    }
+                    // Each edge of the frame: the first pixel from the widget's edge, half way
+                    // along it, that stands out of the widget's edge pixel.
+                    auto edge = [](const QImage& img, QPoint from, QPoint step) {
+                        const QRgb outside = img.pixel(from);
+                        int n = 0;
+                        for (QPoint p = from; img.rect().contains(p); p += step, ++n) {
+                            const QRgb c = img.pixel(p);
+                            if (std::max({std::abs(qRed(c) - qRed(outside)),
+                                          std::abs(qGreen(c) - qGreen(outside)),
+                                          std::abs(qBlue(c) - qBlue(outside))}) > 8)
+                                return n;
+                        }
+                        return -1;
+                    };
+                    const int w = mine.width(), h = mine.height();
+                    const struct {
+                        const char* name;
+                        QPoint from, step;
+                    } edges[] = {{"top", {w / 2, 0}, {0, 1}},
+                                 {"bottom", {w / 2, h - 1}, {0, -1}},
+                                 {"left", {0, h / 2}, {1, 0}},
+                                 {"right", {w - 1, h / 2}, {-1, 0}}};
+                    for (const auto& e : edges) {
+                        const int at = edge(mine, e.from, e.step);
+                        EXPECT_GE(at, 0) << e.name;
+                        EXPECT_LE(std::abs(at - edge(theirs, e.from, e.step)), 1)
+                            << e.name << " " << at << " vs " << edge(theirs, e.from, e.step);
+                    }
+                }
 }
 
 TEST(SheetPaint, TheItemRuleFollowsTheItemsOwnState) {
