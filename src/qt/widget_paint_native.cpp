@@ -149,8 +149,8 @@ void QuorvelWidget::Private::paintNativeFrame(QPainter& p, const QRegion& expose
 
 void QuorvelWidget::Private::paintSheetFrame(QPainter& p, const QRectF& frameRect) {
     // As a group box paints itself: the sheet's rule for the widget gives the background, the
-    // border and the box, its `::title` rule the title.
-    const QRect area = frameRect.toAlignedRect();
+    // border and the box, its `::title` rule the title; over the frame's whole logical pixels.
+    const QRect area = frameRect.toRect();
     const QFont& font = labelFont(q.Frame1().FontValue());
     QStyleOptionGroupBox box = nativeFrameOption(area, font);
     box.rect = area;

@@ -225,17 +225,24 @@ TEST(SheetPaint, OneFrameWithTheSheetsBorderAndBackground) {
 
 // A sheet with no rule for the group leaves its frame to the style, as it leaves a group
 // box's: titled or not, the frame's edges lie where the peer's do under the same sheet (Fusion
-// places an untitled group box's frame higher).
+// places an untitled group box's frame higher). So does a titled frame under a rule for the
+// group that sets no border.
 TEST(SheetPaint, AFrameWithoutARuleIsTheStylesOwn) {
-    const char* const sheets[] = {
-        "QLineEdit { color: red }",
-        "QRadioButton, QuorvelWidget::item { spacing: 11px }",
-        "QRadioButton::indicator, QuorvelWidget::indicator { width: 16px; height: 16px }",
+    const struct {
+        const char* text;
+        bool groupRule; // a rule for the group, with no border: the style's frame, titled
+    } sheets[] = {
+        {"QLineEdit { color: red }", false},
+        {"QRadioButton, QuorvelWidget::item { spacing: 11px }", false},
+        {"QRadioButton::indicator, QuorvelWidget::indicator { width: 16px; height: 16px }", false},
+        {"QGroupBox, QuorvelWidget { color: rgb(200,0,0) }", true},
+        {"QGroupBox, QuorvelWidget { background: rgb(200,220,240) }", true},
     };
     for (const char* styleName : {"Fusion", "Windows"})
-        for (const char* sheet : sheets)
+        for (const auto& [sheet, groupRule] : sheets)
             for (bool titled : {false, true})
                 for (auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                    if (groupRule && !titled) continue;
                     SCOPED_TRACE(std::string(styleName) + " " + sheet +
                                  (titled ? " titled" : " untitled") +
                                  (direction == Qt::RightToLeft ? " rtl" : " ltr"));
@@ -263,7 +270,10 @@ TEST(SheetPaint, AFrameWithoutARuleIsTheStylesOwn) {
                     const QImage mine = g->grab().toImage().convertToFormat(QImage::Format_RGB32);
                     const QImage theirs =
                         peer.box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-                    ASSERT_EQ(mine.size(), theirs.size());
+                    if (mine.size() != theirs.size()) {
+                        ADD_FAILURE() << "sizes differ";
+                        continue;
+                    }
                     // Each edge of the frame: the first pixel from the widget's edge, half way
                     // along it, that stands out of the widget's edge pixel.
                     auto edge = [](const QImage& img, QPoint from, QPoint step) {
