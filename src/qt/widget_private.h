@@ -124,13 +124,12 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         QString text;
         bool valid = false;
     };
-    // What the last measures were asked for, and the answer.
+    // What the items' part of the measures (all but the title's) was asked for.
     struct MeasuredFor {
         int16_t colWidth, rowHeight;
         bool bordered;
         int16_t appearance;
         quorvel::host::Font font;
-        std::string title;
         uint64_t captions;
         int items;
         uint64_t revision;
@@ -139,6 +138,15 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         const QStyle* style;
         bool operator==(const MeasuredFor&) const = default;
     };
+    // The items' part: the measures without the frame, and the layout's own margins.
+    struct ItemMeasures {
+        quorvel::host::Measures measures;
+        QMargins margins;
+    };
+    // The whole measures from the items' part and the title's (the frame's band and width).
+    quorvel::host::Measures withTitle(const ItemMeasures& items, const QFont& font,
+                                      const quorvel::host::MeasureQuery& query, double dpiX,
+                                      double dpiY);
 
     // ---- helpers --------------------------------------------------------------------------------
     // What turns twips into the widget's pixels. Asking Qt costs a screen lookup, so painting,
@@ -421,9 +429,11 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         QHash<FrameInsideKey, FrameInside> frameInsides;
         // Whether a style's item text is plain text (per style).
         std::optional<std::pair<const QStyle*, bool>> plainText;
-        // The widest caption, and the last measures with what they were asked for.
+        // The widest caption; the items' part of the measures with what it was asked for; the
+        // last whole measures (for that part) with their title.
         WidestCaption widest;
-        std::optional<std::pair<MeasuredFor, quorvel::host::Measures>> measured;
+        std::optional<std::pair<MeasuredFor, ItemMeasures>> itemMeasures;
+        std::optional<std::pair<std::string, quorvel::host::Measures>> measured;
     };
     mutable Caches caches;
 

@@ -52,13 +52,8 @@ QQuickItem* QuorvelItem::Private::makeInternal(std::unique_ptr<QQmlComponent>& c
 QQuickItem* QuorvelItem::Private::makeStyleItem(bool frame) {
     QQuickItem* made = makeInternal(frame ? frameComponent : itemComponent,
                                     frame ? "StyleFrame.qml" : "StyleItem.qml");
-    if (made == nullptr) return nullptr;
-    QQmlContext* context = qmlContext(made);
-    // Neither a click nor Tab gives it the focus: the control decides where it shows. The
-    // control's own interface stands for it to assistive technology.
-    made->setProperty("focusPolicy", int(Qt::NoFocus));
-    QQmlProperty ignored(made, QStringLiteral("Accessible.ignored"), context);
-    if (ignored.isValid()) ignored.write(true);
+    // A click gives it no focus either (each file hides it from assistive technology).
+    if (made != nullptr) made->setProperty("focusPolicy", int(Qt::NoFocus));
     return made;
 }
 
@@ -207,6 +202,7 @@ void QmlView::show(const ItemState& s, bool) {
         if (s.icon != was.icon) {
             QQmlProperty icon(o, QStringLiteral("icon.source"));
             if (icon.isValid()) icon.write(s.icon);
+            if (!s.icon.isEmpty()) QMetaObject::invokeMethod(o, "makeIcon");
         }
         if (!d_.ambient.fontFollows())
             setIfChanged(o, "font", qtc::toQFont(d_.q.Label1()[0].FontValue()));
