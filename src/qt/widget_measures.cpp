@@ -80,10 +80,14 @@ bool QuorvelWidget::Private::sheetFrame() const {
     if (!sheeted()) return false;
     std::vector<QString> sources = sheetsNow();
     if (sources != frameSheetSources) {
-        frameRuled = false;
-        for (size_t k = 0; k < sources.size(); ++k)
-            frameRuled =
-                frameRuled || qtc::sheetMayStyleTheGroup(sources[k], k + 1 == sources.size());
+        frameRuled = frameOwnBorder = frameBox = false;
+        for (size_t k = 0; k < sources.size(); ++k) {
+            const bool own = k + 1 == sources.size();
+            frameRuled = frameRuled || qtc::sheetMayStyleTheGroup(sources[k], own);
+            const qtc::GroupBoxRules rules = qtc::sheetGroupBoxRules(sources[k], own);
+            frameOwnBorder = frameOwnBorder || rules.border;
+            frameBox = frameBox || rules.box;
+        }
         frameSheetSources = std::move(sources);
     }
     return frameRuled;
@@ -313,9 +317,16 @@ host::Measures QuorvelWidget::Private::withTitle(const ItemMeasures& items, cons
         QStyleOptionGroupBox box = groupBoxOption(font, QString::fromStdString(query.title));
         box.direction = Qt::LeftToRight;
         box.rect = QRect(0, 0, 1000, 1000);
-        const QRect in =
-            style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents,
-                                  groupTarget(!box.text.isEmpty()));
+        QRect in = style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents,
+                                         groupTarget(!box.text.isEmpty()));
+        // Padding or margin over the style's own border: a group box's contents keep clear of
+        // the style's frame width too, which the sheet counts as the border's width only for
+        // the widgets it knows.
+        if (sheetFrame() && frameBox && !frameOwnBorder) {
+            const int edge =
+                std::max(0, style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget));
+            in.adjust(edge, edge, -edge, -edge);
+        }
         margins += QMargins(in.left(), in.top(), box.rect.right() - in.right(),
                             box.rect.bottom() - in.bottom());
         m.titleBand = ty(in.top());

@@ -105,6 +105,10 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     std::vector<QString> sheetsNow() const;
     mutable std::vector<QString> frameSheetSources; // the sheets `frameRuled` was read from
     mutable bool frameRuled = false;
+    // What those rules declare for the group itself: a border of the sheet's own (else the
+    // frame is the style's), and padding or margin.
+    mutable bool frameOwnBorder = false;
+    mutable bool frameBox = false;
     // The font of the items' captions: `font`, or the items' sheet font over it.
     QFont itemFont(const QFont& font);
     // How far an item's cell reaches past its caption's box under a style sheet, in twips.
@@ -277,6 +281,7 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
                           const QRectF& frameRect);
     // The frame and title as the style sheet style draws a group box's, whole.
     void paintSheetFrame(QPainter& p, const QRectF& frameRect);
+    void paintSheetBackground(QPainter& p, const QRectF& frameRect);
     // The option the style draws the frame and title from, at the origin for the frame's `area`.
     QStyleOptionGroupBox nativeFrameOption(const QRect& area, const QFont& font) const;
     // The native look's items, one pass over those a paint meets.
