@@ -53,7 +53,8 @@ QString captionNames(int n, char tag) {
 
 // ---- QuorvelWidget -------------------------------------------------------------------------
 
-// The grid inside a bordered frame: 60 twips each side, the title band above, 50 below.
+// The classic look's size: the grid inside a bordered frame, 60 twips each side, the title band
+// above, 50 below.
 QSize groupSize(int rows, int cols) {
     const int width = 60 + cols * kColWidth + 60;
     const int height = 240 + rows * kRowHeight + 60 + 50;
@@ -73,7 +74,8 @@ std::unique_ptr<QuorvelWidget> quorvelWidget(int rows, int cols, QuorvelWidget::
     w->setRows(rows);
     w->setCaptionNames(captionNames(rows * cols, 'c'));
     w->captionsEdit();
-    w->resize(groupSize(rows, cols));
+    // The native look at the size the style lays it out in, as a container gives it.
+    w->resize(look == QuorvelWidget::Look::Native ? w->sizeHint() : groupSize(rows, cols));
     if (show) w->show();
     return w;
 }
@@ -136,7 +138,9 @@ void BM_Qt_QuorvelOnly_MouseClickRepaint(benchmark::State& state, QuorvelWidget:
         click(w.get(), at[k ^= 1]);
         settle();
     }
-    if (w->value() == 0) state.SkipWithError("the clicks selected nothing");
+    // The last click's item holds the choice: a click beside the grid selects nothing.
+    if (w->value() != (k == 1 ? rows * cols : 1))
+        state.SkipWithError("the clicks selected nothing");
 }
 
 // Every caption changed: the list set, applied, and the repaint.

@@ -80,10 +80,14 @@ bool QuorvelWidget::Private::sheetFrame() const {
     if (!sheeted()) return false;
     std::vector<QString> sources = sheetsNow();
     if (sources != frameSheetSources) {
-        frameRuled = false;
-        for (size_t k = 0; k < sources.size(); ++k)
-            frameRuled =
-                frameRuled || qtc::sheetMayStyleTheGroup(sources[k], k + 1 == sources.size());
+        frameRuled = frameOwnBorder = frameBox = false;
+        for (size_t k = 0; k < sources.size(); ++k) {
+            const bool own = k + 1 == sources.size();
+            frameRuled = frameRuled || qtc::sheetMayStyleTheGroup(sources[k], own);
+            const qtc::GroupBoxRules rules = qtc::sheetGroupBoxRules(sources[k], own);
+            frameOwnBorder = frameOwnBorder || rules.border;
+            frameBox = frameBox || rules.box;
+        }
         frameSheetSources = std::move(sources);
     }
     return frameRuled;
@@ -206,7 +210,6 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
                     query.bordered,
                     q.Frame1().Appearance(),
                     query.font,
-                    query.title,
                     query.captions.revision,
                     query.captions.items,
                     q.userControl().measuresRevision(),
@@ -214,10 +217,15 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
                     mt.dpiX,
                     mt.dpiY,
                     style};
-    if (caches.measured && caches.measured->first == key) return caches.measured->second;
+    const QFont& font = labelFont(query.font);
+    if (caches.itemMeasures && caches.itemMeasures->first == key) {
+        // A new title asks only for the frame's band and the title's width.
+        if (caches.measured && caches.measured->first == query.title)
+            return caches.measured->second;
+        return withTitle(caches.itemMeasures->second, font, query, mt.dpiX, mt.dpiY);
+    }
     auto tx = [&](double px) { return static_cast<float>(qtc::pxToTwips(px, mt.dpiX)); };
     auto ty = [&](double px) { return static_cast<float>(qtc::pxToTwips(px, mt.dpiY)); };
-    const QFont& font = labelFont(query.font);
     QWidget* const item = itemTarget();
     const QFont captionFont = itemFont(font);
     const QFontMetrics fm(captionFont, widget);
@@ -276,42 +284,66 @@ host::Measures QuorvelWidget::Private::measures(const host::MeasureQuery& query)
         m.focus = {tx(textAt.left() - focus.left()), ty(textAt.top() - focus.top()),
                    tx(focus.right() - textAt.right()), ty(focus.bottom() - textAt.bottom())};
 
-    // The layout's margins, inside the group box's contents rectangle when there is a frame.
+    // The layout's own margins; the group box's frame adds its own around them.
     QMargins margins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, widget),
                      style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, widget),
                      style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, widget),
                      style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, widget));
     margins = QMargins(std::max(0, margins.left()), std::max(0, margins.top()),
                        std::max(0, margins.right()), std::max(0, margins.bottom()));
+    m.belowFrame = 0;
+    // More room than the grid needs spreads it, as a grid layout spreads its radio buttons.
+    m.spread = true;
+    m.pixel = ty(1);
+    m.pixelX = tx(1);
+    caches.measured.reset();
+    const ItemMeasures& items =
+        caches.itemMeasures.emplace(std::move(key), ItemMeasures{m, margins}).second;
+    return withTitle(items, font, query, mt.dpiX, mt.dpiY);
+}
+
+host::Measures QuorvelWidget::Private::withTitle(const ItemMeasures& items, const QFont& font,
+                                                 const host::MeasureQuery& query, double dpiX,
+                                                 double dpiY) {
+    QStyle* style = widget->style();
+    auto tx = [&](double px) { return static_cast<float>(qtc::pxToTwips(px, dpiX)); };
+    auto ty = [&](double px) { return static_cast<float>(qtc::pxToTwips(px, dpiY)); };
+    host::Measures m = items.measures;
+    QMargins margins = items.margins;
+    m.titleBand = 0;
+    m.titleWidth = 0;
+    // Inside the group box's contents rectangle when there is a frame.
     if (query.bordered) {
         QStyleOptionGroupBox box = groupBoxOption(font, QString::fromStdString(query.title));
         box.direction = Qt::LeftToRight;
         box.rect = QRect(0, 0, 1000, 1000);
-        const QRect in =
-            style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents,
-                                  groupTarget(!box.text.isEmpty()));
+        QRect in = style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents,
+                                         groupTarget(!box.text.isEmpty()));
+        // Padding or margin over the style's own border: a group box's contents keep clear of
+        // the style's frame width too, which the sheet counts as the border's width only for
+        // the widgets it knows.
+        if (sheetFrame() && frameBox && !frameOwnBorder) {
+            const int edge =
+                std::max(0, style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget));
+            in.adjust(edge, edge, -edge, -edge);
+        }
         margins += QMargins(in.left(), in.top(), box.rect.right() - in.right(),
                             box.rect.bottom() - in.bottom());
         m.titleBand = ty(in.top());
         if (!box.text.isEmpty()) {
             // As a group box's least width: its title and a blank.
             const QFontMetrics& tm = box.fontMetrics;
-            const QSize title(tm.horizontalAdvance(box.text) +
-                                  tm.horizontalAdvance(QLatin1Char(' ')),
-                              tm.height());
+            const QSize size(tm.horizontalAdvance(box.text) +
+                                 tm.horizontalAdvance(QLatin1Char(' ')),
+                             tm.height());
             m.titleWidth = tx(style
-                                  ->sizeFromContents(QStyle::CT_GroupBox, &box, title,
+                                  ->sizeFromContents(QStyle::CT_GroupBox, &box, size,
                                                      groupTarget(!box.text.isEmpty()))
                                   .width());
         }
     }
     m.frame = {tx(margins.left()), ty(margins.top()), tx(margins.right()), ty(margins.bottom())};
-    m.belowFrame = 0;
-    // More room than the grid needs spreads it, as a grid layout spreads its radio buttons.
-    m.spread = true;
-    m.pixel = ty(1);
-    m.pixelX = tx(1);
-    caches.measured.emplace(std::move(key), m);
+    caches.measured.emplace(query.title, m);
     return m;
 }
 
@@ -337,6 +369,7 @@ void QuorvelWidget::Private::Caches::invalidate(Drop reason) {
         [[fallthrough]];
     case Drop::Items:
         widest.valid = false;
+        itemMeasures.reset();
         measured.reset();
         break;
     }

@@ -160,6 +160,23 @@ void QuorvelWidget::Private::paintSheetFrame(QPainter& p, const QRectF& frameRec
     p.restore();
 }
 
+void QuorvelWidget::Private::paintSheetBackground(QPainter& p, const QRectF& frameRect) {
+    // An untitled frame with the style's own border: the sheet's rule gives the background and
+    // the box, the style the frame, handed the group box that tells it there is no title.
+    const QRect area = frameRect.toRect();
+    const QFont& font = labelFont(q.Frame1().FontValue());
+    QStyleOptionGroupBox box = nativeFrameOption(area, font);
+    box.rect = area;
+    QStyle* style = widget->style();
+    QStyleOption back;
+    back.initFrom(widget);
+    back.rect = area;
+    style->drawPrimitive(QStyle::PE_Widget, &back, &p, widget);
+    QWidget* const boxed = boxWidget(false);
+    const QStyleOptionFrame edge = groupFrame(style, box, area, widget);
+    style->drawPrimitive(QStyle::PE_FrameGroupBox, &edge, &p, boxed);
+}
+
 const QuorvelWidget::Private::FrameShape&
 QuorvelWidget::Private::frameShape(QStyle* style, const QStyleOptionGroupBox& box) {
     FrameShape& s = caches.frameShapeCache;
@@ -481,7 +498,10 @@ void QuorvelWidget::Private::paintNative(QPainter& p, const QRegion& exposed, co
     // program's own lies under it.
     if (frame.BorderStyle() != 0 && sheetFrame()) {
         if (!host::isSystemColor(frame.BackColor())) p.fillRect(frameRect, back);
-        paintSheetFrame(p, frameRect);
+        if (frame.Caption().empty() && !frameOwnBorder)
+            paintSheetBackground(p, frameRect);
+        else
+            paintSheetFrame(p, frameRect);
     } else if (frame.BorderStyle() != 0) {
         paintNativeFrame(p, exposed, m, frameRect);
     } else {

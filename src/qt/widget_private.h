@@ -105,6 +105,10 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
     std::vector<QString> sheetsNow() const;
     mutable std::vector<QString> frameSheetSources; // the sheets `frameRuled` was read from
     mutable bool frameRuled = false;
+    // What those rules declare for the group itself: a border of the sheet's own (else the
+    // frame is the style's), and padding or margin.
+    mutable bool frameOwnBorder = false;
+    mutable bool frameBox = false;
     // The font of the items' captions: `font`, or the items' sheet font over it.
     QFont itemFont(const QFont& font);
     // How far an item's cell reaches past its caption's box under a style sheet, in twips.
@@ -120,13 +124,12 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         QString text;
         bool valid = false;
     };
-    // What the last measures were asked for, and the answer.
+    // What the items' part of the measures (all but the title's) was asked for.
     struct MeasuredFor {
         int16_t colWidth, rowHeight;
         bool bordered;
         int16_t appearance;
         quorvel::host::Font font;
-        std::string title;
         uint64_t captions;
         int items;
         uint64_t revision;
@@ -135,6 +138,15 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         const QStyle* style;
         bool operator==(const MeasuredFor&) const = default;
     };
+    // The items' part: the measures without the frame, and the layout's own margins.
+    struct ItemMeasures {
+        quorvel::host::Measures measures;
+        QMargins margins;
+    };
+    // The whole measures from the items' part and the title's (the frame's band and width).
+    quorvel::host::Measures withTitle(const ItemMeasures& items, const QFont& font,
+                                      const quorvel::host::MeasureQuery& query, double dpiX,
+                                      double dpiY);
 
     // ---- helpers --------------------------------------------------------------------------------
     // What turns twips into the widget's pixels. Asking Qt costs a screen lookup, so painting,
@@ -269,6 +281,7 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
                           const QRectF& frameRect);
     // The frame and title as the style sheet style draws a group box's, whole.
     void paintSheetFrame(QPainter& p, const QRectF& frameRect);
+    void paintSheetBackground(QPainter& p, const QRectF& frameRect);
     // The option the style draws the frame and title from, at the origin for the frame's `area`.
     QStyleOptionGroupBox nativeFrameOption(const QRect& area, const QFont& font) const;
     // The native look's items, one pass over those a paint meets.
@@ -416,9 +429,11 @@ struct QUORVEL_QT_NO_EXPORT QuorvelWidget::Private final : quorvel::host::Site,
         QHash<FrameInsideKey, FrameInside> frameInsides;
         // Whether a style's item text is plain text (per style).
         std::optional<std::pair<const QStyle*, bool>> plainText;
-        // The widest caption, and the last measures with what they were asked for.
+        // The widest caption; the items' part of the measures with what it was asked for; the
+        // last whole measures (for that part) with their title.
         WidestCaption widest;
-        std::optional<std::pair<MeasuredFor, quorvel::host::Measures>> measured;
+        std::optional<std::pair<MeasuredFor, ItemMeasures>> itemMeasures;
+        std::optional<std::pair<std::string, quorvel::host::Measures>> measured;
     };
     mutable Caches caches;
 

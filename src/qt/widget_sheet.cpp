@@ -198,4 +198,51 @@ bool sheetMayStyleTheGroup(QStringView sheet, bool own) {
     return found;
 }
 
+namespace {
+
+// Adds what the declarations of `body` give a group box's frame to `found`.
+void readFrameDeclarations(QStringView body, GroupBoxRules& found) {
+    qsizetype i = 0;
+    while (i < body.size()) {
+        qsizetype end = topLevel(body, u";", i);
+        if (end < 0) end = body.size();
+        const QStringView d = body.mid(i, end - i).trimmed();
+        i = end + 1;
+        const qsizetype colon = topLevel(d, u":");
+        if (colon < 0) continue;
+        const QString name = d.left(colon).trimmed().toString().toLower();
+        if (name.startsWith(u"padding") || name.startsWith(u"margin")) found.box = true;
+        // Width, colour and radius alone keep the style's own border.
+        static const QStringList borders{
+            QStringLiteral("border"),       QStringLiteral("border-style"),
+            QStringLiteral("border-image"), QStringLiteral("border-top"),
+            QStringLiteral("border-right"), QStringLiteral("border-bottom"),
+            QStringLiteral("border-left")};
+        if (borders.contains(name) || (name.startsWith(u"border-") && name.endsWith(u"-style")))
+            found.border = true;
+    }
+}
+
+} // namespace
+
+GroupBoxRules sheetGroupBoxRules(QStringView sheet, bool own) {
+    const QString text = withoutComments(sheet);
+    const QStringView s(text);
+    GroupBoxRules found;
+    if (own && topLevel(s, u"{") < 0) {
+        readFrameDeclarations(s, found);
+        return found;
+    }
+    forEachRule(s, [&](QStringView selectors, QStringView body) {
+        bool selects = false;
+        forEachSelector(selectors, [&](QStringView one) {
+            one = one.trimmed();
+            selects =
+                selects || (!one.isEmpty() && topLevel(one, u"::") < 0 && mayBeTheWidget(one));
+        });
+        if (selects) readFrameDeclarations(body, found);
+    });
+    return found;
+}
+
 } // namespace quorvel::qt

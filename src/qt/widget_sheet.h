@@ -25,4 +25,13 @@ QString itemSheetRules(QStringView sheet);
 // count. `own`: the widget's own sheet, whose bare declarations are its rule.
 bool sheetMayStyleTheGroup(QStringView sheet, bool own);
 
+// What the rules of `sheet` that may select a QuorvelWidget itself (not a sub-control) declare
+// for its frame: a border of the sheet's own (a border style or image, which replaces the
+// style's frame), and a box (padding or margin). `own` as above.
+struct GroupBoxRules {
+    bool border = false;
+    bool box = false;
+};
+GroupBoxRules sheetGroupBoxRules(QStringView sheet, bool own);
+
 } // namespace quorvel::qt

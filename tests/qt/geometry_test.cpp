@@ -91,6 +91,59 @@ TEST(NativeGeometry, MatchesTheGroupBoxOfRadioButtonsInEveryStyleFontAndDirectio
     }
 }
 
+// A title changed on a shown group measures as the new title does: the frame's band when a
+// title comes or goes, its width when it is wider than the grid, as a group made with it does.
+TEST(NativeGeometry, ATitleChangedWhileShownMeasuresAsTheNewTitle) {
+    const QString wide = QStringLiteral("A title much wider than the grid of items below it");
+    for (const char* styleName : {"Fusion", "Windows"})
+        for (bool autoAlign : {false, true}) {
+            SCOPED_TRACE(std::string(styleName) + (autoAlign ? " autoAlign" : ""));
+            const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+            ASSERT_NE(style, nullptr);
+            QWidget window;
+            window.setStyle(style.get());
+            QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
+            g->setStyle(style.get());
+            g->setAutoAlign(autoAlign);
+            GroupPeer peer("Title", kCaptions, &window);
+            peer.box.setStyle(style.get());
+            for (QRadioButton* b : peer.buttons)
+                b->setStyle(style.get());
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            for (const QString& title : {QString(), wide, QStringLiteral("Title"), QString(),
+                                         QStringLiteral("&Title"), wide}) {
+                SCOPED_TRACE(title.toStdString());
+                g->setCaption(title);
+                if (!autoAlign) g->resize(g->sizeHint());
+                // Beside the peer where the title fits over the grid (a wider one widens
+                // only the widget's hint, not a group box's).
+                if (title != wide) {
+                    peer.box.setTitle(title);
+                    peer.box.resize(peer.box.sizeHint());
+                    peer.box.move(0, g->height() + 10);
+                    QCoreApplication::processEvents();
+                    comparedWithPeer(g, peer);
+                }
+                // And as a group made with that title measures.
+                QuorvelWidget* fresh = peerLikeGroup(kCaptions, &window);
+                fresh->setStyle(style.get());
+                fresh->setAutoAlign(autoAlign);
+                fresh->setCaption(title);
+                if (!autoAlign) fresh->resize(fresh->sizeHint());
+                fresh->show();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(g->sizeHint(), fresh->sizeHint());
+                EXPECT_EQ(g->size(), fresh->size());
+                for (int i = 0; i < 4; ++i) {
+                    EXPECT_EQ(g->glyphRect(i), fresh->glyphRect(i)) << "indicator " << i;
+                    EXPECT_EQ(g->captionRect(i), fresh->captionRect(i)) << "label " << i;
+                }
+                delete fresh;
+            }
+        }
+}
+
 // X_Distance and Y_Distance add to the style's spacing in whole pixels, as a grid layout's
 // spacing is: the peer's layout spaces its buttons by the style's spacing and the distance
 // rounded to pixels. Distances that are no whole number of pixels, with AutoAlign holding the

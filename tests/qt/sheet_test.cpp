@@ -97,6 +97,36 @@ TEST(SheetItemRules, TellWhetherARuleMayReachTheGroupItself) {
     }
 }
 
+TEST(SheetItemRules, TellWhatTheGroupsOwnRulesDeclareForItsFrame) {
+    const struct {
+        const char* sheet;
+        bool own, border, box;
+    } cases[] = {
+        {"QuorvelWidget { color: red; background: yellow }", false, false, false},
+        {"QuorvelWidget { padding: 4px }", false, false, true},
+        {"QuorvelWidget:hover { margin-top: 1em }", false, false, true},
+        {"QuorvelWidget { border: 1px solid red }", false, true, false},
+        {"QuorvelWidget { border-left-style: dotted; padding-left: 2px }", false, true, true},
+        {"QuorvelWidget { border-image: url(x.png) 4 }", false, true, false},
+        {"QuorvelWidget { border-width: 2px; border-color: red; border-radius: 3px }", false, false,
+         false},
+        {"QuorvelWidget::title { border: 1px solid; padding: 2px }", false, false, false},
+        {"QuorvelWidget::item { border: 1px solid; padding: 2px }", false, false, false},
+        {"QLineEdit { border: 1px solid; padding: 2px }", false, false, false},
+        {"QLabel, QWidget { BORDER: none }", false, true, false},
+        {"/* QuorvelWidget { padding: 1px } */", false, false, false},
+        {"QuorvelWidget { qproperty-x: \"padding: 1px;\" }", false, false, false},
+        {"padding: 3px; border-style: solid", true, true, true},
+        {"padding: 3px", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        const qt::GroupBoxRules r = qt::sheetGroupBoxRules(QString::fromUtf8(c.sheet), c.own);
+        EXPECT_EQ(r.border, c.border);
+        EXPECT_EQ(r.box, c.box);
+    }
+}
+
 // Sheets that shape every part, each rule written for the peer's part too.
 struct Sheet {
     const char* name;
@@ -117,6 +147,7 @@ const Sheet kSheets[] = {
      "QGroupBox::title, QuorvelWidget::title { subcontrol-origin: margin; left: 6px }"
      "QRadioButton, QuorvelWidget::item { padding: 3px; spacing: 2px; font-size: 15pt }"
      "QRadioButton::indicator, QuorvelWidget::indicator { width: 16px; height: 16px }"},
+    {"padding", "QGroupBox, QuorvelWidget { padding: 4px }"},
 };
 
 TEST(SheetGeometry, MatchesTheGroupBoxUnderTheSameSheet) {
@@ -225,24 +256,24 @@ TEST(SheetPaint, OneFrameWithTheSheetsBorderAndBackground) {
 
 // A sheet with no rule for the group leaves its frame to the style, as it leaves a group
 // box's: titled or not, the frame's edges lie where the peer's do under the same sheet (Fusion
-// places an untitled group box's frame higher). So does a titled frame under a rule for the
-// group that sets no border.
+// places an untitled group box's frame higher). So does a frame under a rule for the group
+// that sets no border, with or without padding.
 TEST(SheetPaint, AFrameWithoutARuleIsTheStylesOwn) {
     const struct {
         const char* text;
-        bool groupRule; // a rule for the group, with no border: the style's frame, titled
+        bool groupRule; // a rule for the group, with no border: the style's frame
     } sheets[] = {
         {"QLineEdit { color: red }", false},
         {"QRadioButton, QuorvelWidget::item { spacing: 11px }", false},
         {"QRadioButton::indicator, QuorvelWidget::indicator { width: 16px; height: 16px }", false},
         {"QGroupBox, QuorvelWidget { color: rgb(200,0,0) }", true},
         {"QGroupBox, QuorvelWidget { background: rgb(200,220,240) }", true},
+        {"QGroupBox, QuorvelWidget { padding: 4px; background: rgb(200,220,240) }", true},
     };
     for (const char* styleName : {"Fusion", "Windows"})
         for (const auto& [sheet, groupRule] : sheets)
             for (bool titled : {false, true})
                 for (auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-                    if (groupRule && !titled) continue;
                     SCOPED_TRACE(std::string(styleName) + " " + sheet +
                                  (titled ? " titled" : " untitled") +
                                  (direction == Qt::RightToLeft ? " rtl" : " ltr"));
