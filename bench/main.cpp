@@ -3,10 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "common.h"
 #include "memory.h"
@@ -19,8 +24,40 @@
 #include <QQuickWindow>
 #endif
 
+extern char** environ;
+
 namespace {
 using quorvel::bench::Figures;
+
+// Removes `flag` from the arguments; true when it was there.
+bool takeFlag(int& argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], flag) != 0) continue;
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+        return true;
+    }
+    return false;
+}
+
+// The memory table in a process of its own: what its subjects leave behind (the Qt Quick
+// engine keeps hundreds of megabytes after its scenes are gone, and the heap stays fragmented)
+// would otherwise slow every timed benchmark after it. The process's exit status, or -1 when
+// it could not be started.
+int reportMemoryApart(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    char only[] = "--memory_only";
+    args.push_back(only);
+    args.push_back(nullptr);
+    std::fflush(stdout);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, args.data(), environ) != 0) return -1;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
 
 // The console report, plus each run's time per iteration kept for the ratio tables (every
 // repetition; the tables take their median).
@@ -143,15 +180,18 @@ void printGoals() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // --no_memory: timings only (the memory table builds every subject at 10,000 items).
-    bool memory = true;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--no_memory") != 0) continue;
-        memory = false;
-        for (int j = i; j + 1 < argc; ++j)
-            argv[j] = argv[j + 1];
-        --argc;
-        break;
+    // --no_memory: timings only (the memory table builds every subject at 10,000 items);
+    // --memory_only: the memory table only, as the process the timed run starts for it.
+    const bool memory = !takeFlag(argc, argv, "--no_memory");
+    const bool memoryOnly = takeFlag(argc, argv, "--memory_only");
+    bool memoryHere = memoryOnly;
+    if (memory && !memoryOnly) {
+        const int apart = reportMemoryApart(argc, argv);
+        if (apart > 0) {
+            std::fprintf(stderr, "the memory table's process failed (status %d)\n", apart);
+            return 1;
+        }
+        memoryHere = apart < 0;
     }
 #ifdef QUORVEL_BENCH_QT
     // The offscreen platform says on every top-level resize that it keeps no size hints.
@@ -172,7 +212,8 @@ int main(int argc, char** argv) {
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (memory) quorvel::bench::reportMemory();
+    if (memoryHere) quorvel::bench::reportMemory();
+    if (memoryOnly) return 0;
     KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatios();
