@@ -322,11 +322,11 @@ host::Measures QuorvelWidget::Private::withTitle(const ItemMeasures& items, cons
         // Padding or margin over the style's own border: a group box's contents keep clear of
         // the style's frame width too, which the sheet counts as the border's width only for
         // the widgets it knows.
-        if (sheetFrame() && frameBox && !frameOwnBorder) {
-            const int edge =
-                std::max(0, style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget));
-            in.adjust(edge, edge, -edge, -edge);
-        }
+        const int edge =
+            sheetFrame() && frameBox && !frameOwnBorder
+                ? std::max(0, style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget))
+                : 0;
+        in.adjust(edge, edge, -edge, -edge);
         margins += QMargins(in.left(), in.top(), box.rect.right() - in.right(),
                             box.rect.bottom() - in.bottom());
         m.titleBand = ty(in.top());
@@ -339,7 +339,8 @@ host::Measures QuorvelWidget::Private::withTitle(const ItemMeasures& items, cons
             m.titleWidth = tx(style
                                   ->sizeFromContents(QStyle::CT_GroupBox, &box, size,
                                                      groupTarget(!box.text.isEmpty()))
-                                  .width());
+                                  .width() +
+                              2 * edge);
         }
     }
     m.frame = {tx(margins.left()), ty(margins.top()), tx(margins.right()), ty(margins.bottom())};

@@ -178,6 +178,29 @@ TEST(SheetGeometry, MatchesTheGroupBoxUnderTheSameSheet) {
             }
 }
 
+// A title wider than the items widens the group to a group box's least width under the same
+// sheet: the style's, a border of the sheet's own, or padding over the style's border.
+TEST(SheetGeometry, ALongTitleWidensTheGroupAsAGroupBox) {
+    const QString title = QStringLiteral("A title for the group, a good deal wider than its items");
+    for (const char* styleName : {"Fusion", "Windows"})
+        for (const char* sheet :
+             {"QLineEdit { color: red }", "QGroupBox, QuorvelWidget { color: red }",
+              "QGroupBox, QuorvelWidget { border: 1px solid; margin-top: 20px }",
+              "QGroupBox, QuorvelWidget { padding: 4px }"}) {
+            SCOPED_TRACE(std::string(styleName) + " " + sheet);
+            const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+            QWidget window;
+            window.setStyle(style.get());
+            window.setStyleSheet(QString::fromUtf8(sheet));
+            QuorvelWidget* g = peerLikeGroup(kCaptions, &window);
+            g->setCaption(title);
+            GroupPeer peer(title, kCaptions, &window);
+            // The peer's own hint is its layout's; its least width holds the title.
+            ASSERT_GT(peer.box.minimumSizeHint().width(), peer.box.sizeHint().width());
+            EXPECT_EQ(g->sizeHint().width(), peer.box.minimumSizeHint().width());
+        }
+}
+
 // Under every sheet, in both looks: the indicator, the icon and the caption of an item lie
 // apart, inside the frame, and apart from every other item's.
 TEST(SheetGeometry, NoPartOfAnItemOverlapsAnother) {
